@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
-int main() {
+// An allocation failure is left uncaught on purpose: the run then stops at once, and every line
+// already written is out, since each was flushed.
+int main() {  // NOLINT(bugprone-exception-escape)
   MesswerteA messwerte;
   messwerte.add(1.0);
   messwerte.add(7.0);

@@ -21,10 +21,11 @@ class Messwerte {
   Messwerte(const Messwerte& other)
       : werte(new std::vector<double>(*other.werte)), arrayAusgegeben(other.arrayAusgegeben) {}
 
-  // Assigning the vector in place is safe when other is this series.
   Messwerte& operator=(const Messwerte& other) {
-    *werte = *other.werte;
-    arrayAusgegeben = other.arrayAusgegeben;
+    if (this != &other) {
+      *werte = *other.werte;
+      arrayAusgegeben = other.arrayAusgegeben;
+    }
     return *this;
   }
 
@@ -45,7 +46,7 @@ class Messwerte {
   // A fresh copy on every call; the caller owns it and releases it with delete[].
   [[nodiscard]] double* toArray() {
     const int anzahl = getSize();
-    double* kopie = new double[static_cast<std::size_t>(anzahl)];
+    auto* kopie = new double[static_cast<std::size_t>(anzahl)];
     for (int i = 0; i < anzahl; ++i) {
       kopie[i] = werte->at(static_cast<std::size_t>(i));
     }

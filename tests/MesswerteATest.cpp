@@ -19,7 +19,7 @@ TEST(MesswerteA, EmptySeriesGivesNaNWithoutFailing) {
 TEST(MesswerteA, SingleValueIsItsOwnMeanWithNoSpread) {
   for (const double wert : {0.0, 3.2, -7.5, 1e300}) {
     SCOPED_TRACE(wert);
-    MesswerteA reihe = reiheAus<MesswerteA>({wert});
+    auto reihe = reiheAus<MesswerteA>({wert});
     EXPECT_EQ(reihe.berechneMittelwert(), wert);
     EXPECT_EQ(reihe.berechneStreuung(), 0.0);
   }
@@ -44,7 +44,7 @@ TEST(MesswerteA, MeanAndSpreadOfWorkedExamples) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    MesswerteA reihe = reiheAus<MesswerteA>(fall.werte);
+    auto reihe = reiheAus<MesswerteA>(fall.werte);
     EXPECT_DOUBLE_EQ(reihe.berechneMittelwert(), fall.mittelwert);
     EXPECT_DOUBLE_EQ(reihe.berechneStreuung(), fall.streuung);
   }
@@ -53,12 +53,12 @@ TEST(MesswerteA, MeanAndSpreadOfWorkedExamples) {
 TEST(MesswerteA, SumsFromTheFirstValueToTheLast) {
   // Left to right, 1 + 1e100 rounds to 1e100 and the sum ends at 0. Summing from the end, or
   // with compensation, would keep the 1 and give a mean of 1/3.
-  MesswerteA reihe = reiheAus<MesswerteA>({1, 1e100, -1e100});
+  auto reihe = reiheAus<MesswerteA>({1, 1e100, -1e100});
   EXPECT_EQ(reihe.berechneMittelwert(), 0.0);
 }
 
 TEST(MesswerteA, StatisticsNeitherCacheNorChangeTheSeries) {
-  MesswerteA reihe = reiheAus<MesswerteA>({1, 7, 3.2, 1.5});
+  auto reihe = reiheAus<MesswerteA>({1, 7, 3.2, 1.5});
   const double streuungZuerst = reihe.berechneStreuung();
   const double mittelwertDanach = reihe.berechneMittelwert();
   EXPECT_EQ(reihe.berechneMittelwert(), mittelwertDanach);

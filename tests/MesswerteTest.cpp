@@ -29,20 +29,20 @@ TEST(Messwerte, NewSeriesIsEmpty) {
 }
 
 TEST(Messwerte, KeepsValuesInInsertionOrder) {
-  Messwerte reihe = reiheAus<Messwerte>({1, 7, 3.2, 1.5});
+  auto reihe = reiheAus<Messwerte>({1, 7, 3.2, 1.5});
   EXPECT_EQ(reihe.getSize(), 4);
   EXPECT_EQ(inhalt(reihe), (std::vector<double>{1, 7, 3.2, 1.5}));
 }
 
 TEST(Messwerte, KeepsEqualValuesAsSeparateEntries) {
   // Guards against a store that merges duplicates, as a set would.
-  Messwerte reihe = reiheAus<Messwerte>({2.5, 2.5, -1, 2.5});
+  auto reihe = reiheAus<Messwerte>({2.5, 2.5, -1, 2.5});
   EXPECT_EQ(reihe.getSize(), 4);
   EXPECT_EQ(inhalt(reihe), (std::vector<double>{2.5, 2.5, -1, 2.5}));
 }
 
 TEST(Messwerte, ToArrayHandsOutASnapshot) {
-  Messwerte reihe = reiheAus<Messwerte>({1, 7});
+  auto reihe = reiheAus<Messwerte>({1, 7});
   const std::unique_ptr<double[]> vorher(reihe.toArray());
   reihe.add(3.2);
   const std::unique_ptr<double[]> nachher(reihe.toArray());
@@ -73,9 +73,9 @@ TEST(Messwerte, ArrayAusgegebenTellsWhetherTheLastArrayIsCurrent) {
 
 TEST(Messwerte, CopiesKeepValuesOfTheirOwn) {
   // A copy that shared the store would show the other's values, and free it twice.
-  Messwerte original = reiheAus<Messwerte>({1, 7});
+  auto original = reiheAus<Messwerte>({1, 7});
   Messwerte kopie(original);
-  Messwerte zugewiesen = reiheAus<Messwerte>({5, 6, 8});
+  auto zugewiesen = reiheAus<Messwerte>({5, 6, 8});
   zugewiesen = original;
 
   original.add(-1);
@@ -88,7 +88,7 @@ TEST(Messwerte, CopiesKeepValuesOfTheirOwn) {
 }
 
 TEST(Messwerte, SelfAssignmentKeepsTheValues) {
-  Messwerte reihe = reiheAus<Messwerte>({1, 7});
+  auto reihe = reiheAus<Messwerte>({1, 7});
   const Messwerte& dieselbe = reihe;
   reihe = dieselbe;
   EXPECT_EQ(inhalt(reihe), (std::vector<double>{1, 7}));

@@ -85,6 +85,7 @@ std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze) {
 
 std::vector<char*> zeiger(std::vector<std::string>& texte) {
   std::vector<char*> liste;
+  liste.reserve(texte.size() + 1);
   for (std::string& text : texte) {
     liste.push_back(text.data());
   }
