@@ -1,0 +1,176 @@
+// Each operation of the series beside the plainest std::vector code that does the same work, so
+// the two can be compared as a ratio within one run.
+
+#include <MesswerteA.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::size_t anzahl(const benchmark::State& state) {
+  return static_cast<std::size_t>(state.range(0));
+}
+
+// Values in [0, 100) from a fixed linear congruential sequence: the same on every run, with no
+// pattern the compiler could fold.
+std::vector<double> messdaten(std::size_t menge) {
+  std::vector<double> werte(menge);
+  std::uint64_t zustand = 42;
+  for (double& wert : werte) {
+    zustand = zustand * 6364136223846793005U + 1442695040888963407U;
+    wert = static_cast<double>(zustand >> 11U) * 0x1p-53 * 100.0;
+  }
+  return werte;
+}
+
+MesswerteA reiheAus(const std::vector<double>& werte) {
+  MesswerteA reihe;
+  for (const double wert : werte) {
+    reihe.add(wert);
+  }
+  return reihe;
+}
+
+double plainMean(const std::vector<double>& werte) {
+  double summe = 0.0;
+  for (const double wert : werte) {
+    summe += wert;
+  }
+  return summe / static_cast<double>(werte.size());
+}
+
+double plainSpread(const std::vector<double>& werte) {
+  const double mittelwert = plainMean(werte);
+  double summe = 0.0;
+  for (const double wert : werte) {
+    const double abweichung = wert - mittelwert;
+    summe = abweichung * abweichung + summe;
+  }
+  return std::sqrt(summe) / static_cast<double>(werte.size());
+}
+
+void zaehle(benchmark::State& state) {
+  const auto werte = static_cast<std::int64_t>(state.iterations()) * state.range(0);
+  state.SetItemsProcessed(werte);
+  state.SetBytesProcessed(werte * static_cast<std::int64_t>(sizeof(double)));
+}
+
+void MesswerteAdd(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  for (auto _ : state) {
+    Messwerte reihe;
+    for (const double wert : werte) {
+      reihe.add(wert);
+    }
+    benchmark::DoNotOptimize(reihe);
+  }
+  zaehle(state);
+}
+
+void VectorPushBack(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  for (auto _ : state) {
+    // No reserve: add grows its store too, and the growth is part of what is measured.
+    std::vector<double> reihe;
+    for (const double wert : werte) {
+      reihe.push_back(wert);  // NOLINT(performance-inefficient-vector-operation)
+    }
+    benchmark::DoNotOptimize(reihe);
+  }
+  zaehle(state);
+}
+
+void MesswerteToArray(benchmark::State& state) {
+  MesswerteA reihe = reiheAus(messdaten(anzahl(state)));
+  for (auto _ : state) {
+    const std::unique_ptr<double[]> array(reihe.toArray());
+    benchmark::DoNotOptimize(array.get());
+    benchmark::ClobberMemory();
+  }
+  zaehle(state);
+}
+
+void NewArrayCopy(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  for (auto _ : state) {
+    const std::unique_ptr<double[]> array(new double[werte.size()]);
+    std::copy(werte.begin(), werte.end(), array.get());
+    benchmark::DoNotOptimize(array.get());
+    benchmark::ClobberMemory();
+  }
+  zaehle(state);
+}
+
+// The plain loops must give the very same result as the series, or the comparison is void.
+bool gleichesErgebnis(benchmark::State& state, double reihe, double plain) {
+  if (reihe != plain) {
+    state.SkipWithError("the series and the plain loop disagree");
+    return false;
+  }
+  return true;
+}
+
+void BerechneMittelwert(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  MesswerteA reihe = reiheAus(werte);
+  if (!gleichesErgebnis(state, reihe.berechneMittelwert(), plainMean(werte))) {
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reihe.berechneMittelwert());
+  }
+  zaehle(state);
+}
+
+void PlainMean(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(plainMean(werte));
+  }
+  zaehle(state);
+}
+
+void BerechneStreuung(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  MesswerteA reihe = reiheAus(werte);
+  if (!gleichesErgebnis(state, reihe.berechneStreuung(), plainSpread(werte))) {
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reihe.berechneStreuung());
+  }
+  zaehle(state);
+}
+
+void PlainSpread(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(plainSpread(werte));
+  }
+  zaehle(state);
+}
+
+void groessen(benchmark::internal::Benchmark* benchmark) {
+  for (const int exponent : {10, 16, 20, 24}) {
+    benchmark->Arg(std::int64_t{1} << exponent);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(MesswerteAdd)->Apply(groessen);
+BENCHMARK(VectorPushBack)->Apply(groessen);
+BENCHMARK(MesswerteToArray)->Apply(groessen);
+BENCHMARK(NewArrayCopy)->Apply(groessen);
+BENCHMARK(BerechneMittelwert)->Apply(groessen);
+BENCHMARK(PlainMean)->Apply(groessen);
+BENCHMARK(BerechneStreuung)->Apply(groessen);
+BENCHMARK(PlainSpread)->Apply(groessen);
+
+BENCHMARK_MAIN();
