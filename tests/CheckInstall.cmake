@@ -1,0 +1,107 @@
+# Installs the built project into a fresh prefix and checks what a user of it gets: the files,
+# the installed program, the manual page, and the consumer project in tests/consumer built
+# against the package with find_package, with add_subdirectory and with pkg-config.
+#
+# Takes -D SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, BINDIR,
+# INCLUDEDIR, LIBDIR, MANDIR, and optionally PKG_CONFIG and MAN (the tools' paths).
+cmake_minimum_required(VERSION 3.25)
+
+# Runs a command and fails with its output unless it succeeds; leaves its standard output and
+# standard error in out and err.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE stdout
+                  ERROR_VARIABLE stderr)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${result}): ${command}\n${stdout}${stderr}")
+  endif()
+  set(out "${stdout}" PARENT_SCOPE)
+  set(err "${stderr}" PARENT_SCOPE)
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}:\n${actual}\nexpected:\n${expected}")
+  endif()
+endfunction()
+
+# For 2 4 4 4 5 5 7 9: the sum is 40, the squared deviations 32, sqrt(32) / 8 = 0.7071068.
+set(consumer_output "Mittelwert: 5\nStreuung: 0.707107\n")
+set(report "AnzahlA=4\nWertA Nr.0: 1\nWertA Nr.1: 7\nWertA Nr.2: 3.2\nWertA Nr.3: 1.5\n")
+string(APPEND report "Mittelwert der Messwerte: 3.175\nStreuung der Messwerte: 1.17706\n")
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(prefix "${WORK_DIR}/prefix")
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+
+foreach(
+  file IN
+  ITEMS "${BINDIR}/messwerte"
+        "${INCLUDEDIR}/messwerte/Messwerte.h"
+        "${INCLUDEDIR}/messwerte/MesswerteA.h"
+        "${LIBDIR}/cmake/Messwerte/MesswerteConfig.cmake"
+        "${LIBDIR}/cmake/Messwerte/MesswerteConfigVersion.cmake"
+        "${LIBDIR}/cmake/Messwerte/MesswerteTargets.cmake"
+        "${LIBDIR}/pkgconfig/messwerte.pc"
+        "${MANDIR}/man1/messwerte.1")
+  if(NOT EXISTS "${prefix}/${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+run("${prefix}/${BINDIR}/messwerte")
+expect_equal("installed program" "${out}" "${report}")
+
+set(configure_consumer "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer" -G "${GENERATOR}"
+                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+if(MAKE_PROGRAM)
+  list(APPEND configure_consumer "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+endif()
+
+# The installed package, found the way a downstream project finds it.
+set(found "${WORK_DIR}/find-package")
+run(${configure_consumer} -B "${found}" "-DCMAKE_PREFIX_PATH=${prefix}")
+run("${CMAKE_COMMAND}" --build "${found}")
+run("${found}/consumer")
+expect_equal("consumer through find_package" "${out}" "${consumer_output}")
+
+# The source tree, embedded: the library, and none of the project's programs or tests.
+set(embedded "${WORK_DIR}/add-subdirectory")
+run(${configure_consumer} -B "${embedded}" "-DMESSWERTE_SOURCE_DIR=${SOURCE_DIR}")
+run("${CMAKE_COMMAND}" --build "${embedded}")
+run("${embedded}/consumer")
+expect_equal("consumer through add_subdirectory" "${out}" "${consumer_output}")
+foreach(folder IN ITEMS app tests bench)
+  if(EXISTS "${embedded}/messwerte/${folder}")
+    message(FATAL_ERROR "embedding messwerte also configured its ${folder}/")
+  endif()
+endforeach()
+
+if(NOT PKG_CONFIG)
+  message(STATUS "pkg-config not found: the .pc file is not checked")
+else()
+  set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+  run("${PKG_CONFIG}" --cflags messwerte)
+  string(STRIP "${out}" cflags)
+  string(REGEX REPLACE "^-I" "" include_dir "${cflags}")
+  file(REAL_PATH "${include_dir}" include_dir)
+  file(REAL_PATH "${prefix}/${INCLUDEDIR}/messwerte" expected_dir)
+  expect_equal("pkg-config --cflags messwerte, resolved" "${include_dir}" "${expected_dir}")
+
+  separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  run("${CXX_COMPILER}" -std=c++17 ${cflags} "${SOURCE_DIR}/tests/consumer/main.cpp" -o
+      "${WORK_DIR}/pkg-config-consumer")
+  run("${WORK_DIR}/pkg-config-consumer")
+  expect_equal("consumer through pkg-config" "${out}" "${consumer_output}")
+endif()
+
+if(NOT MAN)
+  message(STATUS "man not found: the manual page is not rendered")
+else()
+  set(ENV{MANWIDTH} 80)
+  run("${MAN}" --warnings -l "${prefix}/${MANDIR}/man1/messwerte.1")
+  expect_equal("warnings from man" "${err}" "")
+  if(NOT out MATCHES "Streuung der Messwerte")
+    message(FATAL_ERROR "the manual page shows no report:\n${out}")
+  endif()
+endif()
