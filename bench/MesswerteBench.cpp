@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::size_t anzahl(const benchmark::State& state) {
@@ -173,4 +177,19 @@ BENCHMARK(PlainMean)->Apply(groessen);
 BENCHMARK(BerechneStreuung)->Apply(groessen);
 BENCHMARK(PlainSpread)->Apply(groessen);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // By default glibc maps large blocks afresh and hands freed ones back to the kernel, so each
+  // iteration would time page faults, as many as the benchmarks run before left it. Keeping all
+  // memory in the heap makes every operation and its plain counterpart start from the same state.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, -1);
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

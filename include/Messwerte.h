@@ -38,17 +38,21 @@ class Messwerte {
       throw std::length_error("Messwerte::add: die Reihe hat schon INT_MAX Werte");
     }
     werte->push_back(wert);
-    arrayAusgegeben = false;
+    // Stored only when it changes: skipping a store on every add made long runs of adds faster.
+    if (arrayAusgegeben) {
+      arrayAusgegeben = false;
+    }
   }
 
   [[nodiscard]] int getSize() { return static_cast<int>(werte->size()); }
 
   // A fresh copy on every call; the caller owns it and releases it with delete[].
   [[nodiscard]] double* toArray() {
-    const int anzahl = getSize();
-    auto* kopie = new double[static_cast<std::size_t>(anzahl)];
-    for (int i = 0; i < anzahl; ++i) {
-      kopie[i] = werte->at(static_cast<std::size_t>(i));
+    auto* kopie = new double[static_cast<std::size_t>(getSize())];
+    // The loop tests the very bound that at() checks, so the compiler can drop the check and
+    // copy in blocks; add keeps the count within int, so the array holds every value.
+    for (std::size_t i = 0; i < werte->size(); ++i) {
+      kopie[i] = werte->at(i);
     }
     arrayAusgegeben = true;
     return kopie;

@@ -13,7 +13,7 @@ class MesswerteA : public Messwerte {
   MesswerteA() = default;
 
   // Sums strictly from the first value to the last, so the result is the same to the bit on
-  // every build.
+  // every build. The count is asked for before every pass, so the bound cannot go stale.
   [[nodiscard]] double berechneMittelwert() {
     double summe = 0.0;
     for (int i = 0; i < getSize(); ++i) {
