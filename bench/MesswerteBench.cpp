@@ -111,51 +111,30 @@ void NewArrayCopy(benchmark::State& state) {
   zaehle(state);
 }
 
-// The plain loops must give the very same result as the series, or the comparison is void.
-bool gleichesErgebnis(benchmark::State& state, double reihe, double plain) {
-  if (reihe != plain) {
+using Statistik = double (MesswerteA::*)();
+using PlainStatistik = double (*)(const std::vector<double>&);
+
+// Times a statistic of the series once the plain loop is seen to give the very same result;
+// otherwise the comparison would be void.
+template <Statistik statistik, PlainStatistik plain>
+void StatistikDerReihe(benchmark::State& state) {
+  const std::vector<double> werte = messdaten(anzahl(state));
+  MesswerteA reihe = reiheAus(werte);
+  if ((reihe.*statistik)() != plain(werte)) {
     state.SkipWithError("the series and the plain loop disagree");
-    return false;
-  }
-  return true;
-}
-
-void BerechneMittelwert(benchmark::State& state) {
-  const std::vector<double> werte = messdaten(anzahl(state));
-  MesswerteA reihe = reiheAus(werte);
-  if (!gleichesErgebnis(state, reihe.berechneMittelwert(), plainMean(werte))) {
     return;
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(reihe.berechneMittelwert());
+    benchmark::DoNotOptimize((reihe.*statistik)());
   }
   zaehle(state);
 }
 
-void PlainMean(benchmark::State& state) {
+template <PlainStatistik plain>
+void PlainStatistikDerDaten(benchmark::State& state) {
   const std::vector<double> werte = messdaten(anzahl(state));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plainMean(werte));
-  }
-  zaehle(state);
-}
-
-void BerechneStreuung(benchmark::State& state) {
-  const std::vector<double> werte = messdaten(anzahl(state));
-  MesswerteA reihe = reiheAus(werte);
-  if (!gleichesErgebnis(state, reihe.berechneStreuung(), plainSpread(werte))) {
-    return;
-  }
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(reihe.berechneStreuung());
-  }
-  zaehle(state);
-}
-
-void PlainSpread(benchmark::State& state) {
-  const std::vector<double> werte = messdaten(anzahl(state));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(plainSpread(werte));
+    benchmark::DoNotOptimize(plain(werte));
   }
   zaehle(state);
 }
@@ -172,10 +151,14 @@ BENCHMARK(MesswerteAdd)->Apply(groessen);
 BENCHMARK(VectorPushBack)->Apply(groessen);
 BENCHMARK(MesswerteToArray)->Apply(groessen);
 BENCHMARK(NewArrayCopy)->Apply(groessen);
-BENCHMARK(BerechneMittelwert)->Apply(groessen);
-BENCHMARK(PlainMean)->Apply(groessen);
-BENCHMARK(BerechneStreuung)->Apply(groessen);
-BENCHMARK(PlainSpread)->Apply(groessen);
+BENCHMARK_TEMPLATE2(StatistikDerReihe, &MesswerteA::berechneMittelwert, plainMean)
+    ->Name("BerechneMittelwert")
+    ->Apply(groessen);
+BENCHMARK_TEMPLATE(PlainStatistikDerDaten, plainMean)->Name("PlainMean")->Apply(groessen);
+BENCHMARK_TEMPLATE2(StatistikDerReihe, &MesswerteA::berechneStreuung, plainSpread)
+    ->Name("BerechneStreuung")
+    ->Apply(groessen);
+BENCHMARK_TEMPLATE(PlainStatistikDerDaten, plainSpread)->Name("PlainSpread")->Apply(groessen);
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
