@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
+extern char** environ;  // NOLINT(readability-redundant-declaration): a program declares it itself
 
 namespace {
 
@@ -121,7 +121,7 @@ void leseBis(Rohr& aus, Rohr& err, Lauf& lauf) {
       const ssize_t gelesen = read(quelle.ende, puffer, sizeof puffer);
       if (gelesen > 0) {
         quelle.ziel.append(puffer, static_cast<std::size_t>(gelesen));
-      } else if (gelesen == 0 || errno != EAGAIN) {
+      } else if (gelesen == 0 || (errno != EAGAIN && errno != EINTR)) {
         Rohr::schliesse(quelle.ende);
       }
     }
