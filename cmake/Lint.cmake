@@ -8,7 +8,7 @@ if(MESSWERTE_CPPCHECK)
     COMMAND
       "${MESSWERTE_CPPCHECK}" --enable=warning,performance,portability --error-exitcode=1
       --inline-suppr --language=c++ --std=c++17 --quiet -I "${PROJECT_SOURCE_DIR}/include"
-      include/Messwerte.h include/MesswerteA.h app/main.cpp
+      ${MESSWERTE_HEADERS} app/main.cpp
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     COMMENT "cppcheck on include/ and app/"
     VERBATIM)

@@ -27,8 +27,7 @@ endfunction()
 
 # For 2 4 4 4 5 5 7 9: the sum is 40, the squared deviations 32, sqrt(32) / 8 = 0.7071068.
 set(consumer_output "Mittelwert: 5\nStreuung: 0.707107\n")
-set(report "AnzahlA=4\nWertA Nr.0: 1\nWertA Nr.1: 7\nWertA Nr.2: 3.2\nWertA Nr.3: 1.5\n")
-string(APPEND report "Mittelwert der Messwerte: 3.175\nStreuung der Messwerte: 1.17706\n")
+file(READ "${SOURCE_DIR}/tests/report.txt" report)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
-#include "ReiheAus.h"
+#include "Reihen.h"
 
 namespace {
 
@@ -64,10 +63,7 @@ TEST(MesswerteA, StatisticsNeitherCacheNorChangeTheSeries) {
   EXPECT_EQ(reihe.berechneMittelwert(), mittelwertDanach);
   EXPECT_EQ(reihe.berechneStreuung(), streuungZuerst);
 
-  EXPECT_EQ(reihe.getSize(), 4);
-  const std::unique_ptr<double[]> werte(reihe.toArray());
-  EXPECT_EQ(std::vector<double>(werte.get(), werte.get() + 4),
-            (std::vector<double>{1, 7, 3.2, 1.5}));
+  EXPECT_EQ(inhalt(reihe), (std::vector<double>{1, 7, 3.2, 1.5}));
 
   // A cached result would miss the new value: mean 16.7 / 5, squared deviations 22.712.
   reihe.add(4);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ReiheAus.h"
+#include "Reihen.h"
 
 namespace {
 
@@ -13,12 +13,6 @@ class OffeneMesswerte : public Messwerte {
  public:
   using Messwerte::arrayAusgegeben;
 };
-
-// What the series hands out, with the array released again.
-std::vector<double> inhalt(Messwerte& reihe) {
-  const std::unique_ptr<double[]> array(reihe.toArray());
-  return {array.get(), array.get() + reihe.getSize()};
-}
 
 TEST(Messwerte, NewSeriesIsEmpty) {
   Messwerte reihe;

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,14 +23,11 @@ namespace {
 
 const char* const kProgramm = MESSWERTE_PROGRAM;
 
-const char* const kBericht =
-    "AnzahlA=4\n"
-    "WertA Nr.0: 1\n"
-    "WertA Nr.1: 7\n"
-    "WertA Nr.2: 3.2\n"
-    "WertA Nr.3: 1.5\n"
-    "Mittelwert der Messwerte: 3.175\n"
-    "Streuung der Messwerte: 1.17706\n";
+// The seven lines, byte for byte, as tests/report.txt holds them.
+std::string erwarteterBericht() {
+  std::ifstream datei(MESSWERTE_EXPECTED_REPORT, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
 
 enum class Eingabe { Leer, MitDaten, Geschlossen };
 enum class Ausgabe { Gelesen, VollesGeraet, Geschlossen, OhneLeser };
@@ -229,10 +228,12 @@ TEST(Report, WritesTheSevenLinesWhateverItIsGiven) {
       // A German locale writes 3,2 wherever a program takes up the environment's locale.
       {"German locale", {}, Eingabe::Leer, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}},
   };
+  const std::string bericht = erwarteterBericht();
+  ASSERT_FALSE(bericht.empty()) << "cannot read " << MESSWERTE_EXPECTED_REPORT;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     const Lauf lauf = starte(fall.argumente, fall.eingabe, Ausgabe::Gelesen, fall.umgebung);
-    EXPECT_EQ(lauf.ausgabe, kBericht);
+    EXPECT_EQ(lauf.ausgabe, bericht);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
   }
