@@ -1,5 +1,7 @@
 # Warnings for the project's own targets only: they link messwerte_warnings privately, so nothing
-# reaches a consumer of the library.
+# reaches a consumer of the library. They are not errors here, so a newer compiler's new warning
+# never stops a user's build; the presets and CI ask for errors with
+# CMAKE_COMPILE_WARNING_AS_ERROR, which --compile-no-warning-as-error overrides.
 add_library(messwerte_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(
@@ -7,7 +9,6 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     INTERFACE -Wall
               -Wextra
               -Wpedantic
-              -Werror
               -Wshadow
               -Wconversion
               -Wsign-conversion
@@ -15,5 +16,5 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
               -Wold-style-cast
               -Wnon-virtual-dtor)
 elseif(MSVC)
-  target_compile_options(messwerte_warnings INTERFACE /W4 /WX)
+  target_compile_options(messwerte_warnings INTERFACE /W4)
 endif()
