@@ -48,11 +48,20 @@ class Messwerte {
 
   // A fresh copy on every call; the caller owns it and releases it with delete[].
   [[nodiscard]] double* toArray() {
-    auto* kopie = new double[static_cast<std::size_t>(getSize())];
-    // The loop tests the very bound that at() checks, so the compiler can drop the check and
-    // copy in blocks; add keeps the count within int, so the array holds every value.
-    for (std::size_t i = 0; i < werte->size(); ++i) {
-      kopie[i] = werte->at(i);
+    std::vector<double>& quelle = *werte;
+    const std::size_t anzahl = quelle.size();
+    auto* kopie = new double[anzahl];
+    // new[] may be a replaced operator that runs any code, so the compiler cannot take the
+    // series as unchanged across it. Checking that it is, and then stopping the loop at the very
+    // bound that at() checks, keeps every write inside the array and lets the compiler drop
+    // at()'s check and copy in blocks.
+    if (quelle.size() != anzahl) {
+      delete[] kopie;
+      throw std::logic_error("Messwerte::toArray: die Reihe hat sich beim Anlegen geändert");
+    }
+    double* ziel = kopie;
+    for (std::size_t i = 0, bis = quelle.size(); i < bis; ++i) {
+      *ziel++ = quelle.at(i);
     }
     arrayAusgegeben = true;
     return kopie;
