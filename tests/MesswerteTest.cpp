@@ -42,6 +42,7 @@ TEST(Messwerte, ToArrayHandsOutASnapshot) {
   const std::unique_ptr<double[]> nachher(reihe.toArray());
 
   // A later add must not show in an array already handed out, nor a write to it in the series.
+  // cppcheck-suppress mismatchingContainers ; two arrays' addresses, compared on purpose
   EXPECT_NE(vorher.get(), nachher.get());
   EXPECT_EQ(vorher[0], 1);
   EXPECT_EQ(vorher[1], 7);

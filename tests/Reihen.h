@@ -3,6 +3,8 @@
 
 #include <Messwerte.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,10 @@ Reihe reiheAus(const std::vector<double>& werte) {
 // What a series hands out, with the array released again.
 inline std::vector<double> inhalt(Messwerte& reihe) {
   const std::unique_ptr<double[]> array(reihe.toArray());
-  return {array.get(), array.get() + reihe.getSize()};
+  const auto anzahl = static_cast<std::size_t>(reihe.getSize());
+  std::vector<double> werte(anzahl);
+  std::copy_n(array.get(), anzahl, werte.begin());
+  return werte;
 }
 
 #endif  // MESSWERTE_TESTS_REIHEN_H
