@@ -60,6 +60,7 @@ class Messwerte {
       throw std::logic_error("Messwerte::toArray: die Reihe hat sich beim Anlegen geändert");
     }
     double* ziel = kopie;
+    // NOLINTNEXTLINE(modernize-loop-convert): every read goes through at(), the checked access
     for (std::size_t i = 0, bis = quelle.size(); i < bis; ++i) {
       *ziel++ = quelle.at(i);
     }
