@@ -1,0 +1,109 @@
+#ifndef MESSREIHE_AUSGABE_H
+#define MESSREIHE_AUSGABE_H
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+namespace messreihe {
+
+// Room for any int, and for any double with six significant digits ("-1.23457e-308").
+constexpr std::size_t kZahlPlatz = 32;
+
+// A number as a default-formatted std::ostream writes it in the "C" locale: an int in full, a
+// double as printf's %.6g. Writes at most kZahlPlatz bytes from ziel on; returns their end.
+inline char* schreibeZahl(char* ziel, int zahl) {
+  return std::to_chars(ziel, ziel + kZahlPlatz, zahl).ptr;
+}
+
+inline char* schreibeZahl(char* ziel, double zahl) {
+  constexpr int kGenauigkeit = 6;  // std::ostream's default precision
+  return std::to_chars(ziel, ziel + kZahlPlatz, zahl, std::chars_format::general, kGenauigkeit).ptr;
+}
+
+// Text for a file descriptor, gathered into large blocks so that a long report takes few
+// writes. Numbers come out as schreibeZahl writes them, whatever the locale is.
+//
+// After the first failed write nothing more is written; schliesse() then reports it, and
+// fehler() gives the errno.
+class Ausgabe {
+ public:
+  static constexpr std::size_t kBlock = std::size_t{1} << 20U;
+
+  explicit Ausgabe(int ziel) : datei(ziel), puffer(new char[kBlock]) {}
+  Ausgabe(const Ausgabe&) = delete;
+  Ausgabe& operator=(const Ausgabe&) = delete;
+  ~Ausgabe() = default;
+
+  Ausgabe& operator<<(std::string_view text) {
+    while (text.size() > kBlock - belegt) {
+      const std::size_t passt = kBlock - belegt;
+      text.copy(puffer.get() + belegt, passt);
+      belegt += passt;
+      text.remove_prefix(passt);
+      leere();
+    }
+    text.copy(puffer.get() + belegt, text.size());
+    belegt += text.size();
+    return *this;
+  }
+
+  Ausgabe& operator<<(const char* text) { return *this << std::string_view(text); }
+
+  Ausgabe& operator<<(char zeichen) { return *this << std::string_view(&zeichen, 1); }
+
+  Ausgabe& operator<<(int zahl) { return zahlDazu(zahl); }
+
+  Ausgabe& operator<<(double zahl) { return zahlDazu(zahl); }
+
+  // Writes what is left; true when every byte went out.
+  [[nodiscard]] bool schliesse() {
+    leere();
+    return fehlerNummer == 0;
+  }
+
+  [[nodiscard]] int fehler() const { return fehlerNummer; }
+
+ private:
+  template <typename Zahl>
+  Ausgabe& zahlDazu(Zahl zahl) {
+    if (kBlock - belegt < kZahlPlatz) {
+      leere();
+    }
+    char* const anfang = puffer.get() + belegt;
+    belegt += static_cast<std::size_t>(schreibeZahl(anfang, zahl) - anfang);
+    return *this;
+  }
+
+  void leere() {
+    const char* zeichen = puffer.get();
+    std::size_t rest = fehlerNummer == 0 ? belegt : 0;
+    while (rest > 0) {
+      const ssize_t geschrieben = write(datei, zeichen, rest);
+      if (geschrieben < 0 && errno == EINTR) {
+        continue;
+      }
+      if (geschrieben <= 0) {
+        fehlerNummer = geschrieben < 0 ? errno : EIO;
+        break;
+      }
+      zeichen += geschrieben;
+      rest -= static_cast<std::size_t>(geschrieben);
+    }
+    belegt = 0;
+  }
+
+  int datei;
+  std::unique_ptr<char[]> puffer;
+  std::size_t belegt = 0;
+  int fehlerNummer = 0;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_AUSGABE_H

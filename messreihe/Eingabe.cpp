@@ -1,0 +1,250 @@
+#include "Eingabe.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "Leser.h"
+
+namespace messreihe {
+
+namespace {
+
+// A piece of input of whole lines, and what reading it gave. Pieces go back and forth between
+// the threads and are filled again, so their memory is set up once.
+struct Stueck {
+  std::vector<char> text;
+  std::size_t laenge = 0;  // of text, which is as large as a piece can get
+  std::vector<double> werte;
+  bool angenommen = true;
+  Ablehnung grund;
+  std::size_t zeilenenden = 0;
+};
+
+void liesStueck(Stueck& stueck, bool dezimalkomma) {
+  stueck.werte.clear();
+  Leser leser(dezimalkomma);
+  const std::string_view text(stueck.text.data(), stueck.laenge);
+  stueck.angenommen = leser.lies(text, stueck.werte) && leser.ende(stueck.werte);
+  stueck.grund = leser.ablehnung();
+  stueck.zeilenenden = leser.zeile() - 1;
+}
+
+std::string keinMesswert(const std::string& datei, std::size_t zeile, const Ablehnung& grund) {
+  std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „" + grund.anzeige +
+                        (grund.gekuerzt ? "…" : "") + "“";
+  if (grund.kommaOhneOption) {
+    meldung += " (Dezimalkomma? Option --dezimalkomma)";
+  }
+  return meldung;
+}
+
+// An open input, closed with it unless it is standard input.
+class Datei {
+ public:
+  explicit Datei(const std::string& name)
+      : nummer(name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC)),
+        eigene(name != "-") {}
+  Datei(const Datei&) = delete;
+  Datei& operator=(const Datei&) = delete;
+  ~Datei() {
+    if (eigene && nummer >= 0) {
+      close(nummer);
+    }
+  }
+  [[nodiscard]] bool offen() const { return nummer >= 0; }
+
+  // As read(2), but goes on when a signal interrupts.
+  ssize_t lies(char* ziel, std::size_t groesse) const {
+    for (;;) {
+      const ssize_t n = read(nummer, ziel, groesse);
+      if (n >= 0 || errno != EINTR) {
+        return n;
+      }
+    }
+  }
+
+ private:
+  int nummer;
+  bool eigene;
+};
+
+// Reads one input. Whole lines go to other threads as pieces; what follows the last line end
+// waits for the next block. A line longer than a block would have to be gathered whole, so from
+// such a line on the rest of the input is read in order, block by block, on this thread.
+class DateiLeser {
+ public:
+  DateiLeser(const std::string& name, bool komma, std::size_t block, std::size_t hoechstens,
+             const std::function<void(const std::vector<double>&)>& ziel)
+      : anzeige(sichtbar(name)),
+        dezimalkomma(komma),
+        blockGroesse(block),
+        faeden(hoechstens),
+        nimm(ziel),
+        aktuell(neuesStueck()) {}
+
+  std::string lies(const std::string& name) {
+    const Datei datei(name);
+    if (!datei.offen()) {
+      return anzeige + ": " + std::strerror(errno);
+    }
+    for (;;) {
+      // Read straight behind what the last block left open, so a piece needs no copy of its own.
+      const ssize_t n = datei.lies(aktuell.text.data() + aktuell.laenge, blockGroesse);
+      if (n < 0) {
+        const int grund = errno;
+        // A refusal earlier in the input comes first.
+        return leereAlle() ? anzeige + ": " + std::strerror(grund) : meldung;
+      }
+      if (n == 0) {
+        return beende() ? "" : meldung;
+      }
+      if (!nimmBlock(static_cast<std::size_t>(n))) {
+        return meldung;
+      }
+    }
+  }
+
+ private:
+  // Room for what a block may leave open (less than a block) and the next block.
+  [[nodiscard]] Stueck neuesStueck() const {
+    Stueck stueck;
+    stueck.text.resize(2 * blockGroesse);
+    return stueck;
+  }
+
+  bool nimmBlock(std::size_t gelesen) {
+    char* const anfang = aktuell.text.data();
+    if (seriell) {
+      return liesSeriell({anfang, gelesen});
+    }
+    const void* letztes = memrchr(anfang + aktuell.laenge, '\n', gelesen);
+    aktuell.laenge += gelesen;
+    if (letztes == nullptr) {
+      if (aktuell.laenge <= blockGroesse) {
+        return true;
+      }
+      if (!leereAlle()) {
+        return false;
+      }
+      seriell.emplace(dezimalkomma);
+      const std::size_t laenge = aktuell.laenge;
+      aktuell.laenge = 0;
+      return liesSeriell({anfang, laenge});
+    }
+    const auto ganzeZeilen =
+        static_cast<std::size_t>(static_cast<const char*>(letztes) - anfang) + 1;
+    Stueck naechstes = freiesStueck();
+    naechstes.laenge = aktuell.laenge - ganzeZeilen;
+    std::memcpy(naechstes.text.data(), anfang + ganzeZeilen, naechstes.laenge);
+    aktuell.laenge = ganzeZeilen;
+    return gibAb(std::exchange(aktuell, std::move(naechstes)));
+  }
+
+  bool beende() {
+    if (seriell) {
+      return liesSeriell({});
+    }
+    if (aktuell.laenge > 0 && !gibAb(std::exchange(aktuell, freiesStueck()))) {
+      return false;
+    }
+    return leereAlle();
+  }
+
+  Stueck freiesStueck() {
+    if (frei.empty()) {
+      return neuesStueck();
+    }
+    Stueck stueck = std::move(frei.back());
+    frei.pop_back();
+    stueck.laenge = 0;
+    return stueck;
+  }
+
+  // Starts a piece on another thread, once fewer than `faeden` are under way.
+  bool gibAb(Stueck stueck) {
+    if (unterwegs.size() >= faeden && !nimmAeltestes()) {
+      return false;
+    }
+    // With async|deferred, a thread that cannot be started leaves the piece to get().
+    unterwegs.push_back(std::async(std::launch::async | std::launch::deferred,
+                                   [teil = std::move(stueck), komma = dezimalkomma]() mutable {
+                                     liesStueck(teil, komma);
+                                     return std::move(teil);
+                                   }));
+    return true;
+  }
+
+  bool nimmAeltestes() {
+    Stueck stueck = unterwegs.front().get();
+    unterwegs.pop_front();
+    nimm(stueck.werte);
+    if (!stueck.angenommen) {
+      meldung = keinMesswert(anzeige, zeilenVorher + stueck.grund.zeile, stueck.grund);
+      return false;
+    }
+    zeilenVorher += stueck.zeilenenden;
+    frei.push_back(std::move(stueck));
+    return true;
+  }
+
+  bool leereAlle() {
+    while (!unterwegs.empty()) {
+      if (!nimmAeltestes()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // An empty block is the end of the input.
+  bool liesSeriell(std::string_view block) {
+    werte.clear();
+    const bool angenommen = block.empty() ? seriell->ende(werte) : seriell->lies(block, werte);
+    nimm(werte);
+    if (!angenommen) {
+      const Ablehnung& grund = seriell->ablehnung();
+      meldung = keinMesswert(anzeige, zeilenVorher + grund.zeile, grund);
+    }
+    return angenommen;
+  }
+
+  std::string anzeige;
+  bool dezimalkomma;
+  std::size_t blockGroesse;
+  std::size_t faeden;
+  const std::function<void(const std::vector<double>&)>& nimm;
+  Stueck aktuell;  // what the last block left open, and the block being read behind it
+  std::deque<std::future<Stueck>> unterwegs;
+  std::vector<Stueck> frei;
+  std::size_t zeilenVorher = 0;  // line ends before the oldest piece under way
+  std::optional<Leser> seriell;
+  std::vector<double> werte;
+  std::string meldung;
+};
+
+}  // namespace
+
+std::string leseEingaben(const std::vector<std::string>& dateien, bool dezimalkomma,
+                         std::size_t blockGroesse, std::size_t faeden,
+                         const std::function<void(const std::vector<double>&)>& nimm) {
+  for (const std::string& datei : dateien) {
+    DateiLeser leser(datei, dezimalkomma, std::max<std::size_t>(blockGroesse, 1),
+                     std::max<std::size_t>(faeden, 1), nimm);
+    std::string meldung = leser.lies(datei);
+    if (!meldung.empty()) {
+      return meldung;
+    }
+  }
+  return "";
+}
+
+}  // namespace messreihe
