@@ -25,6 +25,10 @@ configure_file(cmake/messwerte.pc.in "${PROJECT_BINARY_DIR}/messwerte.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/messwerte.pc" DESTINATION "${MESSWERTE_PC_DIR}")
 
 if(MESSWERTE_BUILD_PROGRAM)
-  install(TARGETS messwerte-report RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-  install(FILES app/messwerte.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(TARGETS messwerte-report messreihe RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  # The manual pages take their version from the project.
+  configure_file(app/messwerte.1.in "${PROJECT_BINARY_DIR}/man/messwerte.1" @ONLY)
+  configure_file(messreihe/messreihe.1.in "${PROJECT_BINARY_DIR}/man/messreihe.1" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/man/messwerte.1" "${PROJECT_BINARY_DIR}/man/messreihe.1"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()

@@ -36,13 +36,15 @@ run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(
   file IN
   ITEMS "${BINDIR}/messwerte"
+        "${BINDIR}/messreihe"
         "${INCLUDEDIR}/messwerte/Messwerte.h"
         "${INCLUDEDIR}/messwerte/MesswerteA.h"
         "${LIBDIR}/cmake/Messwerte/MesswerteConfig.cmake"
         "${LIBDIR}/cmake/Messwerte/MesswerteConfigVersion.cmake"
         "${LIBDIR}/cmake/Messwerte/MesswerteTargets.cmake"
         "${LIBDIR}/pkgconfig/messwerte.pc"
-        "${MANDIR}/man1/messwerte.1")
+        "${MANDIR}/man1/messwerte.1"
+        "${MANDIR}/man1/messreihe.1")
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -50,6 +52,9 @@ endforeach()
 
 run("${prefix}/${BINDIR}/messwerte")
 expect_equal("installed program" "${out}" "${report}")
+file(WRITE "${WORK_DIR}/werte.txt" "1 7 3.2 1.5\n")
+run("${prefix}/${BINDIR}/messreihe" "${WORK_DIR}/werte.txt")
+expect_equal("installed messreihe" "${out}" "${report}")
 
 set(configure_consumer "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer" -G "${GENERATOR}"
                        "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
@@ -98,9 +103,11 @@ if(NOT MAN)
   message(STATUS "man not found: the manual page is not rendered")
 else()
   set(ENV{MANWIDTH} 80)
-  run("${MAN}" --warnings -l "${prefix}/${MANDIR}/man1/messwerte.1")
-  expect_equal("warnings from man" "${err}" "")
-  if(NOT out MATCHES "Streuung der Messwerte")
-    message(FATAL_ERROR "the manual page shows no report:\n${out}")
-  endif()
+  foreach(page IN ITEMS messwerte messreihe)
+    run("${MAN}" --warnings -l "${prefix}/${MANDIR}/man1/${page}.1")
+    expect_equal("warnings from man for ${page}(1)" "${err}" "")
+    if(NOT out MATCHES "Mittelwert")
+      message(FATAL_ERROR "the manual page ${page}(1) does not render:\n${out}")
+    endif()
+  endforeach()
 endif()

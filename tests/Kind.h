@@ -1,0 +1,37 @@
+#ifndef MESSWERTE_TESTS_KIND_H
+#define MESSWERTE_TESTS_KIND_H
+
+#include <string>
+#include <vector>
+
+// Runs a built program as a user would, with its standard streams set up as a case needs, and
+// gathers everything it writes.
+
+enum class Eingabe { Leer, Daten, Geschlossen };
+enum class Ausgabe { Gelesen, VollesGeraet, Geschlossen, OhneLeser };
+
+struct Start {
+  std::vector<std::string> argumente;
+  Eingabe eingabe = Eingabe::Leer;
+  std::string daten;  // standard input, for Eingabe::Daten; written while the child runs
+  Ausgabe ausgabe = Ausgabe::Gelesen;
+  std::vector<std::string> umgebung;  // NAME=value entries in place of the parent's own
+};
+
+struct Lauf {
+  int status = 0;  // as waitpid reports it
+  std::string ausgabe;
+  std::string fehler;
+};
+
+// The child starts with no signal blocked and every signal at its default, whatever the test
+// runner has set, so each case sees what a shell would give it.
+Lauf starte(const std::string& programm, const Start& start);
+
+bool endeteMit(const Lauf& lauf, int code);
+bool endeteDurch(const Lauf& lauf, int signal);
+
+// A file's bytes, or "" when it cannot be read.
+std::string dateiInhalt(const std::string& pfad);
+
+#endif  // MESSWERTE_TESTS_KIND_H
