@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "Leser.h"
@@ -78,8 +82,10 @@ class Datei {
 };
 
 // Reads one input. Whole lines go to other threads as pieces; what follows the last line end
-// waits for the next block. A line longer than a block would have to be gathered whole, so from
-// such a line on the rest of the input is read in order, block by block, on this thread.
+// waits for the next block. A thread of its own takes the pieces back in order and hands their
+// values on, so that reading and adding overlap. A line longer than a block would have to be
+// gathered whole, so from such a line on the rest of the input is read in order, block by
+// block, on the reading thread.
 class DateiLeser {
  public:
   DateiLeser(const std::string& name, bool komma, std::size_t block, std::size_t hoechstens,
@@ -96,24 +102,58 @@ class DateiLeser {
     if (!datei.offen()) {
       return anzeige + ": " + std::strerror(errno);
     }
+    std::string eigeneMeldung;
+    {
+      const Abnehmer abnehmer(*this);
+      eigeneMeldung = liesBloecke(datei);
+    }
+    if (ausnahme) {
+      std::rethrow_exception(ausnahme);
+    }
+    // A refusal earlier in the input comes before a failed read.
+    return meldung.empty() ? eigeneMeldung : meldung;
+  }
+
+ private:
+  // Runs nimmAb on a thread for as long as it lives, and stops it again on any way out.
+  class Abnehmer {
+   public:
+    explicit Abnehmer(DateiLeser& fuer) : leser(fuer), faden([&fuer] { fuer.nimmAb(); }) {}
+    Abnehmer(const Abnehmer&) = delete;
+    Abnehmer& operator=(const Abnehmer&) = delete;
+    ~Abnehmer() {
+      {
+        const std::lock_guard<std::mutex> sperre(leser.mutex);
+        leser.keineMehr = true;
+      }
+      leser.wechsel.notify_all();
+      faden.join();
+    }
+
+   private:
+    DateiLeser& leser;
+    std::thread faden;
+  };
+
+  // Empty when the input ended or a piece was refused; the message of a failed read.
+  std::string liesBloecke(const Datei& datei) {
     for (;;) {
       // Read straight behind what the last block left open, so a piece needs no copy of its own.
       const ssize_t n = datei.lies(aktuell.text.data() + aktuell.laenge, blockGroesse);
       if (n < 0) {
         const int grund = errno;
-        // A refusal earlier in the input comes first.
-        return leereAlle() ? anzeige + ": " + std::strerror(grund) : meldung;
+        return leereAlle() ? anzeige + ": " + std::strerror(grund) : "";
       }
       if (n == 0) {
-        return beende() ? "" : meldung;
+        beende();
+        return "";
       }
       if (!nimmBlock(static_cast<std::size_t>(n))) {
-        return meldung;
+        return "";
       }
     }
   }
 
- private:
   // Room for what a block may leave open (less than a block) and the next block.
   [[nodiscard]] Stueck neuesStueck() const {
     Stueck stueck;
@@ -149,63 +189,97 @@ class DateiLeser {
     return gibAb(std::exchange(aktuell, std::move(naechstes)));
   }
 
-  bool beende() {
+  void beende() {
     if (seriell) {
-      return liesSeriell({});
+      liesSeriell({});
+    } else if (aktuell.laenge > 0 && gibAb(std::exchange(aktuell, freiesStueck()))) {
+      leereAlle();
     }
-    if (aktuell.laenge > 0 && !gibAb(std::exchange(aktuell, freiesStueck()))) {
-      return false;
-    }
-    return leereAlle();
   }
 
   Stueck freiesStueck() {
-    if (frei.empty()) {
-      return neuesStueck();
-    }
-    Stueck stueck = std::move(frei.back());
-    frei.pop_back();
-    stueck.laenge = 0;
-    return stueck;
-  }
-
-  // Starts a piece on another thread, once fewer than `faeden` are under way.
-  bool gibAb(Stueck stueck) {
-    if (unterwegs.size() >= faeden && !nimmAeltestes()) {
-      return false;
-    }
-    // With async|deferred, a thread that cannot be started leaves the piece to get().
-    unterwegs.push_back(std::async(std::launch::async | std::launch::deferred,
-                                   [teil = std::move(stueck), komma = dezimalkomma]() mutable {
-                                     liesStueck(teil, komma);
-                                     return std::move(teil);
-                                   }));
-    return true;
-  }
-
-  bool nimmAeltestes() {
-    Stueck stueck = unterwegs.front().get();
-    unterwegs.pop_front();
-    nimm(stueck.werte);
-    if (!stueck.angenommen) {
-      meldung = keinMesswert(anzeige, zeilenVorher + stueck.grund.zeile, stueck.grund);
-      return false;
-    }
-    zeilenVorher += stueck.zeilenenden;
-    frei.push_back(std::move(stueck));
-    return true;
-  }
-
-  bool leereAlle() {
-    while (!unterwegs.empty()) {
-      if (!nimmAeltestes()) {
-        return false;
+    {
+      const std::lock_guard<std::mutex> sperre(mutex);
+      if (!frei.empty()) {
+        Stueck stueck = std::move(frei.back());
+        frei.pop_back();
+        stueck.laenge = 0;
+        return stueck;
       }
     }
+    return neuesStueck();
+  }
+
+  // Starts a piece on another thread, once fewer than `faeden` are under way; false when the
+  // taker has stopped.
+  bool gibAb(Stueck stueck) {
+    {
+      std::unique_lock<std::mutex> sperre(mutex);
+      wechsel.wait(sperre, [&] { return unterwegs.size() < faeden || angehalten; });
+      if (angehalten) {
+        return false;
+      }
+      // With async|deferred, a thread that cannot be started leaves the piece to get().
+      unterwegs.push_back(std::async(std::launch::async | std::launch::deferred,
+                                     [teil = std::move(stueck), komma = dezimalkomma]() mutable {
+                                       liesStueck(teil, komma);
+                                       return std::move(teil);
+                                     }));
+    }
+    wechsel.notify_all();
     return true;
   }
 
-  // An empty block is the end of the input.
+  // Waits until every piece under way is taken; false when the taker has stopped.
+  bool leereAlle() {
+    std::unique_lock<std::mutex> sperre(mutex);
+    wechsel.wait(sperre, [&] { return (unterwegs.empty() && !inArbeit) || angehalten; });
+    return !angehalten;
+  }
+
+  // The taker: the pieces' values in order, until a refusal, an exception or the end.
+  void nimmAb() {
+    for (;;) {
+      std::future<Stueck> naechstes;
+      {
+        std::unique_lock<std::mutex> sperre(mutex);
+        wechsel.wait(sperre, [&] { return !unterwegs.empty() || keineMehr; });
+        if (unterwegs.empty()) {
+          return;
+        }
+        naechstes = std::move(unterwegs.front());
+        unterwegs.pop_front();
+        inArbeit = true;
+      }
+      bool weiter = true;
+      try {
+        Stueck stueck = naechstes.get();
+        nimm(stueck.werte);
+        if (stueck.angenommen) {
+          zeilenVorher += stueck.zeilenenden;
+          const std::lock_guard<std::mutex> sperre(mutex);
+          frei.push_back(std::move(stueck));
+        } else {
+          meldung = keinMesswert(anzeige, zeilenVorher + stueck.grund.zeile, stueck.grund);
+          weiter = false;
+        }
+      } catch (...) {
+        ausnahme = std::current_exception();
+        weiter = false;
+      }
+      {
+        const std::lock_guard<std::mutex> sperre(mutex);
+        inArbeit = false;
+        angehalten = !weiter;
+      }
+      wechsel.notify_all();
+      if (!weiter) {
+        return;
+      }
+    }
+  }
+
+  // On the reading thread, once the taker is idle. An empty block is the end of the input.
   bool liesSeriell(std::string_view block) {
     werte.clear();
     const bool angenommen = block.empty() ? seriell->ende(werte) : seriell->lies(block, werte);
@@ -217,18 +291,27 @@ class DateiLeser {
     return angenommen;
   }
 
-  std::string anzeige;
-  bool dezimalkomma;
-  std::size_t blockGroesse;
-  std::size_t faeden;
+  const std::string anzeige;
+  const bool dezimalkomma;
+  const std::size_t blockGroesse;
+  const std::size_t faeden;
   const std::function<void(const std::vector<double>&)>& nimm;
   Stueck aktuell;  // what the last block left open, and the block being read behind it
-  std::deque<std::future<Stueck>> unterwegs;
-  std::vector<Stueck> frei;
-  std::size_t zeilenVorher = 0;  // line ends before the oldest piece under way
   std::optional<Leser> seriell;
   std::vector<double> werte;
+
+  std::mutex mutex;
+  std::condition_variable wechsel;
+  // Guarded by mutex:
+  std::deque<std::future<Stueck>> unterwegs;
+  std::vector<Stueck> frei;
+  bool keineMehr = false;   // the reading thread hands on no more pieces
+  bool angehalten = false;  // the taker has stopped on a refusal or an exception
+  bool inArbeit = false;    // the taker holds a piece
+  // The taker's own while it runs; read once it is idle or stopped:
+  std::size_t zeilenVorher = 0;  // line ends before the next piece to take
   std::string meldung;
+  std::exception_ptr ausnahme;
 };
 
 }  // namespace

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Sets messreihe beside datamash on the same input: ten million values, one a line, drawn from
+# N(20, 3) and written with six significant digits (about 79 MB). Each round runs
+#   messreihe --kurz FILE, datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null
+# one after the other, so all three see the same machine; the table gives the medians of the
+# wall times and the largest peak memory. It fails when the answers disagree, and with --check
+# also when messreihe --kurz is not 8 times as fast as datamash, the full report takes more
+# than 5 times as long as --kurz, or either messreihe run needs more than 256 MiB.
+#
+# usage: bench/messreihe-vs-datamash.sh [--check] [MESSREIHE [VALUES [ROUNDS]]]
+# needs: datamash, GNU time (/usr/bin/time), awk
+set -euo pipefail
+
+check=false
+if [ "${1:-}" = "--check" ]; then
+  check=true
+  shift
+fi
+messreihe=${1:-build/release/messreihe/messreihe}
+values=${2:-10000000}
+rounds=${3:-5}
+
+for tool in datamash /usr/bin/time awk "$messreihe"; do
+  command -v "$tool" >/dev/null || { echo "not found: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+input=$work/werte.txt
+
+# Box-Muller with a fixed seed, so every run reads the same values.
+awk -v n="$values" 'BEGIN {
+  srand(20261222)
+  for (i = 0; i < n; i += 2) {
+    r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
+    printf "%.6g\n", 20 + 3 * r * cos(t)
+    if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
+  }
+}' >"$input"
+
+# Runs a command with GNU time and adds "seconds KiB" to the file named first.
+measure() {
+  local log=$1
+  shift
+  /usr/bin/time -f '%e %M' -o "$work/time" "$@"
+  cat "$work/time" >>"$log"
+}
+
+: >"$work/kurz" >"$work/datamash" >"$work/voll"
+for ((round = 1; round <= rounds; ++round)); do
+  measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out"
+  measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
+    >"$work/datamash.out"
+  measure "$work/voll" sh -c 'exec "$1" "$2" >/dev/null' sh "$messreihe" "$input"
+done
+
+# The two must agree: the count exactly, the mean to the six digits messreihe prints.
+count=$(sed -n 's/^AnzahlA=//p' "$work/kurz.out")
+mean=$(sed -n 's/^Mittelwert der Messwerte: //p' "$work/kurz.out")
+read -r dm_count dm_mean _ <"$work/datamash.out"
+if [ "$count" != "$dm_count" ] || [ "$mean" != "$(printf '%.6g' "$dm_mean")" ]; then
+  echo "messreihe and datamash disagree: $count $mean vs $dm_count $dm_mean" >&2
+  exit 1
+fi
+
+median() { cut -d' ' -f1 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+peak_mib() { cut -d' ' -f2 "$1" | sort -n | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'; }
+
+kurz=$(median "$work/kurz")
+datamash=$(median "$work/datamash")
+voll=$(median "$work/voll")
+speedup=$(awk -v a="$datamash" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
+full_ratio=$(awk -v a="$voll" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
+
+echo "$values values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
+echo
+echo "| run | wall time | peak memory |"
+echo "| --- | --- | --- |"
+echo "| \`messreihe --kurz\` | $kurz s | $(peak_mib "$work/kurz") MiB |"
+echo "| \`datamash count 1 mean 1 pstdev 1\` | $datamash s | $(peak_mib "$work/datamash") MiB |"
+echo "| \`messreihe\` (full report to /dev/null) | $voll s | $(peak_mib "$work/voll") MiB |"
+echo
+echo "messreihe --kurz is ${speedup}x as fast as datamash; the full report takes ${full_ratio}x" \
+  "the time of --kurz."
+
+if $check; then
+  failed=false
+  awk -v s="$speedup" 'BEGIN { exit !(s >= 8) }' || { echo "FAIL: under 8x datamash" >&2; failed=true; }
+  awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' || { echo "FAIL: full report over 5x --kurz" >&2; failed=true; }
+  for run in kurz voll; do
+    [ "$(peak_mib "$work/$run")" -le 256 ] || { echo "FAIL: $run over 256 MiB" >&2; failed=true; }
+  done
+  ! $failed
+fi
