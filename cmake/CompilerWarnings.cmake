@@ -18,3 +18,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   target_compile_options(messwerte_warnings INTERFACE /W4)
 endif()
+
+# Debian 12's valgrind (3.19) cannot read the DWARF 5 that clang 14 writes by default, and the
+# tests run the programs under it; DWARF 4 serves every debugger as well.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(messwerte_warnings
+                         INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+endif()

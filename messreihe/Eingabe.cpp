@@ -88,12 +88,12 @@ class Datei {
 // block, on the reading thread.
 class DateiLeser {
  public:
-  DateiLeser(const std::string& name, bool komma, std::size_t block, std::size_t hoechstens,
+  DateiLeser(const std::string& name, const Lesart& lesart,
              const std::function<void(const std::vector<double>&)>& ziel)
       : anzeige(sichtbar(name)),
-        dezimalkomma(komma),
-        blockGroesse(block),
-        faeden(hoechstens),
+        dezimalkomma(lesart.dezimalkomma),
+        blockGroesse(std::max<std::size_t>(lesart.blockGroesse, 1)),
+        faeden(std::max<std::size_t>(lesart.faeden, 1)),
         nimm(ziel),
         aktuell(neuesStueck()) {}
 
@@ -316,12 +316,10 @@ class DateiLeser {
 
 }  // namespace
 
-std::string leseEingaben(const std::vector<std::string>& dateien, bool dezimalkomma,
-                         std::size_t blockGroesse, std::size_t faeden,
+std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
                          const std::function<void(const std::vector<double>&)>& nimm) {
   for (const std::string& datei : dateien) {
-    DateiLeser leser(datei, dezimalkomma, std::max<std::size_t>(blockGroesse, 1),
-                     std::max<std::size_t>(faeden, 1), nimm);
+    DateiLeser leser(datei, lesart, nimm);
     std::string meldung = leser.lies(datei);
     if (!meldung.empty()) {
       return meldung;

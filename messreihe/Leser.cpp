@@ -49,62 +49,82 @@ struct Zerlegt {
   long exponent = 0;
 };
 
-// [+-]digits[.digits][(e|E)[+-]digits], with at least one digit before the exponent.
-bool zerlege(std::string_view token, char dezimalzeichen, Zerlegt& zahl) {
-  const char* zeichen = token.data();
-  const char* const ende = zeichen + token.size();
+// Adds one digit of the mantissa; whether it is significant and kept.
+bool nimmZiffer(char c, Zerlegt& zahl) {
+  if (zahl.ziffern == 0 && c == '0') {
+    return false;  // a leading zero is not significant
+  }
+  if (zahl.stellen < 19) {  // 10^19 still fits 64 bits
+    zahl.ziffern = zahl.ziffern * 10 + static_cast<std::uint64_t>(ziffer(c));
+    ++zahl.stellen;
+    return true;
+  }
+  zahl.abgeschnitten = true;
+  return false;
+}
+
+// [+-]digits[.digits], at least one digit; returns where it ends, or nullptr.
+const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeichen,
+                         Zerlegt& zahl) {
   if (zeichen < ende && (*zeichen == '+' || *zeichen == '-')) {
     zahl.negativ = *zeichen == '-';
     ++zeichen;
   }
-  bool mantisse = false;
-  const auto nimmZiffer = [&](char c) {
-    mantisse = true;
-    if (zahl.ziffern == 0 && c == '0') {
-      return false;  // a leading zero is not significant
-    }
-    if (zahl.stellen < 19) {  // 10^19 still fits 64 bits
-      zahl.ziffern = zahl.ziffern * 10 + static_cast<std::uint64_t>(ziffer(c));
-      ++zahl.stellen;
-      return true;
-    }
-    zahl.abgeschnitten = true;
-    return false;
-  };
+  const char* const anfang = zeichen;
   for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
-    if (!nimmZiffer(*zeichen) && zahl.abgeschnitten) {
-      ++zahl.exponent;
+    if (!nimmZiffer(*zeichen, zahl) && zahl.abgeschnitten) {
+      ++zahl.exponent;  // a digit dropped before the point still counts a power of ten
     }
   }
+  bool ziffern = zeichen != anfang;
   if (zeichen < ende && *zeichen == dezimalzeichen) {
-    for (++zeichen; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
-      if (nimmZiffer(*zeichen) || zahl.ziffern == 0) {
+    const char* const nachkomma = ++zeichen;
+    for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
+      if (nimmZiffer(*zeichen, zahl) || zahl.ziffern == 0) {
         --zahl.exponent;
       }
     }
+    ziffern = ziffern || zeichen != nachkomma;
   }
-  if (!mantisse) {
-    return false;
-  }
-  if (zeichen < ende && (*zeichen == 'e' || *zeichen == 'E')) {
+  return ziffern ? zeichen : nullptr;
+}
+
+// (e|E)[+-]digits; returns where it ends, or nullptr.
+const char* liesExponent(const char* zeichen, const char* ende, Zerlegt& zahl) {
+  ++zeichen;
+  bool negativ = false;
+  if (zeichen < ende && (*zeichen == '+' || *zeichen == '-')) {
+    negativ = *zeichen == '-';
     ++zeichen;
-    bool negativ = false;
-    if (zeichen < ende && (*zeichen == '+' || *zeichen == '-')) {
-      negativ = *zeichen == '-';
-      ++zeichen;
+  }
+  if (zeichen == ende || !istZiffer(*zeichen)) {
+    return nullptr;
+  }
+  long exponent = 0;
+  for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
+    if (exponent < 100000) {  // far past any double; stops the sum from overflowing
+      exponent = exponent * 10 + ziffer(*zeichen);
     }
-    if (zeichen == ende || !istZiffer(*zeichen)) {
-      return false;
-    }
-    long exponent = 0;
-    for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
-      if (exponent < 100000) {  // far past any double; stops the sum from overflowing
-        exponent = exponent * 10 + ziffer(*zeichen);
-      }
-    }
-    zahl.exponent += negativ ? -exponent : exponent;
+  }
+  zahl.exponent += negativ ? -exponent : exponent;
+  return zeichen;
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits], with at least one digit before the exponent.
+bool zerlege(std::string_view token, char dezimalzeichen, Zerlegt& zahl) {
+  const char* const ende = token.data() + token.size();
+  const char* zeichen = liesMantisse(token.data(), ende, dezimalzeichen, zahl);
+  if (zeichen != nullptr && zeichen < ende && (*zeichen == 'e' || *zeichen == 'E')) {
+    zeichen = liesExponent(zeichen, ende, zahl);
   }
   return zeichen == ende;
+}
+
+const char* tokenEnde(const char* zeichen, const char* ende) {
+  while (zeichen < ende && artVon(*zeichen) == Art::Token) {
+    ++zeichen;
+  }
+  return zeichen;
 }
 
 }  // namespace
@@ -157,78 +177,67 @@ bool Leser::lies(std::string_view block, std::vector<double>& werte) {
   if (gescheitert) {
     return false;
   }
-  const char* zeichen = block.data();
-  const char* const blockEnde = zeichen + block.size();
+  const char* const blockEnde = block.data() + block.size();
+  const char* zeichen = schliesseAn(block.data(), blockEnde, werte);
+  while (zeichen != nullptr && zeichen < blockEnde) {
+    zeichen = schritt(zeichen, blockEnde, werte);
+  }
+  return !gescheitert;
+}
 
+// Takes up what the last block left open: a comment or a token. Returns where the rest of the
+// block starts, or nullptr when the block holds nothing more or the token was refused.
+const char* Leser::schliesseAn(const char* zeichen, const char* blockEnde,
+                               std::vector<double>& werte) {
   if (imKommentar) {
-    const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', block.size()));
-    if (zeilenende == nullptr) {
-      return true;
-    }
-    zeichen = zeilenende;
-    imKommentar = false;
-  } else if (!offen.empty()) {
-    // The token the last block left open goes on here.
-    const char* tokenEnde = zeichen;
-    while (tokenEnde < blockEnde && artVon(*tokenEnde) == Art::Token) {
-      ++tokenEnde;
-    }
-    const auto dazu = static_cast<std::size_t>(tokenEnde - zeichen);
-    const std::size_t platz = kMaxTokenLaenge - offen.size();
-    if (dazu > platz) {
-      offenZuLang = true;
-    }
-    if (!offenZuLang) {
-      offen.append(zeichen, dazu);
-    }
-    if (tokenEnde == blockEnde) {
-      return true;
-    }
-    zeichen = tokenEnde;
-    if (!ende(werte)) {
-      return false;
-    }
+    const auto rest = static_cast<std::size_t>(blockEnde - zeichen);
+    const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', rest));
+    imKommentar = zeilenende == nullptr;
+    return zeilenende;
   }
+  if (offen.empty()) {
+    return zeichen;
+  }
+  const char* const ende = tokenEnde(zeichen, blockEnde);
+  const auto dazu = static_cast<std::size_t>(ende - zeichen);
+  offenZuLang = offenZuLang || dazu > kMaxTokenLaenge - offen.size();
+  if (!offenZuLang) {
+    offen.append(zeichen, dazu);
+  }
+  if (ende == blockEnde) {
+    return nullptr;
+  }
+  return this->ende(werte) ? ende : nullptr;
+}
 
-  while (zeichen < blockEnde) {
-    switch (artVon(*zeichen)) {
-      case Art::Trenner:
-        ++zeichen;
-        break;
-      case Art::Zeilenende:
-        ++aktuelleZeile;
-        ++zeichen;
-        break;
-      case Art::Kommentar: {
-        const auto rest = static_cast<std::size_t>(blockEnde - zeichen);
-        const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', rest));
-        if (zeilenende == nullptr) {
-          imKommentar = true;
-          return true;
-        }
-        zeichen = zeilenende;
-        break;
-      }
-      case Art::Token: {
-        const char* const anfang = zeichen;
-        while (zeichen < blockEnde && artVon(*zeichen) == Art::Token) {
-          ++zeichen;
-        }
-        const auto laenge = static_cast<std::size_t>(zeichen - anfang);
-        if (zeichen == blockEnde) {
-          // It may go on in the next block; keep no more of it than a value can have.
-          offenZuLang = laenge > kMaxTokenLaenge;
-          offen.assign(anfang, offenZuLang ? kMaxTokenLaenge : laenge);
-          return true;
-        }
-        if (!nimm({anfang, laenge}, werte)) {
-          return false;
-        }
-        break;
-      }
+// Reads from one byte on: a separator, a line end, a comment or a token. Returns where the
+// next step starts, or nullptr when the block ends inside a comment or token, or a token was
+// refused.
+const char* Leser::schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte) {
+  switch (artVon(*zeichen)) {
+    case Art::Trenner:
+      return zeichen + 1;
+    case Art::Zeilenende:
+      ++aktuelleZeile;
+      return zeichen + 1;
+    case Art::Kommentar: {
+      const auto rest = static_cast<std::size_t>(blockEnde - zeichen);
+      const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', rest));
+      imKommentar = zeilenende == nullptr;
+      return zeilenende;
     }
+    case Art::Token:
+      break;
   }
-  return true;
+  const char* const ende = tokenEnde(zeichen, blockEnde);
+  const auto laenge = static_cast<std::size_t>(ende - zeichen);
+  if (ende == blockEnde) {
+    // It may go on in the next block; keep no more of it than a value can have.
+    offenZuLang = laenge > kMaxTokenLaenge;
+    offen.assign(zeichen, offenZuLang ? kMaxTokenLaenge : laenge);
+    return nullptr;
+  }
+  return nimm({zeichen, laenge}, werte) ? ende : nullptr;
 }
 
 bool Leser::ende(std::vector<double>& werte) {

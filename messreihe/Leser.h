@@ -44,6 +44,8 @@ class Leser {
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
 
  private:
+  const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
+  const char* schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
   bool nimm(std::string_view token, std::vector<double>& werte);
   bool lehneAb(std::string_view token, bool laenger);
 

@@ -135,7 +135,7 @@ std::string listenZeilen(const double* werte, std::int64_t von, std::int64_t bis
 
 // Formatting a double is what a long listing spends its time on, so its parts are formatted
 // on several threads and written in order.
-void schreibeListe(messreihe::Ausgabe& aus, const double* werte, int anzahl, std::size_t faeden) {
+void schreibeListe(messreihe::Ausgabe& aus, std::size_t faeden, const double* werte, int anzahl) {
   constexpr std::int64_t kZeilenJeTeil = std::int64_t{1} << 14U;
   std::deque<std::future<std::string>> teile;
   for (std::int64_t von = 0; von < anzahl; von += kZeilenJeTeil) {
@@ -168,17 +168,18 @@ int gibAus(std::string_view text) {
 }
 
 int bericht(const Optionen& optionen) {
-  // Large blocks: few system calls, and few values in flight between the threads.
-  constexpr std::size_t kBlock = std::size_t{1} << 20U;
+  // Beyond eight threads the adding, which is serial, is the bound.
   const std::size_t faeden = std::max(1U, std::min(8U, std::thread::hardware_concurrency()));
+  messreihe::Lesart lesart;
+  lesart.dezimalkomma = optionen.dezimalkomma;
+  lesart.faeden = faeden;
   MesswerteA reihe;
   const std::string meldung =
-      messreihe::leseEingaben(optionen.dateien, optionen.dezimalkomma, kBlock, faeden,
-                              [&](const std::vector<double>& werte) {
-                                for (const double wert : werte) {
-                                  reihe.add(wert);
-                                }
-                              });
+      messreihe::leseEingaben(optionen.dateien, lesart, [&](const std::vector<double>& werte) {
+        for (const double wert : werte) {
+          reihe.add(wert);
+        }
+      });
   if (!meldung.empty()) {
     melde(meldung);
     return 1;
@@ -207,7 +208,7 @@ int bericht(const Optionen& optionen) {
   aus << "AnzahlA=" << anzahl << '\n';
   if (!optionen.kurz) {
     const std::unique_ptr<double[]> werte(reihe.toArray());
-    schreibeListe(aus, werte.get(), anzahl, faeden);
+    schreibeListe(aus, faeden, werte.get(), anzahl);
   }
   aus << "Mittelwert der Messwerte: " << mittelwert << '\n';
   aus << "Streuung der Messwerte: " << streuung << '\n';

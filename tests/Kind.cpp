@@ -79,23 +79,38 @@ void nichtBlockierend(int ende) {
   }
 }
 
+// Writes what the pipe takes now; closes it once all is written or the child stopped reading.
+void schreibeWeiter(Rohr& ein, const std::string& daten, std::size_t& geschrieben) {
+  const ssize_t n = write(ein.schreiben, daten.data() + geschrieben, daten.size() - geschrieben);
+  if (n > 0) {
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  // A child that stops reading (EPIPE) ends its input as surely as a complete write does.
+  if (geschrieben == daten.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+    Rohr::schliesse(ein.schreiben);
+  }
+}
+
+// Reads what the pipe holds now; closes it at its end.
+void liesWeiter(int& ende, std::string& ziel) {
+  char puffer[65536];
+  const ssize_t gelesen = read(ende, puffer, sizeof puffer);
+  if (gelesen > 0) {
+    ziel.append(puffer, static_cast<std::size_t>(gelesen));
+  } else if (gelesen == 0 || (errno != EAGAIN && errno != EINTR)) {
+    Rohr::schliesse(ende);
+  }
+}
+
 // Writes the input and reads both output pipes together, so that a child which fills one pipe,
 // or waits for its input, cannot stall on it.
 void tausche(Rohr& ein, const std::string& daten, Rohr& aus, Rohr& err, Lauf& lauf) {
-  struct Quelle {
-    int& ende;
-    std::string& ziel;
-  };
-  Quelle quellen[] = {{aus.lesen, lauf.ausgabe}, {err.lesen, lauf.fehler}};
   std::size_t geschrieben = 0;
   for (;;) {
     std::vector<pollfd> offen;
-    if (ein.schreiben >= 0) {
-      offen.push_back({ein.schreiben, POLLOUT, 0});
-    }
-    for (const Quelle& quelle : quellen) {
-      if (quelle.ende >= 0) {
-        offen.push_back({quelle.ende, POLLIN, 0});
+    for (const int ende : {ein.schreiben, aus.lesen, err.lesen}) {
+      if (ende >= 0) {
+        offen.push_back({ende, static_cast<short>(ende == ein.schreiben ? POLLOUT : POLLIN), 0});
       }
     }
     if (offen.empty()) {
@@ -105,27 +120,13 @@ void tausche(Rohr& ein, const std::string& daten, Rohr& aus, Rohr& err, Lauf& la
       scheitere("poll");
     }
     if (ein.schreiben >= 0) {
-      const ssize_t n =
-          write(ein.schreiben, daten.data() + geschrieben, daten.size() - geschrieben);
-      if (n > 0) {
-        geschrieben += static_cast<std::size_t>(n);
-      }
-      // A child that stops reading (EPIPE) ends its input as surely as a complete write does.
-      if (geschrieben == daten.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) {
-        Rohr::schliesse(ein.schreiben);
-      }
+      schreibeWeiter(ein, daten, geschrieben);
     }
-    for (const Quelle& quelle : quellen) {
-      if (quelle.ende < 0) {
-        continue;
-      }
-      char puffer[65536];
-      const ssize_t gelesen = read(quelle.ende, puffer, sizeof puffer);
-      if (gelesen > 0) {
-        quelle.ziel.append(puffer, static_cast<std::size_t>(gelesen));
-      } else if (gelesen == 0 || (errno != EAGAIN && errno != EINTR)) {
-        Rohr::schliesse(quelle.ende);
-      }
+    if (aus.lesen >= 0) {
+      liesWeiter(aus.lesen, lauf.ausgabe);
+    }
+    if (err.lesen >= 0) {
+      liesWeiter(err.lesen, lauf.fehler);
     }
   }
 }

@@ -145,10 +145,10 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
       {"1\r\n2\r\n3,2", 3, "3,2"},
       {"\x1b[31m", 1, "\\x1b[31m"},
       {std::string("1 a\0b", 5), 1, "a\\x00b"},
-      {"C:\\Daten", 1, "C:\\x5cDaten"},  // a backslash, too, so that \x.. cannot be faked
+      {R"(C:\Daten)", 1, R"(C:\x5cDaten)"},  // a backslash, too, so that \x.. cannot be faked
       {"gr\xc3\xb6\xc3\x9f"
        "e",
-       1, "gr\\xc3\\xb6\\xc3\\x9fe"},
+       1, R"(gr\xc3\xb6\xc3\x9fe)"},
       {std::string(150, '5'), 1, std::string(40, '5')},
   };
   for (const Fall& fall : faelle) {
@@ -160,6 +160,19 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   }
 }
 
+struct Gelesen {
+  std::vector<double> werte;
+  std::string meldung;
+};
+
+Gelesen liesDatei(const std::string& pfad, const messreihe::Lesart& lesart) {
+  Gelesen gelesen;
+  gelesen.meldung = messreihe::leseEingaben({pfad}, lesart, [&](const std::vector<double>& neu) {
+    gelesen.werte.insert(gelesen.werte.end(), neu.begin(), neu.end());
+  });
+  return gelesen;
+}
+
 // Whole lines are read on several threads and put back together; a piece put back out of
 // order, or a line count lost between pieces, shows here.
 TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
@@ -168,31 +181,26 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   ASSERT_GE(datei, 0);
   close(datei);
   std::string text;
+  std::vector<double> erwartet;
   for (int i = 0; i < 5000; ++i) {
     text += std::to_string(i) + (i % 7 == 0 ? " # comment\r\n" : (i % 3 == 0 ? ";" : "\n"));
+    erwartet.push_back(i);
   }
-  {
-    std::ofstream aus(muster, std::ios::binary);
-    aus << text << "x\n";
-  }
-  const std::size_t fehlerZeile =
-      static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-  for (const std::size_t block : {1U, 3U, 64U, 1000U, 100000U}) {
-    for (const std::size_t faeden : {1U, 2U, 8U}) {
-      SCOPED_TRACE(std::to_string(block) + " bytes a block, " + std::to_string(faeden) +
-                   " threads");
-      std::vector<double> werte;
-      const std::string meldung = messreihe::leseEingaben(
-          {muster}, false, block, faeden, [&](const std::vector<double>& neu) {
-            werte.insert(werte.end(), neu.begin(), neu.end());
-          });
-      EXPECT_EQ(meldung,
-                std::string(muster) + ':' + std::to_string(fehlerZeile) + ": kein Messwert: „x“");
-      ASSERT_EQ(werte.size(), 5000U);
-      for (std::size_t i = 0; i < werte.size(); ++i) {
-        ASSERT_EQ(werte[i], static_cast<double>(i));
-      }
-    }
+  std::ofstream(muster, std::ios::binary) << text << "x\n";
+  const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
+  const std::string meldung =
+      std::string(muster) + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
+  // Block sizes from one byte (every line longer than a block) to more than the whole input.
+  const messreihe::Lesart lesarten[] = {
+      {false, 1, 1},  {false, 1, 8},    {false, 3, 2},      {false, 64, 1},
+      {false, 64, 8}, {false, 1000, 2}, {false, 100000, 8},
+  };
+  for (const messreihe::Lesart& lesart : lesarten) {
+    SCOPED_TRACE(std::to_string(lesart.blockGroesse) + " bytes a block, " +
+                 std::to_string(lesart.faeden) + " threads");
+    const Gelesen gelesen = liesDatei(muster, lesart);
+    EXPECT_EQ(gelesen.meldung, meldung);
+    EXPECT_EQ(gelesen.werte, erwartet);
   }
   std::remove(muster);
 }

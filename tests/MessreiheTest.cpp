@@ -37,8 +37,8 @@ class Ordner {
   Ordner& operator=(const Ordner&) = delete;
   ~Ordner() { static_cast<void>(std::system(("rm -rf '" + pfad + "'").c_str())); }
 
-  std::string datei(const std::string& name, const std::string& inhalt) const {
-    const std::string ziel = pfad + '/' + name;
+  [[nodiscard]] std::string datei(const std::string& name, const char* inhalt) const {
+    std::string ziel = pfad + '/' + name;
     std::ofstream(ziel, std::ios::binary) << inhalt;
     return ziel;
   }
@@ -181,13 +181,10 @@ TEST(Messreihe, AnswersHelpVersionAndWrongOptions) {
   const Lauf hilfe = laufe({"--hilfe"});
   EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: messreihe [OPTION]... [DATEI]...\n", 0), 0U);
   EXPECT_NE(hilfe.ausgabe.find("--dezimalkomma"), std::string::npos);
-  EXPECT_TRUE(endeteMit(hilfe, 0));
-  for (const char* option : {"-h", "--help"}) {
-    const Lauf lauf = laufe({option});
-    EXPECT_EQ(lauf.ausgabe, hilfe.ausgabe) << option;
-    EXPECT_TRUE(endeteMit(lauf, 0)) << option;
-  }
   const Fall faelle[] = {
+      {"--hilfe", {"--hilfe"}, "", hilfe.ausgabe, "", 0},
+      {"-h", {"-h"}, "", hilfe.ausgabe, "", 0},
+      {"--help", {"--help"}, "", hilfe.ausgabe, "", 0},
       {"--version", {"--version"}, "", "messreihe " MESSREIHE_VERSION "\n", "", 0},
       {"an unknown short option",
        {"-x"},
