@@ -16,11 +16,20 @@ write_basic_package_version_file(
 install(FILES cmake/MesswerteConfig.cmake "${PROJECT_BINARY_DIR}/MesswerteConfigVersion.cmake"
         DESTINATION "${MESSWERTE_CMAKE_DIR}")
 
-# The .pc file finds its prefix from where it lies, so it stays right when the prefix is only
-# chosen at install time (cmake --install --prefix) or the tree is moved.
 set(MESSWERTE_PC_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-file(RELATIVE_PATH MESSWERTE_PC_TO_PREFIX "/prefix/${MESSWERTE_PC_DIR}" "/prefix")
-string(REGEX REPLACE "/$" "" MESSWERTE_PC_TO_PREFIX "${MESSWERTE_PC_TO_PREFIX}")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  # Absolute install dirs (as Fedora-style and Nix builds pass them) fix where the files go, so
+  # the .pc file names them as they are.
+  set(MESSWERTE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  set(MESSWERTE_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}/messwerte")
+else()
+  # Otherwise the .pc file finds its prefix from where it lies, so it stays right when the
+  # prefix is only chosen at install time (cmake --install --prefix) or the tree is moved.
+  file(RELATIVE_PATH to_prefix "/prefix/${MESSWERTE_PC_DIR}" "/prefix")
+  string(REGEX REPLACE "/$" "" to_prefix "${to_prefix}")
+  set(MESSWERTE_PC_PREFIX "\${pcfiledir}/${to_prefix}")
+  set(MESSWERTE_PC_INCLUDEDIR "\${prefix}/${MESSWERTE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file(cmake/messwerte.pc.in "${PROJECT_BINARY_DIR}/messwerte.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/messwerte.pc" DESTINATION "${MESSWERTE_PC_DIR}")
 

@@ -12,8 +12,10 @@ class MesswerteA : public Messwerte {
  public:
   MesswerteA() = default;
 
-  // Sums strictly from the first value to the last, so the result is the same to the bit on
-  // every build. The count is asked for before every pass, so the bound cannot go stale.
+  // Sums strictly from the first value to the last, one rounding an addition, so the result is
+  // the same to the bit on every build that keeps IEEE 754 arithmetic: not under -ffast-math
+  // (which lets the compiler reorder the sum). The loop asks getSize() for its bound on every
+  // pass; since nothing in the loop can change the count, the compiler loads it only once.
   [[nodiscard]] double berechneMittelwert() {
     double summe = 0.0;
     for (int i = 0; i < getSize(); ++i) {
@@ -23,7 +25,10 @@ class MesswerteA : public Messwerte {
   }
 
   // The spread is sqrt(sum of (x - mean)^2) / n: the root is taken before dividing by the count.
-  // It is not the standard deviation, sqrt(sum / n), and the report shows this figure.
+  // It is not the standard deviation, sqrt(sum / n), and the report shows this figure. Each
+  // step rounds the product and then the sum, from the first value up; contracting the two into
+  // a fused multiply-add (-ffp-contract=fast, or clang's default "on" with an FMA target such as
+  // -march=haswell) changes the last bit. GCC in ISO mode (-std=c++17) does not contract.
   [[nodiscard]] double berechneStreuung() {
     double summe = 0.0;
     const double mittelwert = berechneMittelwert();

@@ -3,7 +3,8 @@
 # against the package with find_package, with add_subdirectory and with pkg-config.
 #
 # Takes -D SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, MAKE_PROGRAM, CXX_COMPILER, BINDIR,
-# INCLUDEDIR, LIBDIR, MANDIR, and optionally PKG_CONFIG and MAN (the tools' paths).
+# INCLUDEDIR, LIBDIR, MANDIR, VERSION (the project's), and optionally PKG_CONFIG and MAN (the
+# tools' paths).
 cmake_minimum_required(VERSION 3.25)
 
 # Runs a command and fails with its output unless it succeeds; leaves its standard output and
@@ -62,12 +63,29 @@ if(MAKE_PROGRAM)
   list(APPEND configure_consumer "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
 endif()
 
-# The installed package, found the way a downstream project finds it.
+# The installed package, found the way a downstream project finds it; and it must be this one,
+# not another copy elsewhere on the machine.
 set(found "${WORK_DIR}/find-package")
-run(${configure_consumer} -B "${found}" "-DCMAKE_PREFIX_PATH=${prefix}")
+set(package_dir "${prefix}/${LIBDIR}/cmake/Messwerte")
+run(${configure_consumer} -B "${found}" "-DMesswerte_DIR=${package_dir}")
 run("${CMAKE_COMMAND}" --build "${found}")
 run("${found}/consumer")
 expect_equal("consumer through find_package" "${out}" "${consumer_output}")
+file(STRINGS "${found}/messwerte-found.txt" found_package)
+list(GET found_package 0 found_version)
+list(GET found_package 1 found_dir)
+expect_equal("version find_package found" "${found_version}" "${VERSION}")
+file(REAL_PATH "${found_dir}" found_dir)
+file(REAL_PATH "${package_dir}" package_dir)
+expect_equal("package find_package found" "${found_dir}" "${package_dir}")
+
+# The manual pages carry the project's version.
+foreach(page IN ITEMS messwerte messreihe)
+  file(STRINGS "${prefix}/${MANDIR}/man1/${page}.1" title REGEX "^\\.TH ")
+  if(NOT title MATCHES "\"${page} ${VERSION}\"")
+    message(FATAL_ERROR "${page}(1) is not of version ${VERSION}: ${title}")
+  endif()
+endforeach()
 
 # The source tree, embedded: the library, and none of the project's programs or tests.
 set(embedded "${WORK_DIR}/add-subdirectory")
@@ -85,6 +103,9 @@ if(NOT PKG_CONFIG)
   message(STATUS "pkg-config not found: the .pc file is not checked")
 else()
   set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+  run("${PKG_CONFIG}" --modversion messwerte)
+  string(STRIP "${out}" pc_version)
+  expect_equal("pkg-config --modversion messwerte" "${pc_version}" "${VERSION}")
   run("${PKG_CONFIG}" --cflags messwerte)
   string(STRIP "${out}" cflags)
   string(REGEX REPLACE "^-I" "" include_dir "${cflags}")
@@ -97,6 +118,30 @@ else()
       "${WORK_DIR}/pkg-config-consumer")
   run("${WORK_DIR}/pkg-config-consumer")
   expect_equal("consumer through pkg-config" "${out}" "${consumer_output}")
+
+  # Absolute install dirs, as Fedora-style and Nix builds pass them: the .pc file must name
+  # them, since it cannot find them from where it lies.
+  # Outside the source tree, where CMake refuses an absolute include dir of the package.
+  string(RANDOM LENGTH 8 tag)
+  set(absolute "/tmp/messwerte-absolute-${tag}")
+  set(configure_project "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${absolute}/build" -G
+                        "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  if(MAKE_PROGRAM)
+    list(APPEND configure_project "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+  endif()
+  run(${configure_project} "-DCMAKE_INSTALL_PREFIX=${absolute}/usr"
+      "-DCMAKE_INSTALL_LIBDIR=${absolute}/usr/lib64" "-DCMAKE_INSTALL_INCLUDEDIR=${absolute}/inc"
+      -DMESSWERTE_BUILD_PROGRAM=OFF -DMESSWERTE_BUILD_TESTS=OFF -DMESSWERTE_BUILD_BENCHMARKS=OFF)
+  run("${CMAKE_COMMAND}" --install "${absolute}/build")
+  set(ENV{PKG_CONFIG_PATH} "${absolute}/usr/lib64/pkgconfig")
+  run("${PKG_CONFIG}" --cflags messwerte)
+  string(STRIP "${out}" cflags)
+  expect_equal("pkg-config --cflags messwerte, absolute dirs" "${cflags}"
+               "-I${absolute}/inc/messwerte")
+  if(NOT EXISTS "${absolute}/inc/messwerte/MesswerteA.h")
+    message(FATAL_ERROR "not installed: ${absolute}/inc/messwerte/MesswerteA.h")
+  endif()
+  file(REMOVE_RECURSE "${absolute}")
 endif()
 
 if(NOT MAN)

@@ -56,6 +56,15 @@ TEST(MesswerteA, SumsFromTheFirstValueToTheLast) {
   EXPECT_EQ(reihe.berechneMittelwert(), 0.0);
 }
 
+TEST(MesswerteA, SpreadSumsFromTheFirstValueWithTwoRoundingsAStep) {
+  // Replayed in binary64 (Python floats, one rounding an operation): adding (x - m) * (x - m)
+  // to the sum from the first value up, the product and the sum each rounded, ends one ulp
+  // above where summing from the last value, compensated (Kahan) summation or a fused
+  // multiply-add (one rounding a step) end: 0x1.4a5ccaea084aap+24.
+  auto reihe = reiheAus<MesswerteA>({0.7, -1e8, 1e-8, -3.2});
+  EXPECT_EQ(reihe.berechneStreuung(), 0x1.4a5ccaea084abp+24);
+}
+
 TEST(MesswerteA, StatisticsNeitherCacheNorChangeTheSeries) {
   auto reihe = reiheAus<MesswerteA>({1, 7, 3.2, 1.5});
   const double streuungZuerst = reihe.berechneStreuung();

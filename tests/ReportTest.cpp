@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,65 @@ TEST(Report, FailsWhenTheReportCannotBeWritten) {
               std::string("messwerte: Schreibfehler: ") + std::strerror(fall.grund) + "\n");
     EXPECT_TRUE(endeteMit(lauf, 1)) << "wait status " << lauf.status;
   }
+}
+
+// The write calls strace saw on one descriptor, each as strace shows its text ("\\n" for a line
+// end).
+std::vector<std::string> schreibAufrufe(const std::string& protokoll, int datei) {
+  const std::string anfang = "write(" + std::to_string(datei) + ", \"";
+  std::vector<std::string> aufrufe;
+  std::istringstream zeilen(protokoll);
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    const std::size_t ende = zeile.rfind("\", ");
+    if (zeile.rfind(anfang, 0) == 0 && ende != std::string::npos) {
+      aufrufe.push_back(zeile.substr(anfang.size(), ende - anfang.size()));
+    }
+  }
+  return aufrufe;
+}
+
+// Runs the program under strace; the log of its write calls, or nullopt when strace cannot
+// trace here.
+std::optional<std::string> schreibProtokoll(Ausgabe ausgabe) {
+  const std::string protokoll = testing::TempDir() + "messwerte-strace.log";
+  const Lauf lauf = starte(MESSWERTE_STRACE,
+                           {{"-qq", "-s", "1024", "-e", "trace=write", "-o", protokoll, kProgramm},
+                            Eingabe::Leer,
+                            "",
+                            ausgabe,
+                            {}});
+  std::string inhalt = dateiInhalt(protokoll);
+  std::remove(protokoll.c_str());
+  if (inhalt.empty()) {
+    return std::nullopt;
+  }
+  return inhalt;
+}
+
+// Each line must be out before the program takes its next step, so each goes out in a write of
+// its own, as soon as it is complete; and a failure's message is one write, so another writer
+// to the same stream cannot split it.
+TEST(Report, WritesEachLineAsSoonAsItIsComplete) {
+  if (std::string(MESSWERTE_STRACE).empty()) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  const std::optional<std::string> protokoll = schreibProtokoll(Ausgabe::Gelesen);
+  if (!protokoll) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  std::vector<std::string> zeilen;
+  std::istringstream bericht(erwarteterBericht());
+  for (std::string zeile; std::getline(bericht, zeile);) {
+    zeilen.push_back(zeile + "\\n");
+  }
+  EXPECT_EQ(zeilen.size(), 7U);
+  EXPECT_EQ(schreibAufrufe(*protokoll, 1), zeilen);
+
+  const std::optional<std::string> voll = schreibProtokoll(Ausgabe::VollesGeraet);
+  ASSERT_TRUE(voll);
+  const std::vector<std::string> meldung = {std::string("messwerte: Schreibfehler: ") +
+                                            std::strerror(ENOSPC) + "\\n"};
+  EXPECT_EQ(schreibAufrufe(*voll, 2), meldung);
 }
 
 TEST(Report, EndsQuietlyWhenTheReaderHasGone) {
