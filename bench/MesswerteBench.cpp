@@ -160,6 +160,24 @@ BENCHMARK_TEMPLATE2(StatistikDerReihe, &MesswerteA::berechneStreuung, plainSprea
     ->Apply(groessen);
 BENCHMARK_TEMPLATE(PlainStatistikDerDaten, plainSpread)->Name("PlainSpread")->Apply(groessen);
 
+namespace {
+
+// The console report, remembering whether any benchmark stopped with an error: a benchmark
+// whose series and plain loop disagree must fail the run, not only print "ERROR OCCURRED".
+class FehlerMerker : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      fehler = fehler || run.error_occurred;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  bool fehler = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
   // By default glibc maps large blocks afresh and hands freed ones back to the kernel, so each
@@ -172,7 +190,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  benchmark::RunSpecifiedBenchmarks();
+  FehlerMerker bericht;
+  benchmark::RunSpecifiedBenchmarks(&bericht);
   benchmark::Shutdown();
-  return 0;
+  return bericht.fehler ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "Kind.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -228,6 +231,37 @@ bool endeteMit(const Lauf& lauf, int code) {
 
 bool endeteDurch(const Lauf& lauf, int signal) {
   return WIFSIGNALED(lauf.status) && WTERMSIG(lauf.status) == signal;
+}
+
+std::vector<std::string> deutscheUmgebung(std::string& grund) {
+  const std::string localedef = MESSWERTE_LOCALEDEF;
+  if (localedef.empty()) {
+    grund = "localedef is not installed";
+    return {};
+  }
+  char muster[] = "/tmp/messwerte-locale-XXXXXX";
+  if (mkdtemp(muster) == nullptr) {
+    scheitere("mkdtemp");
+  }
+  const std::string ordner = muster;
+  // The folder stays for the test process's lifetime; a locale is a few MB at most.
+  Start start;
+  start.argumente = {"-i", "de_DE", "-f", "UTF-8", ordner + "/de_DE.UTF-8"};
+  const Lauf lauf = starte(localedef, start);
+  // newlocale honours LOCPATH as setlocale does, so this checks the very locale a child gets.
+  setenv("LOCPATH", ordner.c_str(), 1);
+  locale_t deutsch = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  unsetenv("LOCPATH");
+  const bool komma = deutsch != nullptr && std::string(nl_langinfo_l(RADIXCHAR, deutsch)) == ",";
+  if (deutsch != nullptr) {
+    freelocale(deutsch);
+  }
+  if (!komma) {
+    grund =
+        "localedef could not build de_DE.UTF-8 (is the package locales installed?): " + lauf.fehler;
+    return {};
+  }
+  return {"LOCPATH=" + ordner, "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
 }
 
 std::string dateiInhalt(const std::string& pfad) {

@@ -31,6 +31,11 @@ Lauf starte(const std::string& programm, const Start& start);
 bool endeteMit(const Lauf& lauf, int code);
 bool endeteDurch(const Lauf& lauf, int signal);
 
+// Builds the German locale de_DE.UTF-8, which writes 3,2 for 3.2, into a scratch folder and
+// returns the environment that makes a program find it (LOCPATH, LC_ALL, LANG). Empty, with
+// the reason in grund, where localedef or the locale's sources are missing.
+std::vector<std::string> deutscheUmgebung(std::string& grund);
+
 // A file's bytes, or "" when it cannot be read.
 std::string dateiInhalt(const std::string& pfad);
 

@@ -116,6 +116,26 @@ TEST(Messreihe, WritesTheReportForEachFormOfInput) {
   }
 }
 
+// The input is read and the report written with '.', whatever the locale: a German one would
+// read 3,2 and write it so.
+TEST(Messreihe, KeepsThePointUnderAGermanLocale) {
+  std::string grund;
+  const std::vector<std::string> umgebung = deutscheUmgebung(grund);
+  if (umgebung.empty()) {
+    GTEST_SKIP() << grund;
+  }
+  for (const bool kurz : {false, true}) {
+    Start start;
+    start.argumente = kurz ? std::vector<std::string>{"--kurz"} : std::vector<std::string>{};
+    start.eingabe = Eingabe::Daten;
+    start.daten = "1 7 3.2 1.5";
+    start.umgebung = umgebung;
+    const Lauf lauf = starte(kProgramm, start);
+    EXPECT_EQ(lauf.ausgabe, kurz ? kKurz : erwarteterBericht());
+    EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+  }
+}
+
 TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
   const Fall faelle[] = {

@@ -36,8 +36,6 @@ TEST(Report, WritesTheSevenLinesWhateverItIsGiven) {
       {"arguments", {"--help", "-v", "5", "x y", ""}, Eingabe::Leer, {}},
       {"input with data", {}, Eingabe::Daten, {}},
       {"closed input", {}, Eingabe::Geschlossen, {}},
-      // A German locale writes 3,2 wherever a program takes up the environment's locale.
-      {"German locale", {}, Eingabe::Leer, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}},
   };
   const std::string bericht = erwarteterBericht();
   ASSERT_FALSE(bericht.empty()) << "cannot read " << MESSWERTE_EXPECTED_REPORT;
@@ -49,6 +47,18 @@ TEST(Report, WritesTheSevenLinesWhateverItIsGiven) {
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
   }
+}
+
+// A German locale writes 3,2 wherever a program takes up the environment's locale.
+TEST(Report, KeepsThePointUnderAGermanLocale) {
+  std::string grund;
+  const std::vector<std::string> umgebung = deutscheUmgebung(grund);
+  if (umgebung.empty()) {
+    GTEST_SKIP() << grund;
+  }
+  const Lauf lauf = starte(kProgramm, {{}, Eingabe::Leer, "", Ausgabe::Gelesen, umgebung});
+  EXPECT_EQ(lauf.ausgabe, erwarteterBericht());
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }
 
 TEST(Report, FailsWhenTheReportCannotBeWritten) {
