@@ -1,8 +1,6 @@
 #include "Kind.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -235,8 +234,8 @@ bool endeteDurch(const Lauf& lauf, int signal) {
 
 std::vector<std::string> deutscheUmgebung(std::string& grund) {
   const std::string localedef = MESSWERTE_LOCALEDEF;
-  if (localedef.empty()) {
-    grund = "localedef is not installed";
+  if (localedef.empty() || std::string(MESSWERTE_LOCALE).empty()) {
+    grund = "localedef or locale is not installed";
     return {};
   }
   char muster[] = "/tmp/messwerte-locale-XXXXXX";
@@ -244,24 +243,37 @@ std::vector<std::string> deutscheUmgebung(std::string& grund) {
     scheitere("mkdtemp");
   }
   const std::string ordner = muster;
-  // The folder stays for the test process's lifetime; a locale is a few MB at most.
-  Start start;
-  start.argumente = {"-i", "de_DE", "-f", "UTF-8", ordner + "/de_DE.UTF-8"};
-  const Lauf lauf = starte(localedef, start);
-  // newlocale honours LOCPATH as setlocale does, so this checks the very locale a child gets.
-  setenv("LOCPATH", ordner.c_str(), 1);
-  locale_t deutsch = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-  unsetenv("LOCPATH");
-  const bool komma = deutsch != nullptr && std::string(nl_langinfo_l(RADIXCHAR, deutsch)) == ",";
-  if (deutsch != nullptr) {
-    freelocale(deutsch);
-  }
-  if (!komma) {
-    grund =
-        "localedef could not build de_DE.UTF-8 (is the package locales installed?): " + lauf.fehler;
+  // Removed when the test process ends, after every child that used it.
+  struct Aufraeumen {
+    std::vector<std::string> ordner;
+    Aufraeumen() = default;
+    Aufraeumen(const Aufraeumen&) = delete;
+    Aufraeumen& operator=(const Aufraeumen&) = delete;
+    ~Aufraeumen() {
+      for (const std::string& pfad : ordner) {
+        std::error_code ignoriert;
+        std::filesystem::remove_all(pfad, ignoriert);
+      }
+    }
+  };
+  static Aufraeumen aufraeumen;
+  aufraeumen.ordner.push_back(ordner);
+  Start bauen;
+  bauen.argumente = {"-i", "de_DE", "-f", "UTF-8", ordner + "/de_DE.UTF-8"};
+  const Lauf gebaut = starte(localedef, bauen);
+  std::vector<std::string> umgebung = {"LOCPATH=" + ordner, "LC_ALL=de_DE.UTF-8",
+                                       "LANG=de_DE.UTF-8"};
+  // What a child finds under this environment: the locale must write 3,2.
+  Start fragen;
+  fragen.argumente = {"-k", "decimal_point"};
+  fragen.umgebung = umgebung;
+  const Lauf gefragt = starte(MESSWERTE_LOCALE, fragen);
+  if (gefragt.ausgabe != "decimal_point=\",\"\n") {
+    grund = "localedef could not build de_DE.UTF-8 (is the package locales installed?): " +
+            gebaut.fehler + gefragt.fehler;
     return {};
   }
-  return {"LOCPATH=" + ordner, "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+  return umgebung;
 }
 
 std::string dateiInhalt(const std::string& pfad) {

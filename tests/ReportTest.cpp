@@ -99,12 +99,12 @@ std::vector<std::string> schreibAufrufe(const std::string& protokoll, int datei)
 // trace here.
 std::optional<std::string> schreibProtokoll(Ausgabe ausgabe) {
   const std::string protokoll = testing::TempDir() + "messwerte-strace.log";
-  const Lauf lauf = starte(MESSWERTE_STRACE,
-                           {{"-qq", "-s", "1024", "-e", "trace=write", "-o", protokoll, kProgramm},
-                            Eingabe::Leer,
-                            "",
-                            ausgabe,
-                            {}});
+  Start start;
+  start.argumente = {"-qq", "-s", "1024", "-e", "trace=write", "-o", protokoll, kProgramm};
+  start.ausgabe = ausgabe;
+  // LeakSanitizer cannot run under ptrace; in a sanitizer build it would add its own writes.
+  start.umgebung = {"ASAN_OPTIONS=detect_leaks=0"};
+  starte(MESSWERTE_STRACE, start);
   std::string inhalt = dateiInhalt(protokoll);
   std::remove(protokoll.c_str());
   if (inhalt.empty()) {
