@@ -1,5 +1,6 @@
 #include "Leser.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -200,10 +201,10 @@ const char* Leser::schliesseAn(const char* zeichen, const char* blockEnde,
   }
   const char* const ende = tokenEnde(zeichen, blockEnde);
   const auto dazu = static_cast<std::size_t>(ende - zeichen);
-  offenZuLang = offenZuLang || dazu > kMaxTokenLaenge - offen.size();
-  if (!offenZuLang) {
-    offen.append(zeichen, dazu);
-  }
+  // Keep what still fits, so that a token refused as too long shows its first bytes.
+  const std::size_t platz = kMaxTokenLaenge - offen.size();
+  offenZuLang = offenZuLang || dazu > platz;
+  offen.append(zeichen, std::min(dazu, platz));
   if (ende == blockEnde) {
     return nullptr;
   }

@@ -249,6 +249,27 @@ TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
   }
 }
 
+// A line longer than a read block is read block by block in order; a token too long to be a
+// value that straddles two blocks must still be shown with its first 40 bytes. (Found by the
+// fuzzer: the part in the second block was dropped whole once the token outgrew the limit, so
+// only the bytes from the first block were shown.)
+TEST(Messreihe, ShowsALongTokenSplitAcrossBlocksInFull) {
+  constexpr std::size_t kBlock = std::size_t{1} << 20U;
+  std::string zeile;
+  while (zeile.size() < 2 * kBlock - 10) {
+    zeile += "1 ";
+  }
+  const std::string token = "x" + std::string(149, '7');
+  const Ordner ordner;
+  const std::string datei = ordner.datei("lang.txt", (zeile + token + " 2\n").c_str());
+  pruefe({"a 150-byte token across the second block's end",
+          {datei},
+          "",
+          "",
+          "messreihe: " + datei + ":1: kein Messwert: „" + token.substr(0, 40) + "…“\n",
+          1});
+}
+
 TEST(Messreihe, ReadsAFifoAsAFile) {
   const Ordner ordner;
   const std::string fifo = ordner.pfad + "/werte";
