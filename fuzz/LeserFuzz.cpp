@@ -17,51 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Bloecke.h"
+
 namespace {
-
-struct Ergebnis {
-  std::vector<double> werte;
-  bool angenommen = true;
-  std::size_t zeile = 0;
-  std::string anzeige;
-};
-
-Ergebnis lies(std::string_view eingabe, std::size_t block, bool dezimalkomma) {
-  messreihe::Leser leser(dezimalkomma);
-  Ergebnis ergebnis;
-  for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
-    ergebnis.angenommen = leser.lies(eingabe.substr(i, block), ergebnis.werte);
-  }
-  if (ergebnis.angenommen) {
-    ergebnis.angenommen = leser.ende(ergebnis.werte);
-  }
-  if (!ergebnis.angenommen) {
-    ergebnis.zeile = leser.ablehnung().zeile;
-    ergebnis.anzeige = leser.ablehnung().anzeige;
-  }
-  return ergebnis;
-}
-
-// Values are compared by their bits, so that -0 and 0 count as different.
-std::uint64_t bits(double wert) {
-  std::uint64_t ergebnis = 0;
-  static_assert(sizeof wert == sizeof ergebnis, "a double has 64 bits");
-  std::memcpy(&ergebnis, &wert, sizeof wert);
-  return ergebnis;
-}
-
-bool gleich(const Ergebnis& a, const Ergebnis& b) {
-  if (a.werte.size() != b.werte.size() || a.angenommen != b.angenommen || a.zeile != b.zeile ||
-      a.anzeige != b.anzeige) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.werte.size(); ++i) {
-    if (bits(a.werte[i]) != bits(b.werte[i])) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // The tokens as the input format defines them: runs of bytes other than space, tab, CR, LF,
 // ';' and '#', with '#' up to the line's end left out.
@@ -108,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::size_t block = 1 + (daten[0] >> 1U);
   const std::string_view eingabe(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
 
-  const Ergebnis ganz = lies(eingabe, eingabe.size() + 1, dezimalkomma);
-  if (!gleich(lies(eingabe, block, dezimalkomma), ganz)) {
+  const Ergebnis ganz = liesInBloecken(eingabe, eingabe.size() + 1, dezimalkomma);
+  if (!(liesInBloecken(eingabe, block, dezimalkomma) == ganz)) {
     zeige("the answer depends on the block size", eingabe, block, dezimalkomma);
   }
 

@@ -15,35 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Bloecke.h"
+
 namespace {
-
-struct Ergebnis {
-  std::vector<double> werte;
-  bool angenommen = true;
-  std::size_t zeile = 0;
-  std::string anzeige;
-
-  bool operator==(const Ergebnis& other) const {
-    return werte == other.werte && angenommen == other.angenommen && zeile == other.zeile &&
-           anzeige == other.anzeige;
-  }
-};
-
-Ergebnis liesInBloecken(std::string_view eingabe, std::size_t block, bool dezimalkomma = false) {
-  messreihe::Leser leser(dezimalkomma);
-  Ergebnis ergebnis;
-  for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
-    ergebnis.angenommen = leser.lies(eingabe.substr(i, block), ergebnis.werte);
-  }
-  if (ergebnis.angenommen) {
-    ergebnis.angenommen = leser.ende(ergebnis.werte);
-  }
-  if (!ergebnis.angenommen) {
-    ergebnis.zeile = leser.ablehnung().zeile;
-    ergebnis.anzeige = leser.ablehnung().anzeige;
-  }
-  return ergebnis;
-}
 
 TEST(Leser, ReadsEachFormOfADecimalNumber) {
   struct Fall {
