@@ -1,6 +1,7 @@
 // Runs the built program as a user would and checks every byte it writes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -98,7 +99,13 @@ std::vector<std::string> schreibAufrufe(const std::string& protokoll, int datei)
 // Runs the program under strace; the log of its write calls, or nullopt when strace cannot
 // trace here.
 std::optional<std::string> schreibProtokoll(Ausgabe ausgabe) {
-  const std::string protokoll = testing::TempDir() + "messwerte-strace.log";
+  // A file of its own: the same tests may run at once in other processes.
+  std::string protokoll = testing::TempDir() + "messwerte-strace-XXXXXX";
+  const int datei = mkstemp(protokoll.data());
+  if (datei < 0) {
+    return std::nullopt;
+  }
+  close(datei);
   Start start;
   start.argumente = {"-qq", "-s", "1024", "-e", "trace=write", "-o", protokoll, kProgramm};
   start.ausgabe = ausgabe;
