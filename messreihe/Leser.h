@@ -62,7 +62,8 @@ class Leser {
 // Whether token is a value as Leser reads it; if so, its value goes to wert.
 bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);
 
-// text as a terminal may show it: every byte that is not printable ASCII, and '\\', as \xNN.
+// text as a terminal may show it: every byte that is not printable ASCII, and the backslash, as
+// \xNN, so that input can neither send control sequences nor fake an escape.
 std::string sichtbar(std::string_view text);
 
 }  // namespace messreihe
