@@ -88,16 +88,17 @@ class Datei {
 // block, on the reading thread.
 class DateiLeser {
  public:
-  DateiLeser(const std::string& name, const Lesart& lesart,
+  DateiLeser(const std::string& datei, const Lesart& lesart,
              const std::function<void(const std::vector<double>&)>& ziel)
-      : anzeige(sichtbar(name)),
+      : name(datei),
+        anzeige(sichtbar(datei)),
         dezimalkomma(lesart.dezimalkomma),
         blockGroesse(std::max<std::size_t>(lesart.blockGroesse, 1)),
         faeden(std::max<std::size_t>(lesart.faeden, 1)),
         nimm(ziel),
         aktuell(neuesStueck()) {}
 
-  std::string lies(const std::string& name) {
+  std::string lies() {
     const Datei datei(name);
     if (!datei.offen()) {
       return anzeige + ": " + std::strerror(errno);
@@ -291,7 +292,8 @@ class DateiLeser {
     return angenommen;
   }
 
-  const std::string anzeige;
+  const std::string name;
+  const std::string anzeige;  // the name as a message shows it
   const bool dezimalkomma;
   const std::size_t blockGroesse;
   const std::size_t faeden;
@@ -320,7 +322,7 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
                          const std::function<void(const std::vector<double>&)>& nimm) {
   for (const std::string& datei : dateien) {
     DateiLeser leser(datei, lesart, nimm);
-    std::string meldung = leser.lies(datei);
+    std::string meldung = leser.lies();
     if (!meldung.empty()) {
       return meldung;
     }

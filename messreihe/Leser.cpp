@@ -1,6 +1,5 @@
 #include "Leser.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -121,6 +120,12 @@ bool zerlege(std::string_view token, char dezimalzeichen, Zerlegt& zahl) {
   return zeichen == ende;
 }
 
+// Where the comment that runs on from zeichen ends: its line end, or nullptr past the block.
+const char* kommentarEnde(const char* zeichen, const char* ende) {
+  return static_cast<const char*>(
+      std::memchr(zeichen, '\n', static_cast<std::size_t>(ende - zeichen)));
+}
+
 const char* tokenEnde(const char* zeichen, const char* ende) {
   while (zeichen < ende && artVon(*zeichen) == Art::Token) {
     ++zeichen;
@@ -191,8 +196,7 @@ bool Leser::lies(std::string_view block, std::vector<double>& werte) {
 const char* Leser::schliesseAn(const char* zeichen, const char* blockEnde,
                                std::vector<double>& werte) {
   if (imKommentar) {
-    const auto rest = static_cast<std::size_t>(blockEnde - zeichen);
-    const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', rest));
+    const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
     imKommentar = zeilenende == nullptr;
     return zeilenende;
   }
@@ -200,11 +204,7 @@ const char* Leser::schliesseAn(const char* zeichen, const char* blockEnde,
     return zeichen;
   }
   const char* const ende = tokenEnde(zeichen, blockEnde);
-  const auto dazu = static_cast<std::size_t>(ende - zeichen);
-  // Keep what still fits, so that a token refused as too long shows its first bytes.
-  const std::size_t platz = kMaxTokenLaenge - offen.size();
-  offenZuLang = offenZuLang || dazu > platz;
-  offen.append(zeichen, std::min(dazu, platz));
+  halteOffen({zeichen, static_cast<std::size_t>(ende - zeichen)});
   if (ende == blockEnde) {
     return nullptr;
   }
@@ -222,8 +222,7 @@ const char* Leser::schritt(const char* zeichen, const char* blockEnde, std::vect
       ++aktuelleZeile;
       return zeichen + 1;
     case Art::Kommentar: {
-      const auto rest = static_cast<std::size_t>(blockEnde - zeichen);
-      const auto* zeilenende = static_cast<const char*>(std::memchr(zeichen, '\n', rest));
+      const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
       imKommentar = zeilenende == nullptr;
       return zeilenende;
     }
@@ -233,12 +232,18 @@ const char* Leser::schritt(const char* zeichen, const char* blockEnde, std::vect
   const char* const ende = tokenEnde(zeichen, blockEnde);
   const auto laenge = static_cast<std::size_t>(ende - zeichen);
   if (ende == blockEnde) {
-    // It may go on in the next block; keep no more of it than a value can have.
-    offenZuLang = laenge > kMaxTokenLaenge;
-    offen.assign(zeichen, offenZuLang ? kMaxTokenLaenge : laenge);
+    halteOffen({zeichen, laenge});  // it may go on in the next block
     return nullptr;
   }
   return nimm({zeichen, laenge}, werte) ? ende : nullptr;
+}
+
+// Adds a part of the token left open, keeping no more of it than a value can have, but what
+// fits: a token refused as too long still shows its first bytes.
+void Leser::halteOffen(std::string_view teil) {
+  const std::size_t platz = kMaxTokenLaenge - offen.size();
+  offenZuLang = offenZuLang || teil.size() > platz;
+  offen.append(teil.substr(0, platz));
 }
 
 bool Leser::ende(std::vector<double>& werte) {

@@ -46,6 +46,7 @@ class Leser {
  private:
   const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
   const char* schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
+  void halteOffen(std::string_view teil);
   bool nimm(std::string_view token, std::vector<double>& werte);
   bool lehneAb(std::string_view token, bool laenger);
 

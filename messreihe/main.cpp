@@ -3,19 +3,16 @@
 // refused input leaves standard output empty.
 
 #include <MesswerteA.h>
-#include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <exception>
 #include <future>
 #include <memory>
 #include <new>

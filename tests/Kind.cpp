@@ -232,36 +232,36 @@ bool endeteDurch(const Lauf& lauf, int signal) {
   return WIFSIGNALED(lauf.status) && WTERMSIG(lauf.status) == signal;
 }
 
-std::vector<std::string> deutscheUmgebung(std::string& grund) {
-  const std::string localedef = MESSWERTE_LOCALEDEF;
-  if (localedef.empty() || std::string(MESSWERTE_LOCALE).empty()) {
-    grund = "localedef or locale is not installed";
-    return {};
-  }
-  char muster[] = "/tmp/messwerte-locale-XXXXXX";
+Ordner::Ordner() {
+  char muster[] = "/tmp/messwerte-test-XXXXXX";
   if (mkdtemp(muster) == nullptr) {
     scheitere("mkdtemp");
   }
-  const std::string ordner = muster;
-  // Removed when the test process ends, after every child that used it.
-  struct Aufraeumen {
-    std::vector<std::string> ordner;
-    Aufraeumen() = default;
-    Aufraeumen(const Aufraeumen&) = delete;
-    Aufraeumen& operator=(const Aufraeumen&) = delete;
-    ~Aufraeumen() {
-      for (const std::string& pfad : ordner) {
-        std::error_code ignoriert;
-        std::filesystem::remove_all(pfad, ignoriert);
-      }
-    }
-  };
-  static Aufraeumen aufraeumen;
-  aufraeumen.ordner.push_back(ordner);
+  pfad = muster;
+}
+
+Ordner::~Ordner() {
+  std::error_code ignoriert;
+  std::filesystem::remove_all(pfad, ignoriert);
+}
+
+std::string Ordner::datei(const std::string& name, const char* inhalt) const {
+  std::string ziel = pfad + '/' + name;
+  std::ofstream(ziel, std::ios::binary) << inhalt;
+  return ziel;
+}
+
+namespace {
+
+std::vector<std::string> baueDeutscheUmgebung(const Ordner& ordner, std::string& grund) {
+  if (std::string(MESSWERTE_LOCALEDEF).empty() || std::string(MESSWERTE_LOCALE).empty()) {
+    grund = "localedef or locale is not installed";
+    return {};
+  }
   Start bauen;
-  bauen.argumente = {"-i", "de_DE", "-f", "UTF-8", ordner + "/de_DE.UTF-8"};
-  const Lauf gebaut = starte(localedef, bauen);
-  std::vector<std::string> umgebung = {"LOCPATH=" + ordner, "LC_ALL=de_DE.UTF-8",
+  bauen.argumente = {"-i", "de_DE", "-f", "UTF-8", ordner.pfad + "/de_DE.UTF-8"};
+  const Lauf gebaut = starte(MESSWERTE_LOCALEDEF, bauen);
+  std::vector<std::string> umgebung = {"LOCPATH=" + ordner.pfad, "LC_ALL=de_DE.UTF-8",
                                        "LANG=de_DE.UTF-8"};
   // What a child finds under this environment: the locale must write 3,2.
   Start fragen;
@@ -273,6 +273,17 @@ std::vector<std::string> deutscheUmgebung(std::string& grund) {
             gebaut.fehler + gefragt.fehler;
     return {};
   }
+  return umgebung;
+}
+
+}  // namespace
+
+std::vector<std::string> deutscheUmgebung(std::string& grund) {
+  // The folder lives as long as the test process, after every child that uses it.
+  static const Ordner ordner;
+  static std::string warum;
+  static const std::vector<std::string> umgebung = baueDeutscheUmgebung(ordner, warum);
+  grund = warum;
   return umgebung;
 }
 

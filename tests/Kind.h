@@ -31,9 +31,24 @@ Lauf starte(const std::string& programm, const Start& start);
 bool endeteMit(const Lauf& lauf, int code);
 bool endeteDurch(const Lauf& lauf, int signal);
 
+// A scratch folder under /tmp, removed with everything in it.
+class Ordner {
+ public:
+  Ordner();
+  Ordner(const Ordner&) = delete;
+  Ordner& operator=(const Ordner&) = delete;
+  ~Ordner();
+
+  // Writes a file of the given content into the folder; returns its path.
+  [[nodiscard]] std::string datei(const std::string& name, const char* inhalt) const;
+
+  std::string pfad;
+};
+
 // Builds the German locale de_DE.UTF-8, which writes 3,2 for 3.2, into a scratch folder and
-// returns the environment that makes a program find it (LOCPATH, LC_ALL, LANG). Empty, with
-// the reason in grund, where localedef or the locale's sources are missing.
+// returns the environment that makes a program find it (LOCPATH, LC_ALL, LANG); it is built once
+// a test process. Empty, with the reason in grund, where localedef or the locale's sources are
+// missing.
 std::vector<std::string> deutscheUmgebung(std::string& grund);
 
 // A file's bytes, or "" when it cannot be read.

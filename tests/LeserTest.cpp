@@ -4,18 +4,15 @@
 #include <Eingabe.h>
 #include <Leser.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Bloecke.h"
+#include "Kind.h"
 
 namespace {
 
@@ -150,20 +147,16 @@ Gelesen liesDatei(const std::string& pfad, const messreihe::Lesart& lesart) {
 // Whole lines are read on several threads and put back together; a piece put back out of
 // order, or a line count lost between pieces, shows here.
 TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
-  char muster[] = "/tmp/messreihe-eingabe-XXXXXX";
-  const int datei = mkstemp(muster);
-  ASSERT_GE(datei, 0);
-  close(datei);
   std::string text;
   std::vector<double> erwartet;
   for (int i = 0; i < 5000; ++i) {
     text += std::to_string(i) + (i % 7 == 0 ? " # comment\r\n" : (i % 3 == 0 ? ";" : "\n"));
     erwartet.push_back(i);
   }
-  std::ofstream(muster, std::ios::binary) << text << "x\n";
+  const Ordner ordner;
+  const std::string datei = ordner.datei("werte.txt", (text + "x\n").c_str());
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
-  const std::string meldung =
-      std::string(muster) + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
+  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
   const messreihe::Lesart lesarten[] = {
       {false, 1, 1},  {false, 1, 8},    {false, 3, 2},      {false, 64, 1},
@@ -172,11 +165,10 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   for (const messreihe::Lesart& lesart : lesarten) {
     SCOPED_TRACE(std::to_string(lesart.blockGroesse) + " bytes a block, " +
                  std::to_string(lesart.faeden) + " threads");
-    const Gelesen gelesen = liesDatei(muster, lesart);
+    const Gelesen gelesen = liesDatei(datei, lesart);
     EXPECT_EQ(gelesen.meldung, meldung);
     EXPECT_EQ(gelesen.werte, erwartet);
   }
-  std::remove(muster);
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 // Runs the built messreihe as a user would: input and options in, every byte of standard
 // output and standard error and the exit status out.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -22,29 +20,6 @@ namespace {
 const char* const kProgramm = MESSREIHE_PROGRAM;
 
 std::string erwarteterBericht() { return dateiInhalt(MESSWERTE_EXPECTED_REPORT); }
-
-// A scratch folder for input files, removed with everything in it.
-class Ordner {
- public:
-  Ordner() {
-    char muster[] = "/tmp/messreihe-test-XXXXXX";
-    if (mkdtemp(muster) == nullptr) {
-      throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    }
-    pfad = muster;
-  }
-  Ordner(const Ordner&) = delete;
-  Ordner& operator=(const Ordner&) = delete;
-  ~Ordner() { static_cast<void>(std::system(("rm -rf '" + pfad + "'").c_str())); }
-
-  [[nodiscard]] std::string datei(const std::string& name, const char* inhalt) const {
-    std::string ziel = pfad + '/' + name;
-    std::ofstream(ziel, std::ios::binary) << inhalt;
-    return ziel;
-  }
-
-  std::string pfad;
-};
 
 struct Fall {
   const char* name;

@@ -30,20 +30,19 @@ TEST(Report, WritesTheSevenLinesWhateverItIsGiven) {
     const char* name;
     std::vector<std::string> argumente;
     Eingabe eingabe;
-    std::vector<std::string> umgebung;
   };
   const Fall faelle[] = {
-      {"plain run", {}, Eingabe::Leer, {}},
-      {"arguments", {"--help", "-v", "5", "x y", ""}, Eingabe::Leer, {}},
-      {"input with data", {}, Eingabe::Daten, {}},
-      {"closed input", {}, Eingabe::Geschlossen, {}},
+      {"plain run", {}, Eingabe::Leer},
+      {"arguments", {"--help", "-v", "5", "x y", ""}, Eingabe::Leer},
+      {"input with data", {}, Eingabe::Daten},
+      {"closed input", {}, Eingabe::Geschlossen},
   };
   const std::string bericht = erwarteterBericht();
   ASSERT_FALSE(bericht.empty()) << "cannot read " << MESSWERTE_EXPECTED_REPORT;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     const Lauf lauf =
-        starte(kProgramm, {fall.argumente, fall.eingabe, kDaten, Ausgabe::Gelesen, fall.umgebung});
+        starte(kProgramm, {fall.argumente, fall.eingabe, kDaten, Ausgabe::Gelesen, {}});
     EXPECT_EQ(lauf.ausgabe, bericht);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
