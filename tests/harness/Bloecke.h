@@ -2,6 +2,7 @@
 #define MESSWERTE_TESTS_BLOECKE_H
 
 #include <Leser.h>
+#include <Satzleser.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +13,13 @@
 
 // What messreihe's reader makes of one input, for the unit tests and the fuzzer.
 struct Ergebnis {
-  std::vector<double> werte;
+  std::vector<double> werte;  // with records: each column's values after the last's
+  std::vector<std::size_t> spaltenLaengen;
   bool angenommen = true;
   std::size_t zeile = 0;
   std::string anzeige;
+  messreihe::Ablehnung::Art art = messreihe::Ablehnung::Art::KeinMesswert;
+  std::size_t spalte = 0;
 };
 
 // The input fed to one reader in blocks of the given size.
@@ -36,6 +40,32 @@ inline Ergebnis liesInBloecken(std::string_view eingabe, std::size_t block,
   return ergebnis;
 }
 
+// The input fed to one record reader in blocks of the given size.
+inline Ergebnis liesSaetzeInBloecken(std::string_view eingabe, std::size_t block,
+                                     const messreihe::Satzart& art,
+                                     const messreihe::Spaltenwahl& wahl) {
+  messreihe::Satzleser leser(art, wahl);
+  messreihe::Werte werte(wahl.felder.size());
+  Ergebnis ergebnis;
+  for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
+    ergebnis.angenommen = leser.lies(eingabe.substr(i, block), werte);
+  }
+  if (ergebnis.angenommen) {
+    ergebnis.angenommen = leser.ende(werte);
+  }
+  for (const std::vector<double>& spalte : werte) {
+    ergebnis.werte.insert(ergebnis.werte.end(), spalte.begin(), spalte.end());
+    ergebnis.spaltenLaengen.push_back(spalte.size());
+  }
+  if (!ergebnis.angenommen) {
+    ergebnis.zeile = leser.ablehnung().zeile;
+    ergebnis.anzeige = leser.ablehnung().anzeige;
+    ergebnis.art = leser.ablehnung().art;
+    ergebnis.spalte = leser.ablehnung().spalte;
+  }
+  return ergebnis;
+}
+
 // A value's bits, so that -0 and 0 count as different.
 inline std::uint64_t bits(double wert) {
   std::uint64_t ergebnis = 0;
@@ -45,8 +75,9 @@ inline std::uint64_t bits(double wert) {
 }
 
 inline bool operator==(const Ergebnis& a, const Ergebnis& b) {
-  if (a.werte.size() != b.werte.size() || a.angenommen != b.angenommen || a.zeile != b.zeile ||
-      a.anzeige != b.anzeige) {
+  if (a.werte.size() != b.werte.size() || a.spaltenLaengen != b.spaltenLaengen ||
+      a.angenommen != b.angenommen || a.zeile != b.zeile || a.anzeige != b.anzeige ||
+      a.art != b.art || a.spalte != b.spalte) {
     return false;
   }
   for (std::size_t i = 0; i < a.werte.size(); ++i) {

@@ -7,7 +7,9 @@
 // Runs a built program as a user would, with its standard streams set up as a case needs, and
 // gathers everything it writes.
 
-enum class Eingabe { Leer, Daten, Geschlossen };
+// NichtBlockierend: Daten through a pipe opened non-blocking, written only once the child has
+// had time to find it empty.
+enum class Eingabe { Leer, Daten, Geschlossen, NichtBlockierend };
 enum class Ausgabe { Gelesen, VollesGeraet, Geschlossen, OhneLeser };
 
 struct Start {

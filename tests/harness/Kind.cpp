@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): a program declares it itself
@@ -161,6 +163,9 @@ Lauf starte(const std::string& programm, const Start& start) {
     case Eingabe::Leer:
       posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
       break;
+    case Eingabe::NichtBlockierend:
+      nichtBlockierend(ein.lesen);
+      [[fallthrough]];
     case Eingabe::Daten:
       posix_spawn_file_actions_adddup2(&aktionen, ein.lesen, 0);
       break;
@@ -168,7 +173,7 @@ Lauf starte(const std::string& programm, const Start& start) {
       posix_spawn_file_actions_addclose(&aktionen, 0);
       break;
   }
-  if (start.eingabe != Eingabe::Daten) {
+  if (start.eingabe != Eingabe::Daten && start.eingabe != Eingabe::NichtBlockierend) {
     Rohr::schliesse(ein.schreiben);
   }
   switch (start.ausgabe) {
@@ -215,6 +220,9 @@ Lauf starte(const std::string& programm, const Start& start) {
   Rohr::schliesse(aus.schreiben);
   Rohr::schliesse(err.schreiben);
   Lauf lauf;
+  if (start.eingabe == Eingabe::NichtBlockierend) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
   tausche(ein, start.daten, aus, err, lauf);
   while (waitpid(kind, &lauf.status, 0) < 0) {
     if (errno != EINTR) {
