@@ -9,21 +9,26 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace messreihe {
 
-// Room for any int, and for any double with six significant digits ("-1.23457e-308").
+// Room for any int, and for any double with up to 17 significant digits
+// ("-1.2345678901234567e-308").
 constexpr std::size_t kZahlPlatz = 32;
 
+// std::ostream's default precision.
+constexpr int kStandardStellen = 6;
+
 // A number as a default-formatted std::ostream writes it in the "C" locale: an int in full, a
-// double as printf's %.6g. Writes at most kZahlPlatz bytes from ziel on; returns their end.
+// double as printf's %.6g, or with stellen digits as %.<stellen>g. Writes at most kZahlPlatz bytes
+// from ziel on; returns their end.
 inline char* schreibeZahl(char* ziel, int zahl) {
   return std::to_chars(ziel, ziel + kZahlPlatz, zahl).ptr;
 }
 
-inline char* schreibeZahl(char* ziel, double zahl) {
-  constexpr int kGenauigkeit = 6;  // std::ostream's default precision
-  return std::to_chars(ziel, ziel + kZahlPlatz, zahl, std::chars_format::general, kGenauigkeit).ptr;
+inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStellen) {
+  return std::to_chars(ziel, ziel + kZahlPlatz, zahl, std::chars_format::general, stellen).ptr;
 }
 
 // Text for a file descriptor, gathered into large blocks so that a long report takes few
@@ -61,6 +66,19 @@ class Ausgabe {
 
   Ausgabe& operator<<(double zahl) { return zahlDazu(zahl); }
 
+  // The significant digits of every double from now on.
+  void setzeStellen(int stellen) { ziffern = stellen; }
+
+  // Text too large to be worth a copy: what is gathered goes out first, then the text itself.
+  void schreibeDirekt(std::string_view text) {
+    if (text.size() < kBlock / 4) {
+      *this << text;
+      return;
+    }
+    leere();
+    schreibe(text.data(), text.size());
+  }
+
   // Writes what is left; true when every byte went out.
   [[nodiscard]] bool schliesse() {
     leere();
@@ -76,13 +94,23 @@ class Ausgabe {
       leere();
     }
     char* const anfang = puffer.get() + belegt;
-    belegt += static_cast<std::size_t>(schreibeZahl(anfang, zahl) - anfang);
+    if constexpr (std::is_same_v<Zahl, double>) {
+      belegt += static_cast<std::size_t>(schreibeZahl(anfang, zahl, ziffern) - anfang);
+    } else {
+      belegt += static_cast<std::size_t>(schreibeZahl(anfang, zahl) - anfang);
+    }
     return *this;
   }
 
   void leere() {
-    const char* zeichen = puffer.get();
-    std::size_t rest = fehlerNummer == 0 ? belegt : 0;
+    schreibe(puffer.get(), belegt);
+    belegt = 0;
+  }
+
+  void schreibe(const char* zeichen, std::size_t rest) {
+    if (fehlerNummer != 0) {
+      return;
+    }
     while (rest > 0) {
       const ssize_t geschrieben = write(datei, zeichen, rest);
       if (geschrieben < 0 && errno == EINTR) {
@@ -95,10 +123,10 @@ class Ausgabe {
       zeichen += geschrieben;
       rest -= static_cast<std::size_t>(geschrieben);
     }
-    belegt = 0;
   }
 
   int datei;
+  int ziffern = kStandardStellen;  // significant digits of a double
   std::unique_ptr<char[]> puffer;
   std::size_t belegt = 0;
   int fehlerNummer = 0;

@@ -120,6 +120,13 @@ bool zerlege(std::string_view token, char dezimalzeichen, Zerlegt& zahl) {
   return zeichen == ende;
 }
 
+const char* ziffernEnde(const char* zeichen, const char* ende) {
+  while (zeichen < ende && istZiffer(*zeichen)) {
+    ++zeichen;
+  }
+  return zeichen;
+}
+
 // Where the comment that runs on from zeichen ends: its line end, or nullptr past the block.
 const char* kommentarEnde(const char* zeichen, const char* ende) {
   return static_cast<const char*>(
@@ -165,6 +172,35 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
   return fehler == std::errc() && stelle == ende;
 }
 
+std::size_t zahlAnfang(std::string_view token, char dezimalzeichen) {
+  const char* const anfang = token.data();
+  const char* const ende = anfang + token.size();
+  const char* zeichen = anfang;
+  if (zeichen < ende && (*zeichen == '+' || *zeichen == '-')) {
+    ++zeichen;
+  }
+  const char* vorher = zeichen;
+  zeichen = ziffernEnde(zeichen, ende);
+  bool ziffern = zeichen != vorher;
+  if (zeichen < ende && *zeichen == dezimalzeichen) {
+    vorher = ++zeichen;
+    zeichen = ziffernEnde(zeichen, ende);
+    ziffern = ziffern || zeichen != vorher;
+  }
+  if (zeichen < ende && ziffern && (*zeichen == 'e' || *zeichen == 'E')) {
+    ++zeichen;
+    if (zeichen < ende && (*zeichen == '+' || *zeichen == '-')) {
+      ++zeichen;
+    }
+    zeichen = ziffernEnde(zeichen, ende);
+  }
+  return static_cast<std::size_t>(zeichen - anfang);
+}
+
+bool kannZahlWerden(std::string_view anfang, char dezimalzeichen) {
+  return zahlAnfang(anfang, dezimalzeichen) == anfang.size();
+}
+
 std::string sichtbar(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string anzeige;
@@ -204,8 +240,7 @@ const char* Leser::schliesseAn(const char* zeichen, const char* blockEnde,
     return zeichen;
   }
   const char* const ende = tokenEnde(zeichen, blockEnde);
-  halteOffen({zeichen, static_cast<std::size_t>(ende - zeichen)});
-  if (ende == blockEnde) {
+  if (!halteOffen({zeichen, static_cast<std::size_t>(ende - zeichen)}) || ende == blockEnde) {
     return nullptr;
   }
   return this->ende(werte) ? ende : nullptr;
@@ -220,6 +255,7 @@ const char* Leser::schritt(const char* zeichen, const char* blockEnde, std::vect
       return zeichen + 1;
     case Art::Zeilenende:
       ++aktuelleZeile;
+      tokenInZeile = false;
       return zeichen + 1;
     case Art::Kommentar: {
       const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
@@ -239,11 +275,17 @@ const char* Leser::schritt(const char* zeichen, const char* blockEnde, std::vect
 }
 
 // Adds a part of the token left open, keeping no more of it than a value can have, but what
-// fits: a token refused as too long still shows its first bytes.
-void Leser::halteOffen(std::string_view teil) {
+// fits: a token refused as too long still shows its first bytes. A token that can no longer
+// become a value is refused at once, as soon as there is enough of it to show, so that an
+// endless one (/dev/zero) is not waited for. False when it was refused.
+bool Leser::halteOffen(std::string_view teil) {
   const std::size_t platz = kMaxTokenLaenge - offen.size();
   offenZuLang = offenZuLang || teil.size() > platz;
   offen.append(teil.substr(0, platz));
+  if (offenZuLang || (offen.size() > kAnzeigeLaenge && !kannZahlWerden(offen, dezimalzeichen))) {
+    return lehneAb(offen, offenZuLang);
+  }
+  return true;
 }
 
 bool Leser::ende(std::vector<double>& werte) {
@@ -270,15 +312,26 @@ bool Leser::nimm(std::string_view token, std::vector<double>& werte) {
     return lehneAb(token, false);
   }
   werte.push_back(wert);
+  tokenInZeile = true;
   return true;
+}
+
+void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnung) {
+  ablehnung.gekuerzt = ablehnung.gekuerzt || token.size() > Leser::kAnzeigeLaenge;
+  // Only where the token stops being a number, and within what a value may have: a reader that
+  // refuses a token early must give the same hint as one that saw it whole.
+  const std::string_view kopf = token.substr(0, Leser::kMaxTokenLaenge);
+  const std::size_t gut = zahlAnfang(kopf, dezimalzeichen);
+  ablehnung.kommaOhneOption = dezimalzeichen == '.' && gut < kopf.size() && kopf[gut] == ',';
+  ablehnung.anzeige = sichtbar(token.substr(0, Leser::kAnzeigeLaenge));
 }
 
 bool Leser::lehneAb(std::string_view token, bool laenger) {
   gescheitert = true;
   abgelehnt.zeile = aktuelleZeile;
-  abgelehnt.gekuerzt = laenger || token.size() > kAnzeigeLaenge;
-  abgelehnt.kommaOhneOption = dezimalzeichen == '.' && token.find(',') != std::string_view::npos;
-  abgelehnt.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
+  abgelehnt.gekuerzt = laenger;
+  zeigeToken(token, dezimalzeichen, abgelehnt);
+  abgelehnt.erstesInZeile = !tokenInZeile;
   return false;
 }
 

@@ -8,18 +8,30 @@
 
 namespace messreihe {
 
-// Why a token was refused, with what a message needs to show it.
+// Why a token or a record was refused, with what a message needs to show it.
 struct Ablehnung {
+  enum class Art : unsigned char {
+    KeinMesswert,  // the token is no value
+    KeineSpalte,   // the record lacks a selected field
+    SpalteLeer,    // a selected field is empty
+    Anfuehrung,    // a quoted field is not closed on its line, or is followed by more
+    ZeileZuLang,   // a record longer than a line may be
+  };
+  Art art = Art::KeinMesswert;
   std::size_t zeile = 0;  // 1-based line of the token
   std::string anzeige;    // the token cut to 40 bytes, every byte not printable ASCII as \xNN
   bool gekuerzt = false;  // the token was longer than what anzeige shows
   bool kommaOhneOption = false;  // a ',' where only '.' is a decimal point
+  bool erstesInZeile = false;    // no token came before it on its line
+  std::size_t spalte = 0;        // with records: the selected column, from 0 in the order selected
+  std::string grund;             // with Anfuehrung: what is wrong
 };
 
 // Cuts one input into measured values, block by block as it is read. A value, comment or line
 // end split across two blocks reads as if the input came whole, and what the reader keeps
-// between blocks is bounded: a token longer than kMaxTokenLaenge is refused without being
-// gathered whole.
+// between blocks is bounded: a token is refused once it is longer than kMaxTokenLaenge, or
+// once it can no longer become a value and kAnzeigeLaenge of its bytes are there to show,
+// without waiting for its end.
 //
 // Values are separated by spaces, tabs, CR, LF and ';'; '#' starts a comment up to the line's
 // end. A value is [+-]digits[.digits][(e|E)[+-]digits] (".5" and "5." too), within the range
@@ -46,7 +58,7 @@ class Leser {
  private:
   const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
   const char* schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
-  void halteOffen(std::string_view teil);
+  bool halteOffen(std::string_view teil);
   bool nimm(std::string_view token, std::vector<double>& werte);
   bool lehneAb(std::string_view token, bool laenger);
 
@@ -54,11 +66,23 @@ class Leser {
   std::size_t aktuelleZeile = 1;
   bool imKommentar = false;
   bool gescheitert = false;
+  bool tokenInZeile = false;  // a value came before on the current line
   // The start of a token that the last block left open, and whether it was longer than that.
   std::string offen;
   bool offenZuLang = false;
   Ablehnung abgelehnt;
 };
+
+// Fills in how a message shows a refused token: its first kAnzeigeLaenge bytes made visible,
+// whether there was more (also when ablehnung.gekuerzt is already set), and whether a ',' where
+// the token stops being a number suggests the decimal comma.
+void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnung);
+
+// How many of the token's first bytes could still begin a value: where the grammar stops.
+std::size_t zahlAnfang(std::string_view token, char dezimalzeichen);
+
+// Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
+bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);
 
 // Whether token is a value as Leser reads it; if so, its value goes to wert.
 bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);

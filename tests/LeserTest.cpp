@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "Bloecke.h"
@@ -131,6 +133,137 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   }
 }
 
+TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
+  for (const char* anfang :
+       {"", "+", "-", ".", "-.", "12", "1.", "1.5", ".5e", "1e", "1E+", "1e-3"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_TRUE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  for (const char* anfang :
+       {"e", ".e", "+-", "--", "1.2.", "1e5.", "1e+-", "1x", "1,", "0x", "n"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_FALSE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  EXPECT_TRUE(messreihe::kannZahlWerden("1,", ','));
+  EXPECT_FALSE(messreihe::kannZahlWerden(std::string_view("\0", 1), '.'));
+}
+
+// A token without end (/dev/zero, a stream of digits) must be refused after a bounded part of
+// it: once 41 bytes show it can be no value, or at its 101st byte. The shown bytes and the "…"
+// are those of the token read whole.
+TEST(Leser, RefusesAnEndlessTokenAfterABoundedPart) {
+  struct Fall {
+    char byte;
+    std::size_t bytesBisAbgelehnt;  // at most
+  };
+  for (const Fall fall : {Fall{'\0', 41}, Fall{'x', 41}, Fall{'7', 101}}) {
+    SCOPED_TRACE(static_cast<int>(fall.byte));
+    for (const std::size_t block : {1U, 7U, 40U, 41U, 100U, 4096U}) {
+      SCOPED_TRACE(block);
+      messreihe::Leser leser(false);
+      std::vector<double> werte;
+      const std::string teil(block, fall.byte);
+      std::size_t gelesen = 0;
+      while (gelesen < 100000 && leser.lies(teil, werte)) {
+        gelesen += block;
+      }
+      EXPECT_LE(gelesen, fall.bytesBisAbgelehnt);
+      const Ergebnis ganz = liesInBloecken(std::string(1000, fall.byte), 1000);
+      EXPECT_EQ(leser.ablehnung().anzeige, ganz.anzeige);
+      EXPECT_TRUE(leser.ablehnung().gekuerzt);
+    }
+  }
+}
+
+TEST(Satzleser, SplitsALineIntoItsFields) {
+  struct Fall {
+    const char* zeile;
+    char trenner;
+    std::vector<std::string> felder;
+  };
+  const Fall faelle[] = {
+      {"a b\t c", 0, {"a", "b", "c"}},
+      {"  a;b ; c  ", 0, {"a", "b", "c"}},
+      {"1;;3", 0, {"1", "", "3"}},
+      {"1; ;3;", 0, {"1", "", "3", ""}},
+      {"\"a;b\";\"c \"\"d\"\"\"\r", 0, {"a;b", "c \"d\""}},
+      {"\"\" x", 0, {"", "x"}},
+      {" a , b ,", ',', {"a", "b", ""}},
+      {"a b,c", ',', {"a b", "c"}},
+      {"a  b", ' ', {"a", "", "b"}},
+      {"\ta\t\tb", '\t', {"", "a", "", "b"}},
+      {"", 0, {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    std::vector<std::string> felder;
+    std::string fehler;
+    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, fehler));
+    EXPECT_EQ(felder, fall.felder);
+  }
+  for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
+    SCOPED_TRACE(falsch);
+    std::vector<std::string> felder;
+    std::string fehler;
+    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, fehler));
+    EXPECT_FALSE(fehler.empty());
+  }
+}
+
+// A record reader that mishandles a block boundary (a line, a quote or a CRLF split in half)
+// gives another answer for some block size.
+TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
+  messreihe::Spaltenwahl zweiUndVier;
+  zweiUndVier.felder = {1, 3};
+  zweiUndVier.namen = {"", ""};
+  messreihe::Satzart komma;
+  komma.dezimalzeichen = ',';
+  komma.felder.trenner = ';';
+  messreihe::Satzart luecken;
+  luecken.luecken = true;
+  struct Fall {
+    const char* eingabe;
+    const messreihe::Satzart& art;
+  };
+  const messreihe::Satzart normal;
+  const Fall faelle[] = {
+      {"a 1 b 2\r\n# x 9 y 9\n\nc 3 d 4\n  e\t5 f 6", normal},
+      {"\"a;b\";1,5;\"\"\"x\";2\r\nc;3;d;4,25\n", komma},
+      {"a 1 b\nc 2 d 3\n", normal},      // a missing field
+      {"a 1 b\nc 2 d 3\n", luecken},     // skipped
+      {"a 1 b \"x\nc 2 d 3\n", normal},  // an open quote
+      {"a 1 b 2\nc zwei d 3\n", normal},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const std::string eingabe(fall.eingabe);
+    const Ergebnis ganz = liesSaetzeInBloecken(eingabe, eingabe.size(), fall.art, zweiUndVier);
+    for (std::size_t block = 1; block < eingabe.size(); ++block) {
+      SCOPED_TRACE(block);
+      EXPECT_TRUE(liesSaetzeInBloecken(eingabe, block, fall.art, zweiUndVier) == ganz);
+    }
+  }
+  const Ergebnis ganz = liesSaetzeInBloecken("a 1 b 2\r\n# x\nc 3 d 4", 100, normal, zweiUndVier);
+  EXPECT_EQ(ganz.werte, (std::vector<double>{1, 3, 2, 4}));
+}
+
+// A line without end must be refused after a bounded part of it, not gathered for ever.
+TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
+  messreihe::Spaltenwahl erste;
+  erste.felder = {0};
+  erste.namen = {""};
+  const messreihe::Satzart art;
+  messreihe::Satzleser leser(art, erste);
+  messreihe::Werte werte(1);
+  const std::string block(4096, 'x');
+  std::size_t gelesen = 0;
+  while (gelesen <= 2 * messreihe::Satzleser::kMaxZeilenLaenge && leser.lies(block, werte)) {
+    gelesen += block.size();
+  }
+  EXPECT_LE(gelesen, messreihe::Satzleser::kMaxZeilenLaenge);
+  EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::ZeileZuLang);
+}
+
 struct Gelesen {
   std::vector<double> werte;
   std::string meldung;
@@ -138,10 +271,18 @@ struct Gelesen {
 
 Gelesen liesDatei(const std::string& pfad, const messreihe::Lesart& lesart) {
   Gelesen gelesen;
-  gelesen.meldung = messreihe::leseEingaben({pfad}, lesart, [&](const std::vector<double>& neu) {
-    gelesen.werte.insert(gelesen.werte.end(), neu.begin(), neu.end());
+  gelesen.meldung = messreihe::leseEingaben({pfad}, lesart, [&](const messreihe::Werte& neu) {
+    gelesen.werte.insert(gelesen.werte.end(), neu.front().begin(), neu.front().end());
   });
   return gelesen;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table below names both in order
+messreihe::Lesart lesart(std::size_t blockGroesse, std::size_t faeden) {
+  messreihe::Lesart art;
+  art.blockGroesse = blockGroesse;
+  art.faeden = faeden;
+  return art;
 }
 
 // Whole lines are read on several threads and put back together; a piece put back out of
@@ -159,15 +300,41 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
   const messreihe::Lesart lesarten[] = {
-      {false, 1, 1},  {false, 1, 8},    {false, 3, 2},      {false, 64, 1},
-      {false, 64, 8}, {false, 1000, 2}, {false, 100000, 8},
+      lesart(1, 1),  lesart(1, 8),    lesart(3, 2),      lesart(64, 1),
+      lesart(64, 8), lesart(1000, 2), lesart(100000, 8),
   };
-  for (const messreihe::Lesart& lesart : lesarten) {
-    SCOPED_TRACE(std::to_string(lesart.blockGroesse) + " bytes a block, " +
-                 std::to_string(lesart.faeden) + " threads");
-    const Gelesen gelesen = liesDatei(datei, lesart);
+  for (const messreihe::Lesart& art : lesarten) {
+    SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
+                 std::to_string(art.faeden) + " threads");
+    const Gelesen gelesen = liesDatei(datei, art);
     EXPECT_EQ(gelesen.meldung, meldung);
     EXPECT_EQ(gelesen.werte, erwartet);
+  }
+
+  // The first start is the thread that reads the file, then come the helpers, one a piece. A
+  // start that fails there, at the first, a middle or the last piece, or at none: the calling
+  // thread reads, or parses what no helper takes, and the answer stays the same. (Threads once
+  // went through std::async, whose fallback ran a moved-from piece: its values were lost.)
+  constexpr std::size_t kBlock = 4096;
+  const std::size_t stuecke = (text.size() + kBlock - 1) / kBlock;
+  const std::size_t alle = stuecke + 1;
+  for (const std::size_t scheitert :
+       {std::size_t{1}, std::size_t{2}, alle / 2, alle, std::size_t{0}}) {
+    SCOPED_TRACE("start " + std::to_string(scheitert) + " of " + std::to_string(stuecke) +
+                 " fails");
+    std::size_t starts = 0;
+    messreihe::Lesart mitStart = lesart(kBlock, stuecke + 10);
+    mitStart.start = [&](std::function<void()> lauf) {
+      if (++starts == scheitert) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      return std::thread(std::move(lauf));
+    };
+    const Gelesen gelesen = liesDatei(datei, mitStart);
+    EXPECT_EQ(gelesen.meldung, meldung);
+    EXPECT_EQ(gelesen.werte, erwartet);
+    // After a helper fails no other is tried; the reader's failure leaves the helpers alone.
+    EXPECT_EQ(starts, scheitert <= 1 ? alle : scheitert);
   }
 }
 

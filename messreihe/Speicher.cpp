@@ -1,0 +1,49 @@
+// The program's own operator new: large blocks ask the kernel for transparent huge pages. Most
+// of a long run's time is the kernel handing the series' growing store fresh pages; where huge
+// pages are given on request (the "madvise" setting, Debian's default), a fresh page is 2 MiB
+// instead of 4 KiB, and filling ten million values takes a quarter of the page faults.
+// Everything else is plain malloc and free, so nothing changes where huge pages are not offered.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kGrosseSeite = std::size_t{2} << 20U;
+
+void* belege(std::size_t groesse) {
+  for (;;) {
+    void* block = std::malloc(groesse == 0 ? 1 : groesse);
+    if (block != nullptr) {
+      if (groesse >= kGrosseSeite) {
+        // The pages wholly inside the block; malloc's header before it stays as it is.
+        const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto adresse = reinterpret_cast<std::uintptr_t>(block);
+        char* const anfang = static_cast<char*>(block) + (seite - adresse % seite) % seite;
+        char* const ende = static_cast<char*>(block) + groesse - (adresse + groesse) % seite;
+        if (ende > anfang) {
+          madvise(anfang, static_cast<std::size_t>(ende - anfang), MADV_HUGEPAGE);
+        }
+      }
+      return block;
+    }
+    const std::new_handler behandler = std::get_new_handler();
+    if (behandler == nullptr) {
+      throw std::bad_alloc();
+    }
+    behandler();
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t groesse) { return belege(groesse); }
+void* operator new[](std::size_t groesse) { return belege(groesse); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*groesse*/) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t /*groesse*/) noexcept { std::free(block); }

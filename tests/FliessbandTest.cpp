@@ -1,0 +1,119 @@
+// The band that messreihe parses and formats on: every piece comes back once, worked once, in
+// the order handed over, however many helpers could be started.
+
+#include <Fliessband.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Stueck {
+  int nummer = -1;
+  int gearbeitet = 0;  // times worked since filled
+  std::atomic<bool> inArbeit{false};
+};
+
+// Starts threads until the given start, which fails as pthread_create does under a limit.
+messreihe::Fadenstart scheitertBei(int start, std::atomic<int>& starts) {
+  return [start, &starts](std::function<void()> lauf) {
+    if (++starts == start) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    return std::thread(std::move(lauf));
+  };
+}
+
+void arbeite(Stueck& stueck) {
+  // A place handed out again while a thread still works it would be caught here.
+  EXPECT_FALSE(stueck.inArbeit.exchange(true)) << "piece " << stueck.nummer;
+  ++stueck.gearbeitet;
+  std::this_thread::yield();
+  stueck.inArbeit = false;
+}
+
+TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
+  constexpr int kStuecke = 200;
+  struct Fall {
+    std::size_t helfer;
+    int scheitertBeiStart;  // 0: every start succeeds
+  };
+  const Fall faelle[] = {{0, 0}, {1, 0}, {3, 0}, {8, 0}, {8, 1}, {8, 4}, {8, 8}, {300, 150}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.helfer) + " helpers, start " +
+                 std::to_string(fall.scheitertBeiStart) + " fails");
+    std::atomic<int> starts{0};
+    std::vector<int> zurueck;
+    {
+      messreihe::Fliessband<Stueck> band(5, arbeite, fall.helfer,
+                                         scheitertBei(fall.scheitertBeiStart, starts));
+      const auto nimm = [&](const Stueck& stueck) {
+        EXPECT_EQ(stueck.gearbeitet, 1) << "piece " << stueck.nummer;
+        zurueck.push_back(stueck.nummer);
+        return true;
+      };
+      for (int i = 0; i < kStuecke; ++i) {
+        if (band.voll()) {
+          band.nimmAeltestes(nimm);
+        }
+        Stueck& stueck = band.naechstes();
+        stueck.nummer = i;
+        stueck.gearbeitet = 0;
+        band.gib();
+      }
+      while (!band.leer()) {
+        band.nimmAeltestes(nimm);
+      }
+    }
+    ASSERT_EQ(zurueck.size(), std::size_t{kStuecke});
+    for (int i = 0; i < kStuecke; ++i) {
+      EXPECT_EQ(zurueck[static_cast<std::size_t>(i)], i);
+    }
+    // After a failed start the band tries no other.
+    const auto erwarteteStarts = static_cast<int>(
+        fall.scheitertBeiStart == 0 ? std::min<std::size_t>(fall.helfer, kStuecke)
+                                    : static_cast<std::size_t>(fall.scheitertBeiStart));
+    EXPECT_EQ(starts.load(), erwarteteStarts);
+  }
+}
+
+// What a helper throws (std::bad_alloc, say) must reach the caller with its piece, and the band
+// must still close: no hang on a helper that waits, no terminate on one that threw.
+TEST(Fliessband, PassesAHelpersExceptionOnWithItsPiece) {
+  std::atomic<int> gearbeitet{0};
+  messreihe::Fliessband<int> band(
+      4,
+      [&gearbeitet](int& stueck) {
+        ++gearbeitet;
+        if (stueck == 2) {
+          throw std::runtime_error("piece 2");
+        }
+      },
+      2, messreihe::starteFaden);
+  band.starteAlle();
+  for (int i = 0; i < 4; ++i) {
+    band.naechstes() = i;
+    band.gib();
+  }
+  // Until the helpers have worked every piece the caller takes none back, so none is its own.
+  while (gearbeitet < 4) {
+    std::this_thread::yield();
+  }
+  std::vector<int> zurueck;
+  const auto nimm = [&](int stueck) {
+    zurueck.push_back(stueck);
+    return true;
+  };
+  band.nimmAeltestes(nimm);
+  band.nimmAeltestes(nimm);
+  EXPECT_THROW(band.nimmAeltestes(nimm), std::runtime_error);
+  EXPECT_EQ(zurueck, (std::vector<int>{0, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# messreihe under the limits of an ordinary machine: a process limit for an unprivileged user
+# (prlimit --nproc with setpriv), and a cap on its address space (ulimit -v). Under a process
+# limit the report must come out whole, however few threads start; under an address-space cap,
+# either the report or the one line about memory, with status 1 and nothing on standard output.
+# Never other figures. Needs root, for setpriv; exits 77 (skipped) otherwise.
+#
+# usage: tests/Grenzen.sh MESSREIHE
+set -euo pipefail
+
+if [ "$(id -u)" -ne 0 ] || ! command -v prlimit >/dev/null || ! command -v setpriv >/dev/null; then
+  echo "skipped: needs root, prlimit and setpriv"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+# A copy the unprivileged user can reach, wherever the build tree is.
+cp "$1" "$work/messreihe"
+seq 1 1000000 >"$work/v.txt"
+awk 'NR == 150000 { print "x"; next } { print }' "$work/v.txt" >"$work/falsch.txt"
+
+# 1 to 10^6: the mean is 500000.5, printed to six digits; the spread, sqrt(sum of (x - m)^2) / n,
+# is sqrt((n^2 - 1) / 12) / sqrt(n) = 288.675...
+report=$'AnzahlA=1000000\nMittelwert der Messwerte: 500000\nStreuung der Messwerte: 288.675'
+refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“"
+memory="messreihe: zu wenig Speicher für die Messwerte"
+failed=0
+
+# run NAME EXPECTED-OUT EXPECTED-ERR STATUS [MEMORY-ALLOWED] -- COMMAND...
+run() {
+  local name=$1 out=$2 err=$3 status=$4 memory_ok=$5
+  shift 6
+  local got_status=0
+  "$@" >"$work/out" 2>"$work/err" || got_status=$?
+  local got_out got_err
+  got_out=$(cat "$work/out")
+  got_err=$(cat "$work/err")
+  if [ "$got_status" = "$status" ] && [ "$got_out" = "$out" ] && [ "$got_err" = "$err" ]; then
+    echo "ok: $name"
+  elif [ "$memory_ok" = yes ] && [ "$got_status" = 1 ] && [ -z "$got_out" ] &&
+    [ "$got_err" = "$memory" ]; then
+    echo "ok: $name (refused: out of memory)"
+  else
+    echo "FAIL: $name: status $got_status, stdout:"
+    head -c 300 "$work/out"
+    echo "stderr:"
+    head -c 300 "$work/err"
+    failed=1
+  fi
+}
+
+# A user id of its own, so that no other process counts against its process limit.
+nobody=(setpriv --reuid=61734 --regid=61734 --clear-groups)
+for round in 1 2 3; do
+  for nproc in 1 2 3 5; do
+    run "nproc=$nproc, round $round" "$report" "" 0 no -- \
+      prlimit --nproc="$nproc" "${nobody[@]}" "$work/messreihe" -k "$work/v.txt"
+    run "nproc=$nproc, a bad line, round $round" "" "$refusal" 1 no -- \
+      prlimit --nproc="$nproc" "${nobody[@]}" "$work/messreihe" -k "$work/falsch.txt"
+  done
+  for kib in 250000 100000 50000 20000; do
+    run "ulimit -v $kib, round $round" "$report" "" 0 yes -- \
+      bash -c 'ulimit -v "$1" && exec "$2" -k "$3"' sh "$kib" "$work/messreihe" "$work/v.txt"
+    run "ulimit -v $kib, a bad line, round $round" "" "$refusal" 1 yes -- \
+      bash -c 'ulimit -v "$1" && exec "$2" -k "$3"' sh "$kib" "$work/messreihe" \
+      "$work/falsch.txt"
+  done
+done
+exit "$failed"

@@ -1,0 +1,104 @@
+// messreihe on a machine that says no (threads that cannot start, memory that runs out), made
+// so by the preloaded library Mangel.cpp: each run gives the right report or one clear line with
+// status 1 and nothing on standard output, never other figures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Kind.h"
+
+namespace {
+
+const char* const kProgramm = MESSREIHE_PROGRAM;
+const std::string kSpeicher = "messreihe: zu wenig Speicher für die Messwerte\n";
+
+// 2^20 values, 0.5 and 1.5 in turn, four read blocks: the mean is 1 and the spread
+// sqrt(2^20 * 0.25) / 2^20 = 2^-11 exactly.
+constexpr int kWerte = 1 << 20;
+const char* const kKurz =
+    "AnzahlA=1048576\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0.000488281\n";
+
+std::string grosseEingabe() {
+  std::string text;
+  for (int i = 0; i < kWerte; i += 2) {
+    text += "0.5\n1.5\n";
+  }
+  return text;
+}
+
+std::string grosserBericht() {
+  std::string text = "AnzahlA=1048576\n";
+  for (int i = 0; i < kWerte; ++i) {
+    text += "WertA Nr." + std::to_string(i) + (i % 2 == 0 ? ": 0.5\n" : ": 1.5\n");
+  }
+  return text + "Mittelwert der Messwerte: 1\nStreuung der Messwerte: 0.000488281\n";
+}
+
+Lauf unterMangel(const std::string& mangel, const std::vector<std::string>& argumente,
+                 const std::string& eingabe) {
+  Start start;
+  start.argumente = argumente;
+  start.eingabe = Eingabe::Daten;
+  start.daten = eingabe;
+  start.umgebung = {std::string("LD_PRELOAD=") + MESSWERTE_MANGEL, mangel};
+  return starte(kProgramm, start);
+}
+
+TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
+  const std::string eingabe = grosseEingabe();
+  const std::string falsch = eingabe + "1\n2 x\n";
+  const std::string bericht = grosserBericht();
+  for (const int faeden : {0, 1, 2, 3, 5}) {
+    const std::string mangel = "MANGEL_FAEDEN=" + std::to_string(faeden);
+    SCOPED_TRACE(mangel);
+    const Lauf kurz = unterMangel(mangel, {"--kurz"}, eingabe);
+    EXPECT_EQ(kurz.ausgabe, kKurz);
+    EXPECT_TRUE(endeteMit(kurz, 0)) << kurz.fehler;
+    const Lauf voll = unterMangel(mangel, {}, eingabe);
+    EXPECT_TRUE(voll.ausgabe == bericht) << voll.ausgabe.size() << " bytes, not " << bericht.size();
+    EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
+    const Lauf abgelehnt = unterMangel(mangel, {"--kurz"}, falsch);
+    EXPECT_EQ(abgelehnt.fehler,
+              "messreihe: -:" + std::to_string(kWerte + 2) + ": kein Messwert: „x“\n");
+    EXPECT_EQ(abgelehnt.ausgabe, "");
+    EXPECT_TRUE(endeteMit(abgelehnt, 1));
+  }
+}
+
+// Every allocation from the n-th on fails, for each n until a run needs no more: each run ends
+// with the full report or with the one line (written without allocating, or it would abort).
+void pruefeJedesVersagen(const std::string& eingabe, const std::vector<std::string>& argumente,
+                         const std::string& bericht) {
+  bool fertig = false;
+  for (int erlaubt = 0; erlaubt < 20000 && !fertig; ++erlaubt) {
+    const Lauf lauf = unterMangel("MANGEL_SPEICHER=" + std::to_string(erlaubt), argumente, eingabe);
+    fertig = endeteMit(lauf, 0);
+    if (fertig) {
+      EXPECT_TRUE(lauf.ausgabe == bericht) << erlaubt << " allocations";
+      EXPECT_EQ(lauf.fehler, "");
+    } else {
+      ASSERT_TRUE(endeteMit(lauf, 1)) << erlaubt << " allocations, wait status " << lauf.status;
+      ASSERT_EQ(lauf.fehler, kSpeicher) << erlaubt << " allocations";
+      ASSERT_EQ(lauf.ausgabe, "") << erlaubt << " allocations";
+    }
+  }
+  EXPECT_TRUE(fertig) << "no run got through";
+}
+
+TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
+  pruefeJedesVersagen("1 7 3.2 1.5", {}, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+  pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kKurz);
+}
+
+// Once the report has begun, it must need no memory: a partial report with a failure after it
+// would leave figures that look whole.
+TEST(Mangel, WritingTheReportNeedsNoMemory) {
+  const Lauf lauf = unterMangel("MANGEL_SPEICHER=schreiben", {}, grosseEingabe());
+  EXPECT_TRUE(lauf.ausgabe == grosserBericht()) << lauf.ausgabe.size() << " bytes";
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+}
+
+}  // namespace
