@@ -6,9 +6,18 @@
 //    the input read in small blocks as for the input read whole;
 //  - every value accepted is, to the bit, what strtod gives for its token in the C locale
 //    (with ',' for '.' under the decimal comma), the tokens cut out here independently.
+// Then the whole input goes through leseEingaben as a file, as messreihe reads it (a byte order
+// mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
+// bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
+// gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
+// (the values of each column, or the message) must again be the same for any block size.
 
+#include <Eingabe.h>
 #include <Leser.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +65,66 @@ std::vector<std::string> tokens(std::string_view eingabe) {
   std::abort();
 }
 
+// What leseEingaben makes of the input as a file read in blocks of the given size, on the
+// reading thread alone: the message, then each column's values.
+std::string alsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block,
+                     messreihe::Werte& werte) {
+  const int datei = memfd_create("eingabe", MFD_CLOEXEC);
+  if (datei < 0 ||
+      write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
+    std::abort();
+  }
+  lesart.blockGroesse = block;
+  lesart.faeden = 0;
+  werte.assign(std::max<std::size_t>(lesart.spalten.size(), 1), {});
+  std::string meldung = messreihe::leseEingaben(
+      {"/proc/self/fd/" + std::to_string(datei)}, lesart, [&](const messreihe::Werte& neu) {
+        for (std::size_t k = 0; k < neu.size(); ++k) {
+          werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
+        }
+      });
+  close(datei);
+  return meldung;
+}
+
+bool gleich(const messreihe::Werte& a, const messreihe::Werte& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k].size() != b[k].size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < a[k].size(); ++i) {
+      if (bits(a[k][i]) != bits(b[k][i])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The second byte's choice of records, if any; returns what follows it.
+std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesart) {
+  if (eingabe.empty() || (static_cast<unsigned char>(eingabe[0]) & 0x80U) == 0) {
+    return eingabe;
+  }
+  const auto wahl = static_cast<unsigned char>(eingabe[0]);
+  constexpr char kTrenner[] = {0, ';', ',', '\t'};
+  lesart.felder.trenner = kTrenner[wahl & 3U];
+  if (lesart.felder.trenner == ',') {
+    lesart.dezimalkomma = false;  // messreihe refuses the two together
+  }
+  lesart.luecken = (wahl & 4U) != 0;
+  lesart.kopf = (wahl & 8U) != 0;
+  const std::size_t erste = 1 + ((wahl >> 4U) & 3U);
+  lesart.spalten.push_back({erste, ""});
+  if ((wahl & 0x40U) != 0) {
+    lesart.spalten.push_back({erste % 4 + 1, ""});
+  }
+  return eingabe.substr(1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -88,6 +157,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (*ende != '\0' || bits(erwartet) != bits(ganz.werte[i])) {
       zeige("a value differs from strtod's", eingabe, block, dezimalkomma);
     }
+  }
+
+  messreihe::Lesart lesart;
+  lesart.dezimalkomma = dezimalkomma;
+  const std::string_view datei = waehleSaetze(eingabe, lesart);
+  messreihe::Werte werteGanz;
+  messreihe::Werte werteInBloecken;
+  const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
+  if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
+      !gleich(werteGanz, werteInBloecken)) {
+    zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
   }
   return 0;
 }

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Sets messreihe beside datamash on a table as a German spreadsheet exports it: a header, ten
+# million rows of a time stamp, a temperature from N(20, 3) and a pressure from N(1013, 5), each
+# with six significant digits and a decimal comma, ';' between and LF line ends (datamash cannot
+# read CRLF), about 358 MB. Each round runs
+#   messreihe -d -K -s 2 FILE > /dev/null        (the full report of one column)
+#   messreihe -d -K -s 2 -s 3 FILE > /dev/null   (two columns in one pass)
+#   datamash -t ';' --header-in count 2 mean 2 pstdev 2 < FILE, under LC_ALL=de_DE.UTF-8
+# one after the other; the table gives the medians of the wall times and the largest peak memory.
+# It fails when the two disagree, and with --check also when messreihe is not 8 times as fast as
+# datamash, two columns take more than 1.5 times one, or messreihe needs more than 256 MiB for
+# one column or 384 MiB for two.
+#
+# usage: bench/tabelle-vs-datamash.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
+# needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
+set -euo pipefail
+
+check=false
+if [ "${1:-}" = "--check" ]; then
+  check=true
+  shift
+fi
+messreihe=${1:-build/release/messreihe/messreihe}
+rows=${2:-10000000}
+rounds=${3:-5}
+
+for tool in datamash /usr/bin/time awk localedef "$messreihe"; do
+  command -v "$tool" >/dev/null || { echo "not found: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+input=$work/tabelle.csv
+
+# datamash reads the decimal comma only under a German locale; one is built here, so the
+# machine needs none installed.
+localedef -i de_DE -f UTF-8 "$work/de_DE.UTF-8" 2>/dev/null || true
+german=(env LOCPATH="$work" LC_ALL=de_DE.UTF-8)
+if [ "$("${german[@]}" locale -k decimal_point 2>/dev/null)" != 'decimal_point=","' ]; then
+  echo "cannot build the locale de_DE.UTF-8 (is the package locales installed?)" >&2
+  exit 1
+fi
+
+# Box-Muller with a fixed seed, so every run reads the same table; the time stamps count
+# seconds from 2026-12-22T12:00:00.
+awk -v n="$rows" 'BEGIN {
+  srand(20261222)
+  print "Zeit;Temperatur;Druck"
+  for (i = 0; i < n; ++i) {
+    r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
+    a = sprintf("%.6g", 20 + 3 * r * cos(t)); b = sprintf("%.6g", 1013 + 5 * r * sin(t))
+    sub(/\./, ",", a); sub(/\./, ",", b)
+    s = i % 60; m = int(i / 60) % 60; h = int(i / 3600) % 24; d = 22 + int(i / 86400)
+    printf "2026-12-%02dT%02d:%02d:%02d;%s;%s\n", d, (12 + h) % 24, m, s, a, b
+  }
+}' >"$input"
+
+# shellcheck source=bench/messen.sh
+source "$(dirname "$0")/messen.sh"
+
+: >"$work/eine" >"$work/zwei" >"$work/datamash"
+for ((round = 1; round <= rounds; ++round)); do
+  measure "$work/eine" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
+  measure "$work/zwei" sh -c 'exec "$1" -d -K -s 2 -s 3 "$2" >/dev/null' sh "$messreihe" "$input"
+  measure "$work/datamash" "${german[@]}" sh -c \
+    'exec datamash -t ";" --header-in count 2 mean 2 pstdev 2 <"$1"' sh "$input" >"$work/datamash.out"
+done
+
+# The two must agree: the count exactly, the mean to the six digits messreihe prints.
+"$messreihe" -k -d -K -s 2 "$input" >"$work/kurz.out"
+count=$(sed -n 's/^AnzahlA=//p' "$work/kurz.out")
+mean=$(sed -n 's/^Mittelwert der Messwerte: //p' "$work/kurz.out")
+IFS=';' read -r dm_count dm_mean _ <"$work/datamash.out"
+dm_mean=${dm_mean/,/.}
+if [ "$count" != "$dm_count" ] || [ "$mean" != "$(LC_ALL=C printf '%.6g' "$dm_mean")" ]; then
+  echo "messreihe and datamash disagree: $count $mean vs $dm_count $dm_mean" >&2
+  exit 1
+fi
+
+eine=$(median "$work/eine")
+zwei=$(median "$work/zwei")
+datamash=$(median "$work/datamash")
+speedup=$(awk -v a="$datamash" -v b="$eine" 'BEGIN { printf "%.1f", a / b }')
+two_ratio=$(awk -v a="$zwei" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
+
+echo "$rows rows, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
+echo
+echo "| run | wall time | peak memory |"
+echo "| --- | --- | --- |"
+echo "| \`messreihe -d -K -s 2\` | $eine s | $(peak_mib "$work/eine") MiB |"
+echo "| \`messreihe -d -K -s 2 -s 3\` | $zwei s | $(peak_mib "$work/zwei") MiB |"
+echo "| \`datamash -t ';' --header-in count 2 mean 2 pstdev 2\` (de_DE.UTF-8) | $datamash s | $(peak_mib "$work/datamash") MiB |"
+echo
+echo "messreihe -s 2 is ${speedup}x as fast as datamash; -s 2 -s 3 takes ${two_ratio}x the time of -s 2."
+
+if $check; then
+  failed=false
+  awk -v s="$speedup" 'BEGIN { exit !(s >= 8) }' || { echo "FAIL: under 8x datamash" >&2; failed=true; }
+  awk -v r="$two_ratio" 'BEGIN { exit !(r <= 1.5) }' || { echo "FAIL: two columns over 1.5x one" >&2; failed=true; }
+  [ "$(peak_mib "$work/eine")" -le 256 ] || { echo "FAIL: one column over 256 MiB" >&2; failed=true; }
+  [ "$(peak_mib "$work/zwei")" -le 384 ] || { echo "FAIL: two columns over 384 MiB" >&2; failed=true; }
+  ! $failed
+fi
