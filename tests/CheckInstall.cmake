@@ -45,7 +45,8 @@ foreach(
         "${LIBDIR}/cmake/Messwerte/MesswerteTargets.cmake"
         "${LIBDIR}/pkgconfig/messwerte.pc"
         "${MANDIR}/man1/messwerte.1"
-        "${MANDIR}/man1/messreihe.1")
+        "${MANDIR}/man1/messreihe.1"
+        "share/bash-completion/completions/messreihe")
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

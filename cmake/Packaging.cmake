@@ -1,0 +1,89 @@
+# The Debian packages: messwerte (both programs, their manual pages, the bash completion) and
+# libmesswerte-dev (the headers, the CMake package and the .pc file), each with the copyright
+# file and changelog Debian wants in /usr/share/doc/<package>. Built by `cpack --preset package`.
+
+set(maintainer "The messwerte developers <messwerte@example.org>")
+set(debian_dir "${PROJECT_BINARY_DIR}/debian")
+
+# copyright, in Debian's machine-readable format, with the licence's text from LICENSE.
+file(STRINGS LICENSE licence_lines)
+list(SUBLIST licence_lines 4 -1 licence_lines)  # past the title and the copyright line
+set(licence "")
+foreach(line IN LISTS licence_lines)
+  if(line STREQUAL "")
+    string(APPEND licence " .\n")
+  else()
+    string(APPEND licence " ${line}\n")
+  endif()
+endforeach()
+file(
+  WRITE "${debian_dir}/copyright"
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: messwerte\n\n"
+  "Files: *\n"
+  "Copyright: 2026 The messwerte developers\n"
+  "License: Expat\n${licence}")
+
+# changelog, in Debian's format: one entry a version of CHANGELOG.md, which tells the detail and
+# is installed beside it.
+file(STRINGS CHANGELOG.md versions REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
+set(changelog "")
+set(hour 23)  # versions of one day get apart by an hour each, newest first
+foreach(heading IN LISTS versions)
+  string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" parts "${heading}")
+  list(GET parts 0 version)
+  list(GET parts 1 day)
+  execute_process(COMMAND date -u -R -d "${day} ${hour}:00" OUTPUT_VARIABLE date
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  math(EXPR hour "${hour} - 1")
+  string(APPEND changelog "messwerte (${version}) unstable; urgency=medium\n\n"
+         "  * Release ${version}; CHANGELOG.md in this folder says what it brought.\n\n"
+         " -- ${maintainer}  ${date}\n\n")
+endforeach()
+file(WRITE "${debian_dir}/changelog" "${changelog}")
+messwerte_gzip(debian_changelog "${debian_dir}/changelog")
+
+foreach(component IN ITEMS runtime development)
+  set(package messwerte)
+  if(component STREQUAL "development")
+    set(package libmesswerte-dev)
+  endif()
+  install(FILES "${debian_dir}/copyright" ${debian_changelog} CHANGELOG.md
+          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}" COMPONENT ${component})
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME messwerte)
+set(CPACK_PACKAGE_VENDOR "The messwerte developers")
+# CPack puts a summary of its own before each package's description unless it is its default;
+# so it is the default, and each description's first line is that package's synopsis.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_PACKAGE_CONTACT "${maintainer}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime development)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME messwerte)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# A synopsis, then the extended description in lines of at most 80 columns.
+string(CONCAT CPACK_DEBIAN_RUNTIME_DESCRIPTION
+       "count, mean and spread of measured values\n"
+       "messreihe reads measured values from files or standard input, plain lists or\n"
+       "German CSV with a decimal comma, and writes their count, the values, their mean\n"
+       "and their spread, with a histogram if asked; it refuses bad input with file and\n"
+       "line. messwerte prints the same report for four fixed values.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libmesswerte-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_ARCHITECTURE all)
+string(CONCAT CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+       "header-only C++ library of a measurement series and its statistics\n"
+       "Messwerte keeps measured values in insertion order and hands out a copy as an\n"
+       "array; MesswerteA adds their mean and their spread. The package holds the\n"
+       "headers, a CMake package for find_package(Messwerte) and a pkg-config file.")
+
+include(CPack)

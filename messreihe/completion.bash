@@ -1,0 +1,19 @@
+# Bash completion for messreihe: its options, long and short, and file names otherwise.
+_messreihe() {
+  local aktuell=${COMP_WORDS[COMP_CWORD]}
+  local vorher=${COMP_WORDS[COMP_CWORD - 1]:-}
+  case $vorher in
+    -s | --spalte | -t | --trenner | -p | --stellen)
+      COMPREPLY=()  # a column, a separator, a count: nothing to offer
+      return
+      ;;
+  esac
+  if [[ $aktuell == -* ]]; then
+    local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf -l --luecken
+      -p --stellen --histogramm -h --hilfe --help --version'
+    mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
+    return
+  fi
+  mapfile -t COMPREPLY < <(compgen -f -- "$aktuell")
+}
+complete -o filenames -o bashdefault -F _messreihe messreihe

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
+# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise, and every long
+# option that `messreihe --hilfe` names.
+#
+# usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
+set -euo pipefail
+completion=$(realpath "$1")
+messreihe=$2
+
+# The words a user has typed, the last one being completed; prints the offers, one a line.
+offers() {
+  bash --norc --noprofile -c '
+    source "$1"
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    _messreihe
+    printf "%s\n" "${COMPREPLY[@]}"
+  ' sh "$completion" "$@"
+}
+
+failed=0
+expect() {
+  local what=$1 got=$2 want=$3
+  if [ "$got" != "$want" ]; then
+    printf 'FAIL: %s:\n%s\nexpected:\n%s\n' "$what" "$got" "$want"
+    failed=1
+  fi
+}
+
+expect "complete -p" "$(bash --norc -c 'source "$1"; complete -p messreihe' sh "$completion")" \
+  "complete -o bashdefault -o filenames -F _messreihe messreihe"
+expect "--k" "$(offers messreihe --k | sort)" "$(printf '%s\n' --kopf --kurz)"
+expect "--ku" "$(offers messreihe --ku)" "--kurz"
+expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
+expect "-" "$(offers messreihe - | sort)" \
+  "$(printf '%s\n' -d -h -k -K -l -p -s -t --dezimalkomma --help --hilfe --histogramm --kopf \
+    --kurz --luecken --spalte --stellen --trenner --version | sort)"
+expect "after --spalte" "$(offers messreihe --spalte '')" ""
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+touch "$work/werte.txt" "$work/weitere.csv"
+expect "a file name" "$(cd "$work" && offers messreihe -k werte)" "werte.txt"
+
+# Every long option the program knows is offered.
+known=$("$messreihe" --hilfe | grep -oE -- '--[a-z]+' | sort -u)
+offered=$(offers messreihe -- | sort -u)
+expect "the options of --hilfe" "$(comm -23 <(echo "$known") <(echo "$offered"))" ""
+exit "$failed"
