@@ -3,12 +3,17 @@
 
 #include <MesswerteA.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -166,6 +171,8 @@ namespace {
 // whose series and plain loop disagree must fail the run, not only print "ERROR OCCURRED".
 class FehlerMerker : public benchmark::ConsoleReporter {
  public:
+  explicit FehlerMerker(OutputOptions ausgabe) : ConsoleReporter(ausgabe) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       fehler = fehler || run.error_occurred;
@@ -175,6 +182,47 @@ class FehlerMerker : public benchmark::ConsoleReporter {
 
   bool fehler = false;
 };
+
+// Whether a flag's value says yes, as Google Benchmark reads it.
+bool ja(std::string_view wert) {
+  const std::string_view zustimmungen[] = {"1", "t", "true", "y", "yes", "on"};
+  return std::any_of(std::begin(zustimmungen), std::end(zustimmungen),
+                     [wert](std::string_view zustimmung) { return wert == zustimmung; });
+}
+
+// What the library's own console reporter takes from --benchmark_color and
+// --benchmark_counters_tabular (and BENCHMARK_COLOR), which a reporter of one's own must be told:
+// colour on a terminal only, unless asked for or against.
+benchmark::ConsoleReporter::OutputOptions ausgabeNachFlags(int argc, char** argv) {
+  const char* umgebung = std::getenv("BENCHMARK_COLOR");  // NOLINT(concurrency-mt-unsafe)
+  std::string farbe = umgebung != nullptr ? umgebung : "auto";
+  bool tabellarisch = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    for (const std::string_view name : {"--benchmark_color=", "--benchmark_counters_tabular="}) {
+      if (flag.rfind(name, 0) == 0) {
+        const std::string_view wert = flag.substr(name.size());
+        if (name == "--benchmark_color=") {
+          farbe = std::string(wert);
+        } else {
+          tabellarisch = ja(wert);
+        }
+      }
+    }
+  }
+  const char* terminal = std::getenv("TERM");  // NOLINT(concurrency-mt-unsafe)
+  const bool bunt = farbe == "auto" ? isatty(STDOUT_FILENO) != 0 && terminal != nullptr &&
+                                          std::string_view(terminal) != "dumb"
+                                    : ja(farbe);
+  int optionen = benchmark::ConsoleReporter::OO_None;
+  if (bunt) {
+    optionen |= benchmark::ConsoleReporter::OO_Color;
+  }
+  if (tabellarisch) {
+    optionen |= benchmark::ConsoleReporter::OO_Tabular;
+  }
+  return static_cast<benchmark::ConsoleReporter::OutputOptions>(optionen);
+}
 
 }  // namespace
 
@@ -186,11 +234,12 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
 #endif
+  const benchmark::ConsoleReporter::OutputOptions ausgabe = ausgabeNachFlags(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  FehlerMerker bericht;
+  FehlerMerker bericht(ausgabe);
   benchmark::RunSpecifiedBenchmarks(&bericht);
   benchmark::Shutdown();
   return bericht.fehler ? 1 : 0;
