@@ -4,18 +4,24 @@
 
 #include <MesswerteA.h>
 #include <getopt.h>
+#include <malloc.h>
+#include <sys/ioctl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +30,8 @@
 
 #include "Ausgabe.h"
 #include "Eingabe.h"
+#include "Fliessband.h"
+#include "Histogramm.h"
 #include "Leser.h"
 
 namespace {
@@ -35,10 +43,26 @@ constexpr const char* kAufruf =
     "\n"
     "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; "
     "# leitet einen Kommentar bis zum Zeilenende ein.\n"
+    "Mit --spalte ist jede Zeile ein Datensatz aus Feldern, und gelesen werden die gewählten.\n"
     "\n"
     "  -k, --kurz            nur Anzahl, Mittelwert und Streuung, ohne die Werte\n"
     "  -d, --dezimalkomma    „,“ statt „.“ als "
     "Dezimalzeichen (3,2)\n"
+    "  -s, --spalte=SPALTE   die Werte der Spalte SPALTE: eine Nummer ab 1 oder, mit\n"
+    "                        --kopf, ein Name aus der Kopfzeile; mehrmals oder als\n"
+    "                        Liste (2,3) für einen Bericht je Spalte\n"
+    "  -t, --trenner=ZEICHEN mit --spalte: ZEICHEN trennt die Felder („;“, „,“, „|“,\n"
+    "                        \\t für den Tabulator); ohne trennen Folgen von Leerzeichen\n"
+    "                        und Tabulatoren oder ein „;“\n"
+    "  -K, --kopf            die erste Zeile jeder Eingabe, die nicht leer und kein\n"
+    "                        Kommentar ist, nennt die Spalten und ist kein Datensatz\n"
+    "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
+    "  -p, --stellen=N       Zahlen mit N gültigen Stellen (1 bis 17) statt 6\n"
+    "      --histogramm[=KLASSEN]\n"
+    "                        nach dem Bericht ein Histogramm der Werte in KLASSEN\n"
+    "                        gleich breiten Klassen (1 bis 1000; ohne KLASSEN nach\n"
+    "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal, sonst\n"
+    "                        COLUMNS, sonst 80 Spalten\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen und beenden\n"
     "      --version         die Version zeigen und beenden\n"
     "\n"
@@ -58,29 +82,164 @@ void schreibeAlles(int datei, std::string_view text) {
   }
 }
 
-// One line on standard error, passed to write whole so that another writer cannot split it.
-void melde(const std::string& text) { schreibeAlles(STDERR_FILENO, "messreihe: " + text + '\n'); }
+// One line on standard error, in one write so that another writer cannot split it. It allocates
+// nothing, so it can say that memory ran out.
+void melde(std::string_view text, std::string_view grund = {}) {
+  constexpr std::string_view kName = "messreihe: ";
+  constexpr std::string_view kEnde = "\n";
+  std::array<iovec, 4> teile{};
+  std::size_t anzahl = 0;
+  for (const std::string_view teil : {kName, text, grund, kEnde}) {
+    // writev only reads through the pointer; iovec is shared with readv, hence not const.
+    teile[anzahl++] = {const_cast<char*>(teil.data()), teil.size()};
+  }
+  while (writev(STDERR_FILENO, teile.data(), static_cast<int>(anzahl)) < 0 && errno == EINTR) {
+  }
+}
 
 struct Optionen {
   bool kurz = false;
-  bool dezimalkomma = false;
+  bool histogramm = false;
+  int klassen = 0;  // 0: by Sturges' rule
+  int stellen = messreihe::kStandardStellen;
+  bool trennerGesetzt = false;
+  messreihe::Lesart lesart;
   std::vector<std::string> dateien;
 };
 
 enum class Befehl { Bericht, Hilfe, Version, Falsch };
 
 constexpr int kVersionOption = 256;
+constexpr int kHistogrammOption = 257;
+constexpr int kHoechstensStellen = 17;  // enough for every double to read back exactly
+
+// A number from 1 to hoechstens, in digits only.
+bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  zahl = std::stoi(std::string(text));
+  return zahl >= 1 && zahl <= hoechstens;
+}
+
+// SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
+bool leseSpalten(std::string_view text, std::vector<messreihe::Spaltenangabe>& spalten,
+                 std::string& fehler) {
+  for (;;) {
+    const std::string_view teil = text.substr(0, text.find(','));
+    messreihe::Spaltenangabe spalte;
+    int nummer = 0;
+    if (leseZahl(teil, 1000000, nummer)) {
+      spalte.nummer = static_cast<std::size_t>(nummer);
+    } else if (teil.empty() ||
+               std::all_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      fehler = "ungültige Spalte „" + messreihe::sichtbar(teil) +
+               "“: eine Nummer ab 1 oder ein Name aus der Kopfzeile";
+      return false;
+    } else {
+      spalte.name = std::string(teil);
+    }
+    spalten.push_back(spalte);
+    if (teil.size() == text.size()) {
+      return true;
+    }
+    text.remove_prefix(teil.size() + 1);
+  }
+}
+
+// ZEICHEN of --trenner: one byte, or \t for a tab.
+bool leseTrenner(std::string_view text, char& trenner) {
+  if (text == "\\t") {
+    text = "\t";
+  }
+  if (text.size() != 1 || text[0] == '\n' || text[0] == '"') {
+    return false;
+  }
+  trenner = text[0];
+  return true;
+}
+
+// What the options say together; the message when they do not fit.
+std::string pruefeZusammen(const Optionen& optionen) {
+  const messreihe::Lesart& lesart = optionen.lesart;
+  if (lesart.spalten.empty() && (optionen.trennerGesetzt || lesart.luecken)) {
+    return std::string(optionen.trennerGesetzt ? "--trenner" : "--luecken") +
+           " gilt nur mit --spalte";
+  }
+  if (lesart.dezimalkomma && lesart.felder.trenner == ',') {
+    return "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
+           "Dezimalzeichen zugleich (ein anderer Trenner, etwa -t \";\", löst es)";
+  }
+  for (const messreihe::Spaltenangabe& spalte : lesart.spalten) {
+    if (spalte.nummer == 0 && !lesart.kopf) {
+      return "Spalte „" + messreihe::sichtbar(spalte.name) +
+             "“: ein Name braucht eine Kopfzeile (Option --kopf)";
+    }
+  }
+  return "";
+}
+
+// An option that takes an argument; the message when the argument does not do.
+std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
+  const std::string_view argument = gegeben != nullptr ? gegeben : "";
+  std::string fehler;
+  switch (option) {
+    case 's':
+      leseSpalten(argument, optionen.lesart.spalten, fehler);
+      break;
+    case 't':
+      optionen.trennerGesetzt = true;
+      if (!leseTrenner(argument, optionen.lesart.felder.trenner)) {
+        fehler = "ungültiger Trenner „" + messreihe::sichtbar(argument) +
+                 "“: ein Zeichen, oder \\t für den Tabulator";
+      }
+      break;
+    case 'p':
+      if (!leseZahl(argument, kHoechstensStellen, optionen.stellen)) {
+        fehler = "ungültige Anzahl der Stellen „" + messreihe::sichtbar(argument) +
+                 "“: erlaubt sind 1 bis 17";
+      }
+      break;
+    default:  // --histogramm, whose argument may be left out
+      optionen.histogramm = true;
+      if (gegeben != nullptr &&
+          !leseZahl(argument, messreihe::Histogramm::kHoechstensKlassen, optionen.klassen)) {
+        fehler = "ungültige Anzahl der Klassen „" + messreihe::sichtbar(argument) +
+                 "“: erlaubt sind 1 bis 1000";
+      }
+      break;
+  }
+  return fehler;
+}
+
+// The option getopt did not take, as the user wrote it.
+std::string falscheOption(int option, char** argv) {
+  const std::string_view zuletzt = argv[optind - 1];
+  const std::string falsch = optopt != 0 && zuletzt.rfind("--", 0) != 0
+                                 ? std::string{'-', static_cast<char>(optopt)}
+                                 : std::string(zuletzt);
+  return option == ':' ? "Option „" + messreihe::sichtbar(falsch) + "“ braucht ein Argument"
+                       : "ungültige Option „" + messreihe::sichtbar(falsch) + "“";
+}
 
 Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
   static const option kLang[] = {{"kurz", no_argument, nullptr, 'k'},
                                  {"dezimalkomma", no_argument, nullptr, 'd'},
+                                 {"spalte", required_argument, nullptr, 's'},
+                                 {"trenner", required_argument, nullptr, 't'},
+                                 {"kopf", no_argument, nullptr, 'K'},
+                                 {"luecken", no_argument, nullptr, 'l'},
+                                 {"stellen", required_argument, nullptr, 'p'},
                                  {"hilfe", no_argument, nullptr, 'h'},
                                  {"help", no_argument, nullptr, 'h'},
+                                 {"histogramm", optional_argument, nullptr, kHistogrammOption},
                                  {"version", no_argument, nullptr, kVersionOption},
                                  {nullptr, 0, nullptr, 0}};
   opterr = 0;  // getopt's own messages are English; the program writes its own
   for (;;) {
-    const int option = getopt_long(argc, argv, "+kdh", kLang, nullptr);
+    const int option = getopt_long(argc, argv, "+:kds:t:Klp:h", kLang, nullptr);
+    std::string fehler;
     switch (option) {
       case -1:
         for (int i = optind; i < argc; ++i) {
@@ -89,70 +248,133 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
         if (optionen.dateien.empty()) {
           optionen.dateien.emplace_back("-");
         }
-        return Befehl::Bericht;
+        fehler = pruefeZusammen(optionen);
+        break;
       case 'k':
         optionen.kurz = true;
-        break;
+        continue;
       case 'd':
-        optionen.dezimalkomma = true;
-        break;
+        optionen.lesart.dezimalkomma = true;
+        continue;
+      case 'K':
+        optionen.lesart.kopf = true;
+        continue;
+      case 'l':
+        optionen.lesart.luecken = true;
+        continue;
       case 'h':
         return Befehl::Hilfe;
       case kVersionOption:
         return Befehl::Version;
-      default: {
-        const std::string_view zuletzt = argv[optind - 1];
-        const std::string falsch = optopt != 0 && zuletzt.rfind("--", 0) != 0
-                                       ? std::string{'-', static_cast<char>(optopt)}
-                                       : std::string(zuletzt);
-        melde("ungültige Option „" + messreihe::sichtbar(falsch) + "“");
-        return Befehl::Falsch;
-      }
+      case 's':
+      case 't':
+      case 'p':
+      case kHistogrammOption:
+        fehler = nimmArgument(option, optarg, optionen);
+        if (fehler.empty()) {
+          continue;
+        }
+        break;
+      default:
+        fehler = falscheOption(option, argv);
+        break;
     }
+    if (!fehler.empty()) {
+      melde(fehler);
+      return Befehl::Falsch;
+    }
+    return Befehl::Bericht;
   }
 }
 
-// The listing's lines for the positions von to bis - 1.
-std::string listenZeilen(const double* werte, std::int64_t von, std::int64_t bis) {
-  constexpr std::string_view kAnfang = "WertA Nr.";
-  constexpr std::size_t kZeilePlatz = kAnfang.size() + 2 * messreihe::kZahlPlatz + 3;
-  std::string text(static_cast<std::size_t>(bis - von) * kZeilePlatz, '\0');
-  char* ziel = text.data();
-  for (std::int64_t i = von; i < bis; ++i) {
-    ziel = std::copy(kAnfang.begin(), kAnfang.end(), ziel);
+// The series, with its values in view for the histogram, which needs them without a copy.
+class Reihe : public MesswerteA {
+ public:
+  const std::vector<double>& alleWerte() { return *werte; }
+
+  // Room for that many more values at once. A store grown value by value touches twice the
+  // memory it ends with, and fresh memory is what a long run waits for most.
+  void erwarte(std::size_t mehr) {
+    if (werte->size() + mehr > werte->capacity()) {
+      werte->reserve(werte->size() + mehr);
+    }
+  }
+};
+
+// Lines of the listing, formatted into room of their own.
+struct Listenteil {
+  static constexpr std::int64_t kZeilen = std::int64_t{1} << 13U;
+  static constexpr std::string_view kAnfang = "WertA Nr.";
+  static constexpr std::size_t kZeilePlatz = kAnfang.size() + 2 * messreihe::kZahlPlatz + 3;
+
+  std::unique_ptr<char[]> text{new char[static_cast<std::size_t>(kZeilen) * kZeilePlatz]};
+  std::size_t laenge = 0;
+  const double* werte = nullptr;
+  std::int64_t von = 0;
+  std::int64_t bis = 0;
+};
+
+void formatiere(Listenteil& teil, int stellen) {
+  char* ziel = teil.text.get();
+  for (std::int64_t i = teil.von; i < teil.bis; ++i) {
+    ziel = std::copy(Listenteil::kAnfang.begin(), Listenteil::kAnfang.end(), ziel);
     ziel = messreihe::schreibeZahl(ziel, static_cast<int>(i));
     *ziel++ = ':';
     *ziel++ = ' ';
-    ziel = messreihe::schreibeZahl(ziel, werte[i]);
+    ziel = messreihe::schreibeZahl(ziel, teil.werte[i], stellen);
     *ziel++ = '\n';
   }
-  text.resize(static_cast<std::size_t>(ziel - text.data()));
-  return text;
+  teil.laenge = static_cast<std::size_t>(ziel - teil.text.get());
 }
 
-// Formatting a double is what a long listing spends its time on, so its parts are formatted
-// on several threads and written in order.
-void schreibeListe(messreihe::Ausgabe& aus, std::size_t faeden, const double* werte, int anzahl) {
-  constexpr std::int64_t kZeilenJeTeil = std::int64_t{1} << 14U;
-  std::deque<std::future<std::string>> teile;
-  for (std::int64_t von = 0; von < anzahl; von += kZeilenJeTeil) {
-    if (teile.size() >= faeden) {
-      aus << teile.front().get();
-      teile.pop_front();
+// The listings of the series, one after the other. Formatting a double is what a long listing
+// spends its time on, so its parts are formatted on helper threads and written in order.
+// Everything it needs is allocated, and every helper started, before the first byte goes out:
+// from then on only a failed write stops the report.
+class Liste {
+ public:
+  Liste(std::deque<Reihe>& reihen, std::size_t helfer, int stellen)
+      : band(
+            2 * helfer + 1, [stellen](Listenteil& teil) { formatiere(teil, stellen); }, helfer,
+            messreihe::starteFaden) {
+    for (Reihe& reihe : reihen) {
+      anzahlen.push_back(reihe.getSize());
+      werte.push_back(reihe.alleWerte().data());  // no copy: ten million values are 80 MB
     }
-    const std::int64_t bis = std::min<std::int64_t>(anzahl, von + kZeilenJeTeil);
-    teile.push_back(
-        std::async(std::launch::async | std::launch::deferred, listenZeilen, werte, von, bis));
+    band.starteAlle();
   }
-  for (std::future<std::string>& teil : teile) {
-    aus << teil.get();
+
+  void schreibe(messreihe::Ausgabe& aus, std::size_t reihe) {
+    const auto schreibeTeil = [&aus](const Listenteil& teil) {
+      aus.schreibeDirekt({teil.text.get(), teil.laenge});
+      return true;
+    };
+    const std::int64_t anzahl = anzahlen[reihe];
+    for (std::int64_t von = 0; von < anzahl; von += Listenteil::kZeilen) {
+      if (band.voll()) {
+        band.nimmAeltestes(schreibeTeil);
+      }
+      Listenteil& teil = band.naechstes();
+      teil.werte = werte[reihe];
+      teil.von = von;
+      teil.bis = std::min<std::int64_t>(anzahl, von + Listenteil::kZeilen);
+      band.gib();
+    }
+    while (!band.leer()) {
+      band.nimmAeltestes(schreibeTeil);
+    }
   }
-}
+
+ private:
+  std::vector<int> anzahlen;
+  std::vector<const double*> werte;
+  messreihe::Fliessband<Listenteil> band;
+};
 
 // Writes the whole text, or says why it could not.
 int schliesse(messreihe::Ausgabe& aus) {
   if (!aus.schliesse()) {
-    melde(std::string("Schreibfehler: ") + std::strerror(aus.fehler()));
+    melde("Schreibfehler: ", std::strerror(aus.fehler()));
     return 1;
   }
   return 0;
@@ -164,57 +386,163 @@ int gibAus(std::string_view text) {
   return schliesse(aus);
 }
 
-int bericht(const Optionen& optionen) {
-  // Beyond eight threads the adding, which is serial, is the bound.
-  const std::size_t faeden = std::max(1U, std::min(8U, std::thread::hardware_concurrency()));
-  messreihe::Lesart lesart;
-  lesart.dezimalkomma = optionen.dezimalkomma;
-  lesart.faeden = faeden;
-  MesswerteA reihe;
-  const std::string meldung =
-      messreihe::leseEingaben(optionen.dateien, lesart, [&](const std::vector<double>& werte) {
-        for (const double wert : werte) {
-          reihe.add(wert);
+// The terminal's width when standard output is one, else COLUMNS when it is a number, else 80.
+std::size_t ausgabeBreite() {
+  winsize fenster{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &fenster) == 0 &&
+      fenster.ws_col > 0) {
+    return fenster.ws_col;
+  }
+  const char* spalten = std::getenv("COLUMNS");  // NOLINT(concurrency-mt-unsafe): no thread yet
+  int breite = 0;
+  if (spalten != nullptr && leseZahl(spalten, 100000, breite)) {
+    return static_cast<std::size_t>(breite);
+  }
+  return 80;
+}
+
+// What a column's report needs besides the series, all of it worked out before writing begins.
+struct Bericht {
+  std::string fehler;        // why the report cannot be written
+  std::string ueberschrift;  // with several columns: which one this is
+  double mittelwert = 0;
+  double streuung = 0;
+  std::string histogramm;
+};
+
+// The checks of one series; "" when its report can be written.
+std::string pruefe(Reihe& reihe, const std::string& spalte, Bericht& bericht) {
+  const std::string vorne = spalte.empty() ? "" : spalte + ": ";
+  if (reihe.getSize() == 0) {
+    return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
+  }
+  bericht.mittelwert = reihe.berechneMittelwert();
+  bericht.streuung = reihe.berechneStreuung();
+  // The values are finite, so only a sum that leaves the range of double gets here.
+  if (!std::isfinite(bericht.mittelwert)) {
+    return vorne +
+           "Mittelwert nicht endlich: die Summe der Werte verlässt den Wertebereich von double";
+  }
+  if (!std::isfinite(bericht.streuung)) {
+    return vorne +
+           "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
+           "von double";
+  }
+  return "";
+}
+
+// "Spalte 2: Temperatur", before a column's report when there are several.
+std::string ueberschrift(const messreihe::Spaltenwahl& spalten, std::size_t spalte) {
+  std::string text = "Spalte " + std::to_string(spalten.felder[spalte] + 1);
+  if (!spalten.namen[spalte].empty()) {
+    text += ": " + messreihe::sichtbar(spalten.namen[spalte]);
+  }
+  return text + '\n';
+}
+
+// Each column's statistics, checks and histogram, before anything is written. The statistics
+// are the library's serial loops, so the columns are worked side by side; their faults are taken
+// in column order. "" when every report can be written, else the first fault.
+std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen,
+                       const messreihe::Spaltenwahl& spalten, std::size_t faeden,
+                       std::vector<Bericht>& berichte) {
+  const messreihe::Lesart& lesart = optionen.lesart;
+  const std::size_t breite = optionen.histogramm ? ausgabeBreite() : 0;
+  messreihe::Fliessband<std::size_t> spaltenband(
+      reihen.size(),
+      [&](const std::size_t& k) {
+        const std::string spalte = lesart.spalten.empty() ? "" : messreihe::spaltenName(spalten, k);
+        berichte[k].fehler = pruefe(reihen[k], spalte, berichte[k]);
+        if (berichte[k].fehler.empty() && optionen.histogramm) {
+          berichte[k].histogramm =
+              '\n' + messreihe::Histogramm(faeden, reihen[k].alleWerte(), optionen.klassen)
+                         .zeichne({breite, optionen.stellen});
         }
-      });
+      },
+      reihen.size() - 1, messreihe::starteFaden);
+  for (std::size_t k = 0; k < reihen.size(); ++k) {
+    spaltenband.naechstes() = k;
+    spaltenband.gib();
+  }
+  for (std::size_t k = 0; k < reihen.size(); ++k) {
+    spaltenband.nimmAeltestes([](std::size_t) { return true; });
+    if (!berichte[k].fehler.empty()) {
+      return berichte[k].fehler;
+    }
+    if (reihen.size() > 1) {
+      berichte[k].ueberschrift = ueberschrift(spalten, k);
+    }
+  }
+  return "";
+}
+
+int bericht(Optionen& optionen) {
+  // Beyond twelve threads the adding, which is serial, is the bound (records, whose fields cost
+  // more to find than a list's values, still gain from the last four).
+  const std::size_t faeden = std::max(1U, std::min(12U, std::thread::hardware_concurrency()));
+  messreihe::Lesart& lesart = optionen.lesart;
+  lesart.faeden = faeden;
+  std::deque<Reihe> reihen(std::max<std::size_t>(lesart.spalten.size(), 1));
+  messreihe::Spaltenwahl spalten;
+  lesart.erwarte = [&reihen](std::size_t mehr) {
+    for (Reihe& reihe : reihen) {
+      reihe.erwarte(mehr);
+    }
+  };
+  const std::string meldung = messreihe::leseEingaben(
+      optionen.dateien, lesart,
+      [&](const messreihe::Werte& werte) {
+        for (std::size_t k = 0; k < werte.size(); ++k) {
+          Reihe& reihe = reihen[k];
+          for (const double wert : werte[k]) {
+            reihe.add(wert);
+          }
+        }
+      },
+      &spalten);
   if (!meldung.empty()) {
     melde(meldung);
     return 1;
   }
 
-  const int anzahl = reihe.getSize();
-  if (anzahl == 0) {
-    melde("keine Messwerte");
+  std::vector<Bericht> berichte(reihen.size());
+  const std::string fehler = bereiteVor(reihen, optionen, spalten, faeden, berichte);
+  if (!fehler.empty()) {
+    melde(fehler);
     return 1;
   }
-  const double mittelwert = reihe.berechneMittelwert();
-  const double streuung = reihe.berechneStreuung();
-  // The values are finite, so only a sum that leaves the range of double gets here.
-  if (!std::isfinite(mittelwert)) {
-    melde("Mittelwert nicht endlich: die Summe der Werte verlässt den Wertebereich von double");
-    return 1;
-  }
-  if (!std::isfinite(streuung)) {
-    melde(
-        "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den "
-        "Wertebereich von double");
-    return 1;
-  }
-
   messreihe::Ausgabe aus(STDOUT_FILENO);
-  aus << "AnzahlA=" << anzahl << '\n';
+  aus.setzeStellen(optionen.stellen);
+  std::optional<Liste> liste;
   if (!optionen.kurz) {
-    const std::unique_ptr<double[]> werte(reihe.toArray());
-    schreibeListe(aus, faeden, werte.get(), anzahl);
+    // Formatting is the listing's bound, so it takes every processor but the writing one's.
+    const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
+    liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), optionen.stellen);
   }
-  aus << "Mittelwert der Messwerte: " << mittelwert << '\n';
-  aus << "Streuung der Messwerte: " << streuung << '\n';
+  for (std::size_t k = 0; k < reihen.size(); ++k) {
+    const Bericht& teil = berichte[k];
+    aus << (k > 0 ? "\n" : "") << teil.ueberschrift;
+    aus << "AnzahlA=" << reihen[k].getSize() << '\n';
+    if (liste) {
+      liste->schreibe(aus, k);
+    }
+    aus << "Mittelwert der Messwerte: " << teil.mittelwert << '\n';
+    aus << "Streuung der Messwerte: " << teil.streuung << '\n';
+    aus << teil.histogramm;
+  }
   return schliesse(aus);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The helper threads share one malloc arena: an arena of their own would reserve 64 MiB of
+  // address space each, which a `ulimit -v` counts long before memory runs out.
+  mallopt(M_ARENA_MAX, 1);
+  // The system's reasons (strerror) in the user's language and character set; numbers, input
+  // and output keep the C locale's rules.
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   try {
     Optionen optionen;
     switch (leseOptionen(argc, argv, optionen)) {
@@ -223,7 +551,7 @@ int main(int argc, char** argv) {
       case Befehl::Version:
         return gibAus("messreihe " MESSREIHE_VERSION "\n");
       case Befehl::Falsch:
-        schreibeAlles(STDERR_FILENO, kAufruf);
+        schreibeAlles(STDERR_FILENO, "„messreihe --hilfe“ gibt weitere Informationen.\n");
         return 2;
       case Befehl::Bericht:
         break;
@@ -235,6 +563,9 @@ int main(int argc, char** argv) {
     return 1;
   } catch (const std::bad_alloc&) {
     melde("zu wenig Speicher für die Messwerte");
+    return 1;
+  } catch (const std::exception& fehler) {
+    melde(fehler.what());
     return 1;
   }
 }

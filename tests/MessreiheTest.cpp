@@ -1,10 +1,12 @@
 // Runs the built messreihe as a user would: input and options in, every byte of standard
 // output and standard error and the exit status out.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -37,8 +39,12 @@ Lauf laufe(const std::vector<std::string>& argumente, const std::string& eingabe
   start.eingabe = Eingabe::Daten;
   start.daten = eingabe;
   start.ausgabe = ausgabe;
+  // The system's reasons as std::strerror gives them here, whatever language the caller has.
+  start.umgebung = {"LC_ALL=C"};
   return starte(kProgramm, start);
 }
+
+const std::string kHinweis = "„messreihe --hilfe“ gibt weitere Informationen.\n";
 
 void pruefe(const Fall& fall) {
   SCOPED_TRACE(fall.name);
@@ -111,12 +117,45 @@ TEST(Messreihe, KeepsThePointUnderAGermanLocale) {
   }
 }
 
+// Under a German locale the system's reasons are German too; numbers keep their point.
+TEST(Messreihe, GivesTheSystemsReasonsInTheUsersLanguage) {
+  std::string grund;
+  const std::vector<std::string> umgebung = deutscheUmgebung(grund);
+  if (umgebung.empty()) {
+    GTEST_SKIP() << grund;
+  }
+  if (dateiInhalt("/usr/share/locale/de/LC_MESSAGES/libc.mo").empty()) {
+    GTEST_SKIP() << "the C library's German messages are not installed (package libc-l10n)";
+  }
+  Start start;
+  start.argumente = {"--kurz", "-", "/nonexistent/werte.txt"};
+  start.eingabe = Eingabe::Daten;
+  start.daten = "3.2";
+  start.umgebung = umgebung;
+  const Lauf fehlt = starte(kProgramm, start);
+  EXPECT_EQ(fehlt.fehler,
+            "messreihe: /nonexistent/werte.txt: Datei oder Verzeichnis nicht gefunden\n");
+  EXPECT_TRUE(endeteMit(fehlt, 1));
+  start.argumente = {"--kurz"};
+  start.daten = "1 7 3.2 1.5";
+  const Lauf bericht = starte(kProgramm, start);
+  EXPECT_EQ(bericht.ausgabe, kKurz);
+  EXPECT_TRUE(endeteMit(bericht, 0));
+}
+
 TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
   const Fall faelle[] = {
       {"nan", {}, "1 nan", "", kein + "„nan“\n", 1},
-      {"inf", {}, "inf", "", kein + "„inf“\n", 1},
-      {"Infinity", {}, "Infinity", "", kein + "„Infinity“\n", 1},
+      {"inf", {}, "1 inf", "", kein + "„inf“\n", 1},
+      {"Infinity", {}, "1\nInfinity", "", "messreihe: -:2: kein Messwert: „Infinity“\n", 1},
+      // A name as the first token of the first line with content may be a header.
+      {"a header without --kopf",
+       {},
+       "# Messung\n\nZeit;Temperatur\n1;2\n",
+       "",
+       "messreihe: -:3: kein Messwert: „Zeit“ (Kopfzeile? Option --kopf)\n",
+       1},
       {"hexadecimal", {}, "0x1p3", "", kein + "„0x1p3“\n", 1},
       {"a second sign", {}, "--1", "", kein + "„--1“\n", 1},
       {"a second point", {}, "1.2.3", "", kein + "„1.2.3“\n", 1},
@@ -185,18 +224,92 @@ TEST(Messreihe, AnswersHelpVersionAndWrongOptions) {
        {"-x"},
        "1",
        "",
-       "messreihe: ungültige Option „-x“\n" + hilfe.ausgabe,
+       "messreihe: ungültige Option „-x“\n" + kHinweis,
        2},
       {"an unknown long option",
        {"--lang"},
        "1",
        "",
-       "messreihe: ungültige Option „--lang“\n" + hilfe.ausgabe,
+       "messreihe: ungültige Option „--lang“\n" + kHinweis,
        2},
   };
   for (const Fall& fall : faelle) {
     pruefe(fall);
   }
+}
+
+// The bars of the report's values in three classes of width 2, for a line of the given width:
+// the fullest class fills it after the 9 columns of bounds and count, a half rounds up.
+std::string histogrammDerVierWerte(std::size_t breite) {
+  const std::size_t voll = breite - 9;
+  return "\nHistogramm: 4 Werte in 3 Klassen\n"
+         "[1, 3) 2 " +
+         std::string(voll, '#') +
+         "\n"
+         "[3, 5) 1 " +
+         std::string((voll + 1) / 2, '#') +
+         "\n"
+         "[5, 7] 1 " +
+         std::string((voll + 1) / 2, '#') + "\n";
+}
+
+TEST(Messreihe, DrawsAHistogramAfterTheReport) {
+  const std::string werte = "1\n7\n3.2\n1.5\n";
+  struct Breite {
+    const char* name;
+    std::string columns;
+    std::size_t breite;
+  };
+  for (const Breite& fall : {Breite{"COLUMNS unset or not a number: 80", "", 80},
+                             Breite{"COLUMNS=40", "40", 40}, Breite{"COLUMNS=x", "x", 80}}) {
+    SCOPED_TRACE(fall.name);
+    for (const bool kurz : {false, true}) {
+      Start start;
+      start.argumente = {"--histogramm=3"};
+      if (kurz) {
+        start.argumente.emplace_back("--kurz");
+      }
+      start.eingabe = Eingabe::Daten;
+      start.daten = werte;
+      start.umgebung = {"COLUMNS=" + fall.columns};
+      const Lauf lauf = starte(kProgramm, start);
+      EXPECT_EQ(lauf.ausgabe, (kurz ? std::string(kKurz) : erwarteterBericht()) +
+                                  histogrammDerVierWerte(fall.breite));
+      EXPECT_TRUE(endeteMit(lauf, 0)) << lauf.fehler;
+    }
+  }
+}
+
+// On a terminal the histogram is as wide as the terminal, whatever COLUMNS says.
+TEST(Messreihe, DrawsTheHistogramAsWideAsTheTerminal) {
+  const Ordner ordner;
+  const std::string datei = ordner.datei("werte.txt", "1 7 3.2 1.5");
+  Start start;
+  start.argumente = {"-qec",
+                     std::string("stty cols 50 && exec ") + kProgramm + " -k --histogramm " + datei,
+                     "/dev/null"};
+  start.umgebung = {"COLUMNS=70"};
+  const Lauf lauf = starte("/usr/bin/script", start);
+  std::string ausgabe = lauf.ausgabe;
+  ausgabe.erase(std::remove(ausgabe.begin(), ausgabe.end(), '\r'), ausgabe.end());
+  EXPECT_EQ(ausgabe, kKurz + histogrammDerVierWerte(50));
+  EXPECT_TRUE(endeteMit(lauf, 0)) << lauf.fehler;
+}
+
+TEST(Messreihe, RefusesAWrongNumberOfClasses) {
+  for (const char* klassen : {"0", "1001", "abc", "", "-3", "2x"}) {
+    SCOPED_TRACE(klassen);
+    pruefe({"a wrong count",
+            {std::string("--histogramm=") + klassen},
+            "1 2",
+            "",
+            std::string("messreihe: ungültige Anzahl der Klassen „") + klassen +
+                "“: erlaubt sind 1 bis 1000\n" + kHinweis,
+            2});
+  }
+  const Lauf tausend = laufe({"-k", "--histogramm=1000"}, "1 2");
+  EXPECT_NE(tausend.ausgabe.find("\nHistogramm: 2 Werte in 1000 Klassen\n"), std::string::npos);
+  EXPECT_TRUE(endeteMit(tausend, 0));
 }
 
 TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
@@ -254,6 +367,63 @@ TEST(Messreihe, ReadsAFifoAsAFile) {
   schreiber.join();
   EXPECT_EQ(lauf.ausgabe, kKurz);
   EXPECT_TRUE(endeteMit(lauf, 0));
+}
+
+std::string wiederholt(const std::string& text, int mal) {
+  std::string ergebnis;
+  for (int i = 0; i < mal; ++i) {
+    ergebnis += text;
+  }
+  return ergebnis;
+}
+
+// A token that can no longer be a value is refused at once, not at its end: an endless input
+// would otherwise be read for ever.
+TEST(Messreihe, RefusesAnEndlessTokenAtOnce) {
+  pruefe({"/dev/zero",
+          {"/dev/zero"},
+          "",
+          "",
+          "messreihe: /dev/zero:1: kein Messwert: „" + wiederholt("\\x00", 40) + "…“\n",
+          1});
+}
+
+TEST(Messreihe, RefusesAnEndlessNumberAtItsHundredAndFirstByte) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const Ordner ordner;
+  const std::string fifo = ordner.pfad + "/endlos";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  constexpr std::size_t kGrenze = std::size_t{256} << 20U;  // so that a failing run still ends
+  std::size_t geschrieben = 0;
+  std::thread schreiber([&] {
+    const int ende = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    const std::string fuenfen(1 << 16, '5');
+    if (ende >= 0 && write(ende, "1 2 ", 4) == 4) {
+      for (ssize_t n = 1; n > 0 && geschrieben < kGrenze;) {
+        n = write(ende, fuenfen.data(), fuenfen.size());
+        geschrieben += n > 0 ? static_cast<std::size_t>(n) : 0;
+      }
+    }
+    close(ende);
+  });
+  const Lauf lauf = laufe({fifo});
+  schreiber.join();
+  EXPECT_EQ(lauf.fehler,
+            "messreihe: " + fifo + ":1: kein Messwert: „" + std::string(40, '5') + "…“\n");
+  EXPECT_TRUE(endeteMit(lauf, 1)) << "wait status " << lauf.status;
+  EXPECT_LT(geschrieben, kGrenze);
+}
+
+// A shell may pass on a non-blocking standard input; an empty read then is no error.
+TEST(Messreihe, WaitsForANonBlockingStandardInput) {
+  Start start;
+  start.argumente = {"--kurz"};
+  start.eingabe = Eingabe::NichtBlockierend;
+  start.daten = "1 7\n3.2 1.5\n";
+  const Lauf lauf = starte(kProgramm, start);
+  EXPECT_EQ(lauf.ausgabe, kKurz);
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }
 
 TEST(Messreihe, NamesAFileItMayNotRead) {
@@ -321,6 +491,272 @@ TEST(Messreihe, ReadsALargeInputAcrossManyBlocks) {
   ASSERT_GT(voll.ausgabe.size(), ende.size());
   EXPECT_EQ(voll.ausgabe.substr(voll.ausgabe.size() - ende.size()), ende);
   EXPECT_NE(voll.ausgabe.find("\nWertA Nr.524288: 0.5\nWertA Nr.524289: 1.5\n"), std::string::npos);
+}
+
+// A German spreadsheet's CSV export: byte order mark, header, ';', decimal comma, CRLF. Its
+// second column holds the report's values.
+const std::string kExport =
+    "\xef\xbb\xbfZeit;Temperatur;Druck\r\n"
+    "2026-12-22T12:00;1;1013,1\r\n"
+    "2026-12-22T12:01;7;1013,5\r\n"
+    "2026-12-22T12:02;3,2;1012,9\r\n"
+    "2026-12-22T12:03;1,5;1013\r\n";
+
+// Count, mean and spread of 1013.1, 1013.5, 1012.9 and 1013: 4052.5 / 4 = 1013.125, exact in
+// binary, so six digits are a tie, rounded to even; the squared deviations 0.000625, 0.140625,
+// 0.050625, 0.015625 sum to 0.2075, sqrt(0.2075) / 4 = 0.113880.
+const char* const kDruck =
+    "AnzahlA=4\nMittelwert der Messwerte: 1013.12\nStreuung der Messwerte: 0.11388\n";
+
+TEST(Messreihe, ReadsTheColumnsOfATable) {
+  const std::string bericht = erwarteterBericht();
+  const Fall faelle[] = {
+      {"a German export by number", {"-d", "-K", "-s", "2"}, kExport, bericht, "", 0},
+      {"by name", {"-d", "--kopf", "--spalte=Temperatur"}, kExport, bericht, "", 0},
+      {"two columns, a report each",
+       {"-d", "-K", "-k", "-s", "2", "-s", "Druck"},
+       kExport,
+       std::string("Spalte 2: Temperatur\n") + kKurz + "\nSpalte 3: Druck\n" + kDruck,
+       "",
+       0},
+      {"a list of columns",
+       {"-d", "-K", "-k", "-s", "3,2"},
+       kExport,
+       std::string("Spalte 3: Druck\n") + kDruck + "\nSpalte 2: Temperatur\n" + kKurz,
+       "",
+       0},
+      {"two columns without a header",
+       {"-k", "-s", "1,2"},
+       "1;10\n7;70\n",
+       // sqrt(9 + 9) / 2 and sqrt(900 + 900) / 2
+       "Spalte 1\nAnzahlA=2\nMittelwert der Messwerte: 4\nStreuung der Messwerte: 2.12132\n\n"
+       "Spalte 2\nAnzahlA=2\nMittelwert der Messwerte: 40\nStreuung der Messwerte: 21.2132\n",
+       "",
+       0},
+      {"a logger's table: a time stamp, then values, blanks between",
+       {"-s", "2"},
+       "2026-12-22T12:00:01 1 1013\n2026-12-22T12:00:02\t7  1013\n  2026-12-22T12:00:03 3.2 x\n"
+       "# Pause\n\n2026-12-22T12:00:05 1.5 1013\n",
+       bericht,
+       "",
+       0},
+      {"an empty field between two ';'",
+       {"-k", "-s", "3"},
+       "x;;1\nx;;7\nx; ;3.2\nx;;1.5;\n",
+       kKurz,
+       "",
+       0},
+      {"-t , with blanks around the fields",
+       {"-k", "-t", ",", "-s", "2"},
+       "a, 1 ,b\na,7\na , 3.2\na,1.5,\n",
+       kKurz,
+       "",
+       0},
+      {"-t \\t", {"-k", "-t", "\\t", "-s", "2"}, "a b\t1\na b\t7\na\t3.2\na\t1.5\n", kKurz, "", 0},
+      {"-t with a tab itself",
+       {"-k", "-t", "\t", "-s", "2"},
+       "a b\t1\na\t7\na\t3.2\na\t1.5\n",
+       kKurz,
+       "",
+       0},
+      {"-t ' ': each space ends a field",
+       {"-k", "-t", " ", "-s", "3"},
+       "a  1\nb c 7\nd  3.2\ne  1.5\n",
+       kKurz,
+       "",
+       0},
+      {"quoted fields",
+       {"-k", "-d", "-t", ";", "-s", "2"},
+       "\"a;b\";\"1\"\n\"c \"\"d\"\"\";7\nx;\"3,2\"\n\"\";1,5\n",
+       kKurz,
+       "",
+       0},
+      {"a byte order mark without options",
+       {"-k"},
+       "\xef\xbb\xbf"
+       "1 7 3.2 1.5",
+       kKurz,
+       "",
+       0},
+      {"--kopf without --spalte skips the header",
+       {"-k", "-K"},
+       "# Messreihe\n\nWerte von heute\n1 7\n3.2 1.5\n",
+       kKurz,
+       "",
+       0},
+      {"gaps skipped with --luecken",
+       {"-k", "-l", "-s", "2"},
+       "a;1\nb\nc;\nd;7;x\ne;3.2\nf;1.5\n",
+       kKurz,
+       "",
+       0},
+      {"--stellen=17",
+       {"-p", "17", "-s", "1"},
+       "1000000.2\n1000000.1\n",
+       "AnzahlA=2\nWertA Nr.0: 1000000.2\nWertA Nr.1: 1000000.1\n"
+       "Mittelwert der Messwerte: 1000000.1499999999\n"
+       "Streuung der Messwerte: 0.035355339051095572\n",
+       "",
+       0},
+      {"--stellen=1",
+       {"--stellen=1"},
+       "1 7 3.2 1.5",
+       "AnzahlA=4\nWertA Nr.0: 1\nWertA Nr.1: 7\nWertA Nr.2: 3\nWertA Nr.3: 2\n"
+       "Mittelwert der Messwerte: 3\nStreuung der Messwerte: 1\n",
+       "",
+       0},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+}
+
+// Each header is its own input's: a name may stand in another column in the next file.
+TEST(Messreihe, LooksUpANameInEachInputsOwnHeader) {
+  const Ordner ordner;
+  const std::string erste = ordner.datei("erste.csv", "Zeit;Temperatur\na;1\nb;7\n");
+  const std::string zweite = ordner.datei("zweite.csv", "# neu\nTemperatur;Zeit\n3.2;c\n1.5;d\n");
+  const std::string ohne = ordner.datei("ohne.csv", "Zeit;Druck\na;1013\n");
+  pruefe({"two headers", {"-k", "-K", "-s", "Temperatur", erste, zweite}, "", kKurz, "", 0});
+  pruefe({"a header without the name",
+          {"-k", "-K", "-s", "Temperatur", erste, ohne},
+          "",
+          "",
+          "messreihe: " + ohne +
+              ":1: keine Spalte „Temperatur“ in der Kopfzeile; sie hat „Zeit“, „Druck“\n",
+          1});
+}
+
+TEST(Messreihe, RefusesWhatIsWrongInATable) {
+  const std::string m = "messreihe: -:";
+  const Fall faelle[] = {
+      {"no such field",
+       {"-K", "-s", "Druck"},
+       "Zeit;Temperatur;Druck\na;1;2\nb;3\n",
+       "",
+       m + "3: keine Spalte 3 („Druck“)\n",
+       1},
+      {"an empty field", {"-s", "2"}, "a;1\nb;\n", "", m + "2: Spalte 2 ist leer\n", 1},
+      {"a field that is no value",
+       {"-K", "-s", "2"},
+       "Zeit;Temperatur\na;warm\n",
+       "",
+       m + "2: Spalte 2 („Temperatur“): kein Messwert: „warm“\n",
+       1},
+      {"a header without --kopf",
+       {"-s", "2"},
+       "Zeit;Temperatur\na;1\n",
+       "",
+       m + "1: Spalte 2: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)\n",
+       1},
+      {"a quote that runs past the line's end",
+       {"-s", "1"},
+       "1;\"a\n2;b\"\n",
+       "",
+       m + "1: ein Feld in Anführungszeichen reicht über das Zeilenende\n",
+       1},
+      {"more after the closing quote",
+       {"-s", "1"},
+       "1;\"a\"b\n",
+       "",
+       m + "1: nach dem schließenden Anführungszeichen folgt mehr\n",
+       1},
+      // The first fault in input order wins, whichever column it is in.
+      {"the first fault in input order",
+       {"-s", "3", "-s", "2"},
+       "a;1;1\nb;x;\nc;;1\n",
+       "",
+       m + "2: Spalte 2: kein Messwert: „x“\n",
+       1},
+      {"a column left without values",
+       {"-l", "-s", "1", "-s", "2"},
+       "1\n2;\n",
+       "",
+       "messreihe: keine Messwerte in Spalte 2\n",
+       1},
+      {"a byte order mark inside is a byte",
+       {"-k"},
+       "1\n\xef\xbb\xbf"
+       "2\n",
+       "",
+       m + "2: kein Messwert: „\\xef\\xbb\\xbf2“\n",
+       1},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+}
+
+TEST(Messreihe, RefusesOptionsThatDoNotFit) {
+  const std::string m = "messreihe: ";
+  const Fall faelle[] = {
+      {"-t , with the decimal comma",
+       {"-d", "-t", ",", "-s", "1"},
+       "1",
+       "",
+       m +
+           "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
+           "Dezimalzeichen zugleich (ein anderer Trenner, etwa -t \";\", löst es)\n" +
+           kHinweis,
+       2},
+      {"-t without --spalte",
+       {"-t", ";"},
+       "1",
+       "",
+       m + "--trenner gilt nur mit --spalte\n" + kHinweis,
+       2},
+      {"-l without --spalte",
+       {"-l"},
+       "1",
+       "",
+       m + "--luecken gilt nur mit --spalte\n" + kHinweis,
+       2},
+      {"a name without --kopf",
+       {"-s", "Druck"},
+       "1",
+       "",
+       m + "Spalte „Druck“: ein Name braucht eine Kopfzeile (Option --kopf)\n" + kHinweis,
+       2},
+      {"column 0",
+       {"-s", "0"},
+       "1",
+       "",
+       m + "ungültige Spalte „0“: eine Nummer ab 1 oder ein Name aus der Kopfzeile\n" + kHinweis,
+       2},
+      {"an empty column in a list",
+       {"-s", "1,,2"},
+       "1",
+       "",
+       m + "ungültige Spalte „“: eine Nummer ab 1 oder ein Name aus der Kopfzeile\n" + kHinweis,
+       2},
+      {"two bytes as separator",
+       {"-t", ";;", "-s", "1"},
+       "1",
+       "",
+       m + "ungültiger Trenner „;;“: ein Zeichen, oder \\t für den Tabulator\n" + kHinweis,
+       2},
+      {"a missing argument",
+       {"-s"},
+       "1",
+       "",
+       m + "Option „-s“ braucht ein Argument\n" + kHinweis,
+       2},
+      {"18 digits",
+       {"--stellen=18"},
+       "1",
+       "",
+       m + "ungültige Anzahl der Stellen „18“: erlaubt sind 1 bis 17\n" + kHinweis,
+       2},
+      {"0 digits",
+       {"-p", "0"},
+       "1",
+       "",
+       m + "ungültige Anzahl der Stellen „0“: erlaubt sind 1 bis 17\n" + kHinweis,
+       2},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
 }
 
 }  // namespace
