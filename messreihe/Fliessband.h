@@ -115,7 +115,7 @@ class Fliessband {
   void starteAlle() { starteHelfer(hoechstens); }
 
   // Waits for the oldest piece to be worked, or works it, and passes it to nimm; returns what
-  // nimm returns. Rethrows what a helper's arbeit threw. Not while leer().
+  // nimm returns. Rethrows what working it threw, with the piece taken back. Not while leer().
   template <typename Nimm>
   bool nimmAeltestes(Nimm&& nimm) {
     bool selbst = false;
@@ -132,7 +132,12 @@ class Fliessband {
       }
     }
     if (selbst) {
-      arbeite(platz->stueck);
+      try {
+        arbeite(platz->stueck);
+      } catch (...) {
+        gibFrei();  // as for a helper's failure: the place is free, the band goes on
+        throw;
+      }
     } else if (platz->fehler) {
       gibFrei();
       std::rethrow_exception(std::exchange(platz->fehler, nullptr));

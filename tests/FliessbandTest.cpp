@@ -83,37 +83,47 @@ TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
   }
 }
 
-// What a helper throws (std::bad_alloc, say) must reach the caller with its piece, and the band
-// must still close: no hang on a helper that waits, no terminate on one that threw.
-TEST(Fliessband, PassesAHelpersExceptionOnWithItsPiece) {
-  std::atomic<int> gearbeitet{0};
-  messreihe::Fliessband<int> band(
-      4,
-      [&gearbeitet](int& stueck) {
-        ++gearbeitet;
-        if (stueck == 2) {
-          throw std::runtime_error("piece 2");
-        }
-      },
-      2, messreihe::starteFaden);
-  band.starteAlle();
-  for (int i = 0; i < 4; ++i) {
-    band.naechstes() = i;
+// What working a piece throws (std::bad_alloc, say) must reach the caller with that piece, on a
+// helper or on the calling thread, and the band must go on: its place free again, the later
+// pieces still coming back, and no hang or terminate when it closes.
+TEST(Fliessband, PassesAnExceptionOnWithItsPieceAndGoesOn) {
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    std::atomic<int> gearbeitet{0};
+    messreihe::Fliessband<int> band(
+        4,
+        [&gearbeitet](int& stueck) {
+          ++gearbeitet;
+          if (stueck == 2) {
+            throw std::runtime_error("piece 2");
+          }
+        },
+        helfer, messreihe::starteFaden);
+    band.starteAlle();
+    for (int i = 0; i < 4; ++i) {
+      band.naechstes() = i;
+      band.gib();
+    }
+    // With helpers, the caller takes none back until they have worked every piece, so that none
+    // is the caller's own.
+    while (helfer > 0 && gearbeitet < 4) {
+      std::this_thread::yield();
+    }
+    std::vector<int> zurueck;
+    const auto nimm = [&](int stueck) {
+      zurueck.push_back(stueck);
+      return true;
+    };
+    band.nimmAeltestes(nimm);
+    band.nimmAeltestes(nimm);
+    EXPECT_THROW(band.nimmAeltestes(nimm), std::runtime_error);
+    band.nimmAeltestes(nimm);
+    EXPECT_TRUE(band.leer());
+    band.naechstes() = 4;
     band.gib();
+    band.nimmAeltestes(nimm);
+    EXPECT_EQ(zurueck, (std::vector<int>{0, 1, 3, 4}));
   }
-  // Until the helpers have worked every piece the caller takes none back, so none is its own.
-  while (gearbeitet < 4) {
-    std::this_thread::yield();
-  }
-  std::vector<int> zurueck;
-  const auto nimm = [&](int stueck) {
-    zurueck.push_back(stueck);
-    return true;
-  };
-  band.nimmAeltestes(nimm);
-  band.nimmAeltestes(nimm);
-  EXPECT_THROW(band.nimmAeltestes(nimm), std::runtime_error);
-  EXPECT_EQ(zurueck, (std::vector<int>{0, 1}));
 }
 
 }  // namespace
