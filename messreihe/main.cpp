@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <new>
 #include <optional>
@@ -301,6 +302,60 @@ class Reihe : public MesswerteA {
   }
 };
 
+void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
+  for (const double wert : werte) {
+    reihe.add(wert);
+  }
+}
+
+// Takes each batch of values into the series, a column a series. Adding is serial and what the
+// reading waits for, so with several columns the second and later ones are added on helpers
+// while the calling thread adds the first; a batch is done, and may be reused, when all are.
+class Aufnahme {
+ public:
+  explicit Aufnahme(std::deque<Reihe>& ziele)
+      : reihen(ziele),
+        band(
+            ziele.size() - 1,
+            [this](Auftrag& auftrag) { fuegeAn(reihen[auftrag.spalte], *auftrag.werte); },
+            ziele.size() - 1, messreihe::starteFaden) {}
+
+  void operator()(const messreihe::Werte& werte) {
+    std::exception_ptr fehler;
+    try {
+      for (std::size_t k = 1; k < werte.size(); ++k) {
+        band.naechstes() = {&werte[k], k};
+        band.gib();  // may fail to start a helper after it has handed the batch over
+      }
+      fuegeAn(reihen[0], werte[0]);
+    } catch (...) {
+      fehler = std::current_exception();
+    }
+    // Every helper is done with the batch before it goes back, also after a failure.
+    while (!band.leer()) {
+      try {
+        band.nimmAeltestes([](const Auftrag&) { return true; });
+      } catch (...) {
+        if (!fehler) {
+          fehler = std::current_exception();
+        }
+      }
+    }
+    if (fehler) {
+      std::rethrow_exception(fehler);
+    }
+  }
+
+ private:
+  struct Auftrag {
+    const std::vector<double>* werte = nullptr;
+    std::size_t spalte = 0;
+  };
+
+  std::deque<Reihe>& reihen;
+  messreihe::Fliessband<Auftrag> band;
+};
+
 // Lines of the listing, formatted into room of their own.
 struct Listenteil {
   static constexpr std::int64_t kZeilen = std::int64_t{1} << 13U;
@@ -489,16 +544,9 @@ int bericht(Optionen& optionen) {
       reihe.erwarte(mehr);
     }
   };
+  Aufnahme aufnahme(reihen);
   const std::string meldung = messreihe::leseEingaben(
-      optionen.dateien, lesart,
-      [&](const messreihe::Werte& werte) {
-        for (std::size_t k = 0; k < werte.size(); ++k) {
-          Reihe& reihe = reihen[k];
-          for (const double wert : werte[k]) {
-            reihe.add(wert);
-          }
-        }
-      },
+      optionen.dateien, lesart, [&aufnahme](const messreihe::Werte& werte) { aufnahme(werte); },
       &spalten);
   if (!meldung.empty()) {
     melde(meldung);

@@ -50,12 +50,19 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
   const std::string eingabe = grosseEingabe();
   const std::string falsch = eingabe + "1\n2 x\n";
   const std::string bericht = grosserBericht();
+  std::string tabelle;  // each column 0.5 and 1.5 in turn, as above
+  for (int i = 0; i < kWerte; i += 2) {
+    tabelle += "0.5;1.5\n1.5;0.5\n";
+  }
   for (const int faeden : {0, 1, 2, 3, 5}) {
     const std::string mangel = "MANGEL_FAEDEN=" + std::to_string(faeden);
     SCOPED_TRACE(mangel);
     const Lauf kurz = unterMangel(mangel, {"--kurz"}, eingabe);
     EXPECT_EQ(kurz.ausgabe, kKurz);
     EXPECT_TRUE(endeteMit(kurz, 0)) << kurz.fehler;
+    const Lauf spalten = unterMangel(mangel, {"--kurz", "-s", "1,2"}, tabelle);
+    EXPECT_EQ(spalten.ausgabe, std::string("Spalte 1\n") + kKurz + "\nSpalte 2\n" + kKurz);
+    EXPECT_TRUE(endeteMit(spalten, 0)) << spalten.fehler;
     const Lauf voll = unterMangel(mangel, {}, eingabe);
     EXPECT_TRUE(voll.ausgabe == bericht) << voll.ausgabe.size() << " bytes, not " << bericht.size();
     EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
@@ -90,6 +97,10 @@ void pruefeJedesVersagen(const std::string& eingabe, const std::vector<std::stri
 TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   pruefeJedesVersagen("1 7 3.2 1.5", {}, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
   pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kKurz);
+  pruefeJedesVersagen(
+      "1;10\n7;70\n", {"--kurz", "-s", "1,2"},
+      "Spalte 1\nAnzahlA=2\nMittelwert der Messwerte: 4\nStreuung der Messwerte: 2.12132\n\n"
+      "Spalte 2\nAnzahlA=2\nMittelwert der Messwerte: 40\nStreuung der Messwerte: 21.2132\n");
 }
 
 // Once the report has begun, it must need no memory: a partial report with a failure after it
