@@ -439,12 +439,17 @@ class DateiLeser {
     return fehler.empty();
   }
 
-  // Takes the oldest piece back and its values on; false, with the message, at a refusal.
+  // Takes a piece back and its values on; false, with the message, at a refusal.
+  bool nimmStueck(const Stueck& stueck) {
+    schaetze(stueck);
+    return uebernimm(stueck.werte, stueck.angenommen, stueck.grund, stueck.zeilenenden);
+  }
+
   bool nimmAeltestes() {
-    return band.nimmAeltestes([this](const Stueck& stueck) {
-      schaetze(stueck);
-      return uebernimm(stueck.werte, stueck.angenommen, stueck.grund, stueck.zeilenenden);
-    });
+    return band.nimmAeltestes([this](const Stueck& stueck) { return nimmStueck(stueck); });
+  }
+  bool nimmAlle() {
+    return band.nimmAlle([this](const Stueck& stueck) { return nimmStueck(stueck); });
   }
 
   // From the first piece of a plain file: how many values the file holds, as far as the piece
@@ -474,15 +479,6 @@ class DateiLeser {
       return false;
     }
     zeilenVorher += zeilenenden;
-    return true;
-  }
-
-  bool nimmAlle() {
-    while (!band.leer()) {
-      if (!nimmAeltestes()) {
-        return false;
-      }
-    }
     return true;
   }
 

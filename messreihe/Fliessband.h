@@ -147,6 +147,37 @@ class Fliessband {
     return weiter;
   }
 
+  // Takes back every piece still on the band, oldest first, while nimm returns true; false
+  // once it returned false.
+  template <typename Nimm>
+  bool nimmAlle(Nimm&& nimm) {
+    while (!leer()) {
+      if (!nimmAeltestes(nimm)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // One piece for each i below anzahl: filled by fuelle(piece, i), worked, and passed to
+  // nimm(piece) in order; pieces are filled while earlier ones are worked, as far as the places
+  // go.
+  template <typename Fuelle, typename Nimm>
+  void fuerJedes(std::size_t anzahl, Fuelle&& fuelle, Nimm&& nimm) {
+    const auto weiter = [&nimm](Stueck& stueck) {
+      nimm(stueck);
+      return true;
+    };
+    for (std::size_t i = 0; i < anzahl; ++i) {
+      if (voll()) {
+        nimmAeltestes(weiter);
+      }
+      fuelle(naechstes(), i);
+      gib();
+    }
+    nimmAlle(weiter);
+  }
+
  private:
   struct Platz {
     Stueck stueck;

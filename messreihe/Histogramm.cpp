@@ -34,22 +34,12 @@ void inTeilen(const std::vector<double>& werte, std::size_t helfer, Arbeit arbei
   const std::size_t anzahl = werte.size();
   constexpr std::size_t kJeTeil = std::size_t{1} << 16U;
   Fliessband<Teil> band(2 * helfer + 1, arbeit, helfer, starteFaden);
-  const auto nimm = [&](const Teil& teil) {
-    dazu(teil);
-    return true;
-  };
-  for (std::size_t von = 0; von < anzahl; von += kJeTeil) {
-    if (band.voll()) {
-      band.nimmAeltestes(nimm);
-    }
-    Teil& teil = band.naechstes();
-    teil.von = von;
-    teil.bis = std::min(anzahl, von + kJeTeil);
-    band.gib();
-  }
-  while (!band.leer()) {
-    band.nimmAeltestes(nimm);
-  }
+  band.fuerJedes((anzahl + kJeTeil - 1) / kJeTeil,
+                 [anzahl](Teil& teil, std::size_t i) {
+                   teil.von = i * kJeTeil;
+                   teil.bis = std::min(anzahl, teil.von + kJeTeil);
+                 },
+                 dazu);
 }
 
 std::string zahl(double wert, int stellen) {

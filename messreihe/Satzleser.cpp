@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace messreihe {
 
@@ -133,32 +135,70 @@ std::string_view ohneZeilenende(std::string_view zeile) {
   return zeile;
 }
 
+// How a walk over a line's fields ended.
+struct Gang {
+  std::size_t felder = 0;        // fields walked
+  const char* fehler = nullptr;  // what is wrong with a quoted field
+  bool angehalten = false;       // nimm said to stop
+};
+
+// Hands each field of a line to nimm(field number, content), quotes undone (in puffer where a
+// "" is), until nimm returns false. Past field letztes only a quote can make the line wrong, so
+// the walk ends there when none follows, with letztes + 1 fields.
+template <typename Nimm>
+Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letztes,
+                std::string& puffer, Nimm&& nimm) {
+  Gang gang;
+  zeile = ohneZeilenende(zeile);
+  const char* const ende = zeile.data() + zeile.size();
+  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
+  if (zeichen == ende) {
+    return gang;  // a blank line has no field
+  }
+  while (zeichen != nullptr) {
+    if (gang.felder > letztes &&
+        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
+      gang.felder = letztes + 1;
+      return gang;
+    }
+    Feld feld;
+    const char* const weiter = naechstesFeld(zeichen, ende, felder, feld);
+    if (feld.fehlerhaft) {
+      gang.fehler = feld.grund;
+      return gang;
+    }
+    std::string_view inhalt = feld.inhalt;
+    if (feld.verdoppelt) {
+      unquotiere(inhalt, puffer);
+      inhalt = puffer;
+    }
+    if (!nimm(gang.felder++, inhalt)) {
+      gang.angehalten = true;
+      return gang;
+    }
+    if (weiter == ende) {  // a separator ended the line: one empty field more
+      gang.angehalten = !nimm(gang.felder++, std::string_view());
+      return gang;
+    }
+    zeichen = weiter;
+  }
+  return gang;
+}
+
 }  // namespace
 
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
                 std::string& fehler) {
   teile.clear();
-  zeile = ohneZeilenende(zeile);
-  const char* const ende = zeile.data() + zeile.size();
-  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
-  std::string text;
-  while (zeichen != nullptr && (zeichen < ende || !teile.empty())) {
-    Feld feld;
-    zeichen = naechstesFeld(zeichen, ende, felder, feld);
-    if (feld.fehlerhaft) {
-      fehler = feld.grund;
-      return false;
-    }
-    if (feld.verdoppelt) {
-      unquotiere(feld.inhalt, text);
-      teile.push_back(text);
-    } else {
-      teile.emplace_back(feld.inhalt);
-    }
-    if (zeichen == ende) {  // a separator ended the line: one empty field more
-      teile.emplace_back();
-      break;
-    }
+  std::string puffer;
+  const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
+                               [&teile](std::size_t /*feld*/, std::string_view inhalt) {
+                                 teile.emplace_back(inhalt);
+                                 return true;
+                               });
+  if (gang.fehler != nullptr) {
+    fehler = gang.fehler;
+    return false;
   }
   return true;
 }
@@ -214,43 +254,21 @@ bool Satzleser::liesZeile(std::string_view zeile, Werte& werte) {
   if (ohneSatz(zeile, felder.trenner)) {
     return true;
   }
-  zeile = ohneZeilenende(zeile);
-  const char* const ende = zeile.data() + zeile.size();
-  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
   const std::size_t letztes =
       wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
-  std::size_t feld = 0;
-  for (; zeichen != nullptr; ++feld) {
-    // Past the last selected field only a quote can make the line wrong.
-    if (feld > letztes &&
-        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
-      feld = letztes + 1;
-      break;
-    }
-    Feld gefunden;
-    const char* const weiter = naechstesFeld(zeichen, ende, felder, gefunden);
-    if (gefunden.fehlerhaft) {
-      abgelehnt.grund = gefunden.grund;
-      return lehneAb(Ablehnung::Art::Anfuehrung, 0);
-    }
-    std::string_view inhalt = gefunden.inhalt;
-    if (gefunden.verdoppelt) {
-      unquotiere(inhalt, unquotiert);
-      inhalt = unquotiert;
-    }
-    if (feld <= letztes && !nimmFeld(feld, inhalt, werte)) {
-      return false;
-    }
-    if (weiter == ende) {  // a separator ended the line: one empty field more
-      ++feld;
-      if (feld <= letztes && !nimmFeld(feld, {}, werte)) {
-        return false;
-      }
-    }
-    zeichen = weiter == ende ? nullptr : weiter;
+  const Gang gang = geheFelder(zeile, felder, letztes, unquotiert,
+                               [&](std::size_t feld, std::string_view inhalt) {
+                                 return feld > letztes || nimmFeld(feld, inhalt, werte);
+                               });
+  if (gang.fehler != nullptr) {
+    abgelehnt.grund = gang.fehler;
+    return lehneAb(Ablehnung::Art::Anfuehrung, 0);
+  }
+  if (gang.angehalten) {
+    return false;
   }
   std::size_t fehlt = 0;
-  if (!luecken && fehltEinFeld(feld, fehlt)) {
+  if (!luecken && fehltEinFeld(gang.felder, fehlt)) {
     return lehneAb(Ablehnung::Art::KeineSpalte, fehlt);
   }
   return true;

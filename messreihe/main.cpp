@@ -400,24 +400,17 @@ class Liste {
   }
 
   void schreibe(messreihe::Ausgabe& aus, std::size_t reihe) {
-    const auto schreibeTeil = [&aus](const Listenteil& teil) {
-      aus.schreibeDirekt({teil.text.get(), teil.laenge});
-      return true;
-    };
     const std::int64_t anzahl = anzahlen[reihe];
-    for (std::int64_t von = 0; von < anzahl; von += Listenteil::kZeilen) {
-      if (band.voll()) {
-        band.nimmAeltestes(schreibeTeil);
-      }
-      Listenteil& teil = band.naechstes();
-      teil.werte = werte[reihe];
-      teil.von = von;
-      teil.bis = std::min<std::int64_t>(anzahl, von + Listenteil::kZeilen);
-      band.gib();
-    }
-    while (!band.leer()) {
-      band.nimmAeltestes(schreibeTeil);
-    }
+    band.fuerJedes(
+        static_cast<std::size_t>((anzahl + Listenteil::kZeilen - 1) / Listenteil::kZeilen),
+        [this, reihe, anzahl](Listenteil& teil, std::size_t i) {
+          teil.werte = werte[reihe];
+          teil.von = static_cast<std::int64_t>(i) * Listenteil::kZeilen;
+          teil.bis = std::min(anzahl, teil.von + Listenteil::kZeilen);
+        },
+        [&aus](const Listenteil& teil) {
+          aus.schreibeDirekt({teil.text.get(), teil.laenge});
+        });
   }
 
  private:
@@ -513,22 +506,20 @@ std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen,
               '\n' + messreihe::Histogramm(faeden, reihen[k].alleWerte(), optionen.klassen)
                          .zeichne({breite, optionen.stellen});
         }
+        if (reihen.size() > 1) {
+          berichte[k].ueberschrift = ueberschrift(spalten, k);
+        }
       },
       reihen.size() - 1, messreihe::starteFaden);
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
-    spaltenband.naechstes() = k;
-    spaltenband.gib();
-  }
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
-    spaltenband.nimmAeltestes([](std::size_t) { return true; });
-    if (!berichte[k].fehler.empty()) {
-      return berichte[k].fehler;
-    }
-    if (reihen.size() > 1) {
-      berichte[k].ueberschrift = ueberschrift(spalten, k);
-    }
-  }
-  return "";
+  std::string fehler;  // the first column's, in column order
+  spaltenband.fuerJedes(
+      reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
+      [&](std::size_t k) {
+        if (fehler.empty()) {
+          fehler = berichte[k].fehler;
+        }
+      });
+  return fehler;
 }
 
 int bericht(Optionen& optionen) {

@@ -39,7 +39,7 @@ void arbeite(Stueck& stueck) {
 }
 
 TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
-  constexpr int kStuecke = 200;
+  constexpr std::size_t kStuecke = 200;
   struct Fall {
     std::size_t helfer;
     int scheitertBeiStart;  // 0: every start succeeds
@@ -53,27 +53,20 @@ TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
     {
       messreihe::Fliessband<Stueck> band(5, arbeite, fall.helfer,
                                          scheitertBei(fall.scheitertBeiStart, starts));
-      const auto nimm = [&](const Stueck& stueck) {
-        EXPECT_EQ(stueck.gearbeitet, 1) << "piece " << stueck.nummer;
-        zurueck.push_back(stueck.nummer);
-        return true;
-      };
-      for (int i = 0; i < kStuecke; ++i) {
-        if (band.voll()) {
-          band.nimmAeltestes(nimm);
-        }
-        Stueck& stueck = band.naechstes();
-        stueck.nummer = i;
-        stueck.gearbeitet = 0;
-        band.gib();
-      }
-      while (!band.leer()) {
-        band.nimmAeltestes(nimm);
-      }
+      band.fuerJedes(
+          kStuecke,
+          [](Stueck& stueck, std::size_t i) {
+            stueck.nummer = static_cast<int>(i);
+            stueck.gearbeitet = 0;
+          },
+          [&](const Stueck& stueck) {
+            EXPECT_EQ(stueck.gearbeitet, 1) << "piece " << stueck.nummer;
+            zurueck.push_back(stueck.nummer);
+          });
     }
-    ASSERT_EQ(zurueck.size(), std::size_t{kStuecke});
-    for (int i = 0; i < kStuecke; ++i) {
-      EXPECT_EQ(zurueck[static_cast<std::size_t>(i)], i);
+    ASSERT_EQ(zurueck.size(), kStuecke);
+    for (std::size_t i = 0; i < kStuecke; ++i) {
+      EXPECT_EQ(zurueck[i], static_cast<int>(i));
     }
     // After a failed start the band tries no other.
     const auto erwarteteStarts = static_cast<int>(
