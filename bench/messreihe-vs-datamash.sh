@@ -13,25 +13,13 @@
 # needs: datamash, GNU time (/usr/bin/time), awk
 set -euo pipefail
 
-check=false
-if [ "${1:-}" = "--check" ]; then
-  check=true
-  shift
-fi
-messreihe=${1:-build/release/messreihe/messreihe}
-values=${2:-10000000}
-rounds=${3:-5}
-
-for tool in datamash /usr/bin/time awk "$messreihe"; do
-  command -v "$tool" >/dev/null || { echo "not found: $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/messen.sh
+source "$(dirname "$0")/messen.sh"
+begin -- "$@"
 input=$work/werte.txt
 
 # Box-Muller with a fixed seed, so every run reads the same values.
-awk -v n="$values" 'BEGIN {
+awk -v n="$size" 'BEGIN {
   srand(20261222)
   for (i = 0; i < n; i += 2) {
     r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
@@ -39,9 +27,6 @@ awk -v n="$values" 'BEGIN {
     if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
   }
 }' >"$input"
-
-# shellcheck source=bench/messen.sh
-source "$(dirname "$0")/messen.sh"
 
 : >"$work/kurz" >"$work/datamash" >"$work/voll" >"$work/histogramm"
 for ((round = 1; round <= rounds; ++round)); do
@@ -74,7 +59,7 @@ full_ratio=$(awk -v a="$voll" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
 histogramm=$(median "$work/histogramm")
 histogram_ratio=$(awk -v a="$histogramm" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
 
-echo "$values values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
+echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo
 echo "| run | wall time | peak memory |"
 echo "| --- | --- | --- |"

@@ -15,21 +15,9 @@
 # needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
 set -euo pipefail
 
-check=false
-if [ "${1:-}" = "--check" ]; then
-  check=true
-  shift
-fi
-messreihe=${1:-build/release/messreihe/messreihe}
-rows=${2:-10000000}
-rounds=${3:-5}
-
-for tool in datamash /usr/bin/time awk localedef "$messreihe"; do
-  command -v "$tool" >/dev/null || { echo "not found: $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/messen.sh
+source "$(dirname "$0")/messen.sh"
+begin localedef -- "$@"
 input=$work/tabelle.csv
 
 # datamash reads the decimal comma only under a German locale; one is built here, so the
@@ -43,7 +31,7 @@ fi
 
 # Box-Muller with a fixed seed, so every run reads the same table; the time stamps count
 # seconds from 2026-12-22T12:00:00.
-awk -v n="$rows" 'BEGIN {
+awk -v n="$size" 'BEGIN {
   srand(20261222)
   print "Zeit;Temperatur;Druck"
   for (i = 0; i < n; ++i) {
@@ -54,9 +42,6 @@ awk -v n="$rows" 'BEGIN {
     printf "2026-12-%02dT%02d:%02d:%02d;%s;%s\n", d, (12 + h) % 24, m, s, a, b
   }
 }' >"$input"
-
-# shellcheck source=bench/messen.sh
-source "$(dirname "$0")/messen.sh"
 
 : >"$work/eine" >"$work/zwei" >"$work/datamash"
 for ((round = 1; round <= rounds; ++round)); do
@@ -83,7 +68,7 @@ datamash=$(median "$work/datamash")
 speedup=$(awk -v a="$datamash" -v b="$eine" 'BEGIN { printf "%.1f", a / b }')
 two_ratio=$(awk -v a="$zwei" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
 
-echo "$rows rows, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
+echo "$size rows, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo
 echo "| run | wall time | peak memory |"
 echo "| --- | --- | --- |"

@@ -28,6 +28,17 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
     std::size_t breite;
     std::string bild;
   };
+  // The report's values, 1, 7, 3.2 and 1.5, in classes of width 2 from 1 to 7, 80 columns wide.
+  const std::string berichtswerteInDreiKlassen =
+      "Histogramm: 4 Werte in 3 Klassen\n"
+      "[1, 3) 2 " +
+      balken(71) +
+      "\n"  // 80 - 9 columns
+      "[3, 5) 1 " +
+      balken(36) +
+      "\n"  // 35.5, rounded up
+      "[5, 7] 1 " +
+      balken(36) + "\n";
   // Each line is the bounds, padded to the widest, a space, the count right-aligned, a space and
   // the bar; the fullest class's line is as wide as asked, and a bar rounds halves up.
   const Fall faelle[] = {
@@ -35,15 +46,7 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
        {1, 7, 3.2, 1.5},
        3,
        80,
-       "Histogramm: 4 Werte in 3 Klassen\n"
-       "[1, 3) 2 " +
-           balken(71) +
-           "\n"  // 80 - 9 columns
-           "[3, 5) 1 " +
-           balken(36) +
-           "\n"  // 35.5, rounded up
-           "[5, 7] 1 " +
-           balken(36) + "\n"},
+       berichtswerteInDreiKlassen},
       {"40 columns",
        {1, 7, 3.2, 1.5},
        3,
@@ -61,15 +64,7 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
        {1, 7, 3.2, 1.5},
        0,
        80,
-       "Histogramm: 4 Werte in 3 Klassen\n"
-       "[1, 3) 2 " +
-           balken(71) +
-           "\n"
-           "[3, 5) 1 " +
-           balken(36) +
-           "\n"
-           "[5, 7] 1 " +
-           balken(36) + "\n"},
+       berichtswerteInDreiKlassen},
       {"a value on the inner bound 2 counts above it",
        {0, 1, 2, 3, 4},
        2,
