@@ -12,8 +12,8 @@
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
 // (the values of each column, or the message) must again be the same for any block size.
 
-#include <Eingabe.h>
-#include <Leser.h>
+#include <lesen/Eingabe.h>
+#include <lesen/Leser.h>
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -29,11 +29,11 @@
 #include <thread>
 #include <vector>
 
-#include "Ausgabe.h"
-#include "Eingabe.h"
-#include "Fliessband.h"
-#include "Histogramm.h"
-#include "Leser.h"
+#include "bericht/Ausgabe.h"
+#include "lesen/Eingabe.h"
+#include "basis/Fliessband.h"
+#include "bericht/Histogramm.h"
+#include "lesen/Leser.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #ifndef MESSWERTE_TESTS_BLOECKE_H
 #define MESSWERTE_TESTS_BLOECKE_H
 
-#include <Leser.h>
-#include <Satzleser.h>
+#include <lesen/Leser.h>
+#include <lesen/Satzleser.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "Histogramm.h"
+#include "bericht/Histogramm.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Ausgabe.h"
-#include "Fliessband.h"
+#include "bericht/Ausgabe.h"
+#include "basis/Fliessband.h"
 
 namespace messreihe {
 

@@ -1,4 +1,4 @@
-#include "Leser.h"
+#include "lesen/Leser.h"
 
 #include <array>
 #include <charconv>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Fliessband.h"
-#include "Satzleser.h"
+#include "basis/Fliessband.h"
+#include "lesen/Satzleser.h"
 
 namespace messreihe {
 

@@ -1,4 +1,4 @@
-#include "Satzleser.h"
+#include "lesen/Satzleser.h"
 
 #include <algorithm>
 #include <array>

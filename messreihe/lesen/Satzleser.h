@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Leser.h"
+#include "lesen/Leser.h"
 
 namespace messreihe {
 

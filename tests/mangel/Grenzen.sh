@@ -5,7 +5,7 @@
 # either the report or the one line about memory, with status 1 and nothing on standard output.
 # Never other figures. Needs root, for setpriv; exits 77 (skipped) otherwise.
 #
-# usage: tests/Grenzen.sh MESSREIHE
+# usage: tests/mangel/Grenzen.sh MESSREIHE
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ] || ! command -v prlimit >/dev/null || ! command -v setpriv >/dev/null; then

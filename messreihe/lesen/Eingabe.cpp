@@ -1,4 +1,4 @@
-#include "Eingabe.h"
+#include "lesen/Eingabe.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 #include <thread>
 #include <utility>
 
-#include "Leser.h"
+#include "lesen/Leser.h"
 
 namespace messreihe {
 

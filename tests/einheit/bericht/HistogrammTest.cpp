@@ -1,6 +1,6 @@
 // messreihe's histogram: classes, bounds and bars, each case worked out by hand.
 
-#include <Histogramm.h>
+#include <bericht/Histogramm.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>

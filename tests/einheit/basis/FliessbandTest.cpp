@@ -1,7 +1,7 @@
 // The band that messreihe parses and formats on: every piece comes back once, worked once, in
 // the order handed over, however many helpers could be started.
 
-#include <Fliessband.h>
+#include <basis/Fliessband.h>
 #include <gtest/gtest.h>
 
 #include <atomic>

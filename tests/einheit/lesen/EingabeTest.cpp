@@ -1,0 +1,91 @@
+// The reading of whole inputs: files read on several threads in pieces of whole lines, and put
+// back in order, whatever the block size and whether helpers can be started.
+
+#include <gtest/gtest.h>
+#include <lesen/Eingabe.h>
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "Kind.h"
+
+namespace {
+
+struct Gelesen {
+  std::vector<double> werte;
+  std::string meldung;
+};
+
+Gelesen liesDatei(const std::string& pfad, const messreihe::Lesart& lesart) {
+  Gelesen gelesen;
+  gelesen.meldung = messreihe::leseEingaben({pfad}, lesart, [&](const messreihe::Werte& neu) {
+    gelesen.werte.insert(gelesen.werte.end(), neu.front().begin(), neu.front().end());
+  });
+  return gelesen;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table below names both in order
+messreihe::Lesart lesart(std::size_t blockGroesse, std::size_t faeden) {
+  messreihe::Lesart art;
+  art.blockGroesse = blockGroesse;
+  art.faeden = faeden;
+  return art;
+}
+
+// Whole lines are read on several threads and put back together; a piece put back out of
+// order, or a line count lost between pieces, shows here.
+TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
+  std::string text;
+  std::vector<double> erwartet;
+  for (int i = 0; i < 5000; ++i) {
+    text += std::to_string(i) + (i % 7 == 0 ? " # comment\r\n" : (i % 3 == 0 ? ";" : "\n"));
+    erwartet.push_back(i);
+  }
+  const Ordner ordner;
+  const std::string datei = ordner.datei("werte.txt", (text + "x\n").c_str());
+  const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
+  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
+  // Block sizes from one byte (every line longer than a block) to more than the whole input.
+  const messreihe::Lesart lesarten[] = {
+      lesart(1, 1),  lesart(1, 8),    lesart(3, 2),      lesart(64, 1),
+      lesart(64, 8), lesart(1000, 2), lesart(100000, 8),
+  };
+  for (const messreihe::Lesart& art : lesarten) {
+    SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
+                 std::to_string(art.faeden) + " threads");
+    const Gelesen gelesen = liesDatei(datei, art);
+    EXPECT_EQ(gelesen.meldung, meldung);
+    EXPECT_EQ(gelesen.werte, erwartet);
+  }
+
+  // The first start is the thread that reads the file, then come the helpers, one a piece. A
+  // start that fails there, at the first, a middle or the last piece, or at none: the calling
+  // thread reads, or parses what no helper takes, and the answer stays the same. (Threads once
+  // went through std::async, whose fallback ran a moved-from piece: its values were lost.)
+  constexpr std::size_t kBlock = 4096;
+  const std::size_t stuecke = (text.size() + kBlock - 1) / kBlock;
+  const std::size_t alle = stuecke + 1;
+  for (const std::size_t scheitert :
+       {std::size_t{1}, std::size_t{2}, alle / 2, alle, std::size_t{0}}) {
+    SCOPED_TRACE("start " + std::to_string(scheitert) + " of " + std::to_string(stuecke) +
+                 " fails");
+    std::size_t starts = 0;
+    messreihe::Lesart mitStart = lesart(kBlock, stuecke + 10);
+    mitStart.start = [&](std::function<void()> lauf) {
+      if (++starts == scheitert) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      }
+      return std::thread(std::move(lauf));
+    };
+    const Gelesen gelesen = liesDatei(datei, mitStart);
+    EXPECT_EQ(gelesen.meldung, meldung);
+    EXPECT_EQ(gelesen.werte, erwartet);
+    // After a helper fails no other is tried; the reader's failure leaves the helpers alone.
+    EXPECT_EQ(starts, scheitert <= 1 ? alle : scheitert);
+  }
+}
+
+}  // namespace

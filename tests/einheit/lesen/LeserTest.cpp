@@ -1,0 +1,174 @@
+// The reader of messreihe on its own: which tokens are values, what they are worth, and that
+// the answer does not depend on where the input is cut into blocks.
+
+#include <gtest/gtest.h>
+#include <lesen/Leser.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Bloecke.h"
+
+namespace {
+
+TEST(Leser, ReadsEachFormOfADecimalNumber) {
+  struct Fall {
+    const char* token;
+    double wert;
+  };
+  // The expected values are the compiler's own reading of the same literals.
+  const Fall faelle[] = {
+      {"7", 7.0},
+      {"-3.25", -3.25},
+      {"+1.5", 1.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e-3", 1e-3},
+      {"6.02E23", 6.02E23},
+      {"-0", -0.0},
+      {"0.1", 0.1},
+      {"00012.50", 12.5},
+      {"1E+2", 100.0},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},  // the least subnormal: tiny, but a double holds it
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"0.000000000000000000000000000123", 0.000000000000000000000000000123},
+      {"9007199254740993", 9007199254740993.0},  // 2^53 + 1: a tie, rounded to even
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.token);
+    double wert = 1234.5;
+    ASSERT_TRUE(messreihe::alsZahl(fall.token, '.', wert));
+    EXPECT_EQ(std::signbit(wert), std::signbit(fall.wert));
+    EXPECT_EQ(wert, fall.wert);
+  }
+}
+
+TEST(Leser, RefusesWhatIsNotADecimalNumberInRange) {
+  const char* const faelle[] = {
+      "nan",    "NaN",    "inf",    "-Inf",  "infinity", "INFINITY", "0x10",
+      "0x1p3",  "--1",    "+-1",    "1.2.3", "1,5",      "1e",       "1e+",
+      ".",      "+",      "-",      "e5",    "1e5.0",    "1 ",       "1e999",
+      "-1e999", "1e-400", "2e-324", "1x",    "",         "٣",        "1e5e5",
+  };
+  for (const char* token : faelle) {
+    SCOPED_TRACE(token);
+    double wert = 0;
+    EXPECT_FALSE(messreihe::alsZahl(token, '.', wert));
+  }
+  double wert = 0;
+  EXPECT_FALSE(messreihe::alsZahl(std::string_view("1\0", 2), '.', wert));
+}
+
+TEST(Leser, DecimalCommaTakesThePlaceOfThePoint) {
+  double wert = 0;
+  ASSERT_TRUE(messreihe::alsZahl("3,25", ',', wert));
+  EXPECT_EQ(wert, 3.25);
+  ASSERT_TRUE(messreihe::alsZahl("-1,5e3", ',', wert));
+  EXPECT_EQ(wert, -1500.0);
+  EXPECT_FALSE(messreihe::alsZahl("3.25", ',', wert));
+  EXPECT_FALSE(messreihe::alsZahl("3,25", '.', wert));
+}
+
+// A reader that mishandles a block boundary (a lost byte, a split value read as two, a comment
+// or CRLF split in half) gives a different answer for some block size.
+TEST(Leser, GivesTheSameAnswerForEveryBlockSize) {
+  const std::string laenge100(100, '7');
+  const std::string laenge101(101, '7');
+  const char* const eingaben[] = {
+      "1 7 3.2 1.5",
+      "1;7\r\n# a comment; 5 6\r\n\r\n3.2\t1.5\n",
+      "12345.678e-2 # x\n-0.5;;+.25\n#\n#last",
+      "1\n2\n3\nzwei\n4",
+      "1 2 # 3\n4 \x01 5",
+  };
+  for (const char* text : eingaben) {
+    SCOPED_TRACE(text);
+    const std::string eingabe(text);
+    const Ergebnis ganz = liesInBloecken(eingabe, eingabe.size());
+    for (std::size_t block = 1; block < eingabe.size(); ++block) {
+      SCOPED_TRACE(block);
+      EXPECT_TRUE(liesInBloecken(eingabe, block) == ganz);
+    }
+  }
+  for (const std::string& eingabe : {"1 " + laenge100 + " 2", "1 " + laenge101 + " 2"}) {
+    const Ergebnis ganz = liesInBloecken(eingabe, eingabe.size());
+    for (const std::size_t block : {1U, 2U, 3U, 7U, 50U, 99U, 100U, 101U, 102U}) {
+      SCOPED_TRACE(block);
+      EXPECT_TRUE(liesInBloecken(eingabe, block) == ganz);
+    }
+  }
+}
+
+TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
+  struct Fall {
+    std::string eingabe;
+    std::size_t zeile;
+    std::string anzeige;
+  };
+  const Fall faelle[] = {
+      {"1\n2\n\n# x\nabc", 5, "abc"},
+      {"1\r\n2\r\n3,2", 3, "3,2"},
+      {"\x1b[31m", 1, "\\x1b[31m"},
+      {std::string("1 a\0b", 5), 1, "a\\x00b"},
+      {R"(C:\Daten)", 1, R"(C:\x5cDaten)"},  // a backslash, too, so that \x.. cannot be faked
+      {"gr\xc3\xb6\xc3\x9f"
+       "e",
+       1, R"(gr\xc3\xb6\xc3\x9fe)"},
+      {std::string(150, '5'), 1, std::string(40, '5')},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.anzeige);
+    const Ergebnis ergebnis = liesInBloecken(fall.eingabe, fall.eingabe.size());
+    EXPECT_FALSE(ergebnis.angenommen);
+    EXPECT_EQ(ergebnis.zeile, fall.zeile);
+    EXPECT_EQ(ergebnis.anzeige, fall.anzeige);
+  }
+}
+
+TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
+  for (const char* anfang :
+       {"", "+", "-", ".", "-.", "12", "1.", "1.5", ".5e", "1e", "1E+", "1e-3"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_TRUE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  for (const char* anfang :
+       {"e", ".e", "+-", "--", "1.2.", "1e5.", "1e+-", "1x", "1,", "0x", "n"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_FALSE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  EXPECT_TRUE(messreihe::kannZahlWerden("1,", ','));
+  EXPECT_FALSE(messreihe::kannZahlWerden(std::string_view("\0", 1), '.'));
+}
+
+// A token without end (/dev/zero, a stream of digits) must be refused after a bounded part of
+// it: once 41 bytes show it can be no value, or at its 101st byte. The shown bytes and the "…"
+// are those of the token read whole.
+TEST(Leser, RefusesAnEndlessTokenAfterABoundedPart) {
+  struct Fall {
+    char byte;
+    std::size_t bytesBisAbgelehnt;  // at most
+  };
+  for (const Fall fall : {Fall{'\0', 41}, Fall{'x', 41}, Fall{'7', 101}}) {
+    SCOPED_TRACE(static_cast<int>(fall.byte));
+    for (const std::size_t block : {1U, 7U, 40U, 41U, 100U, 4096U}) {
+      SCOPED_TRACE(block);
+      messreihe::Leser leser(false);
+      std::vector<double> werte;
+      const std::string teil(block, fall.byte);
+      std::size_t gelesen = 0;
+      while (gelesen < 100000 && leser.lies(teil, werte)) {
+        gelesen += block;
+      }
+      EXPECT_LE(gelesen, fall.bytesBisAbgelehnt);
+      const Ergebnis ganz = liesInBloecken(std::string(1000, fall.byte), 1000);
+      EXPECT_EQ(leser.ablehnung().anzeige, ganz.anzeige);
+      EXPECT_TRUE(leser.ablehnung().gekuerzt);
+    }
+  }
+}
+
+}  // namespace

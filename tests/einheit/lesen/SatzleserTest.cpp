@@ -1,0 +1,103 @@
+// The reader of records on its own: how a line splits into fields, and that the values of the
+// selected columns do not depend on where the input is cut into blocks.
+
+#include <gtest/gtest.h>
+#include <lesen/Satzleser.h>
+
+#include <string>
+#include <vector>
+
+#include "Bloecke.h"
+
+namespace {
+
+TEST(Satzleser, SplitsALineIntoItsFields) {
+  struct Fall {
+    const char* zeile;
+    char trenner;
+    std::vector<std::string> felder;
+  };
+  const Fall faelle[] = {
+      {"a b\t c", 0, {"a", "b", "c"}},
+      {"  a;b ; c  ", 0, {"a", "b", "c"}},
+      {"1;;3", 0, {"1", "", "3"}},
+      {"1; ;3;", 0, {"1", "", "3", ""}},
+      {"\"a;b\";\"c \"\"d\"\"\"\r", 0, {"a;b", "c \"d\""}},
+      {"\"\" x", 0, {"", "x"}},
+      {" a , b ,", ',', {"a", "b", ""}},
+      {"a b,c", ',', {"a b", "c"}},
+      {"a  b", ' ', {"a", "", "b"}},
+      {"\ta\t\tb", '\t', {"", "a", "", "b"}},
+      {"", 0, {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    std::vector<std::string> felder;
+    std::string fehler;
+    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, fehler));
+    EXPECT_EQ(felder, fall.felder);
+  }
+  for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
+    SCOPED_TRACE(falsch);
+    std::vector<std::string> felder;
+    std::string fehler;
+    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, fehler));
+    EXPECT_FALSE(fehler.empty());
+  }
+}
+
+// A record reader that mishandles a block boundary (a line, a quote or a CRLF split in half)
+// gives another answer for some block size.
+TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
+  messreihe::Spaltenwahl zweiUndVier;
+  zweiUndVier.felder = {1, 3};
+  zweiUndVier.namen = {"", ""};
+  messreihe::Satzart komma;
+  komma.dezimalzeichen = ',';
+  komma.felder.trenner = ';';
+  messreihe::Satzart luecken;
+  luecken.luecken = true;
+  struct Fall {
+    const char* eingabe;
+    const messreihe::Satzart& art;
+  };
+  const messreihe::Satzart normal;
+  const Fall faelle[] = {
+      {"a 1 b 2\r\n# x 9 y 9\n\nc 3 d 4\n  e\t5 f 6", normal},
+      {"\"a;b\";1,5;\"\"\"x\";2\r\nc;3;d;4,25\n", komma},
+      {"a 1 b\nc 2 d 3\n", normal},      // a missing field
+      {"a 1 b\nc 2 d 3\n", luecken},     // skipped
+      {"a 1 b \"x\nc 2 d 3\n", normal},  // an open quote
+      {"a 1 b 2\nc zwei d 3\n", normal},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const std::string eingabe(fall.eingabe);
+    const Ergebnis ganz = liesSaetzeInBloecken(eingabe, eingabe.size(), fall.art, zweiUndVier);
+    for (std::size_t block = 1; block < eingabe.size(); ++block) {
+      SCOPED_TRACE(block);
+      EXPECT_TRUE(liesSaetzeInBloecken(eingabe, block, fall.art, zweiUndVier) == ganz);
+    }
+  }
+  const Ergebnis ganz = liesSaetzeInBloecken("a 1 b 2\r\n# x\nc 3 d 4", 100, normal, zweiUndVier);
+  EXPECT_EQ(ganz.werte, (std::vector<double>{1, 3, 2, 4}));
+}
+
+// A line without end must be refused after a bounded part of it, not gathered for ever.
+TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
+  messreihe::Spaltenwahl erste;
+  erste.felder = {0};
+  erste.namen = {""};
+  const messreihe::Satzart art;
+  messreihe::Satzleser leser(art, erste);
+  messreihe::Werte werte(1);
+  const std::string block(4096, 'x');
+  std::size_t gelesen = 0;
+  while (gelesen <= 2 * messreihe::Satzleser::kMaxZeilenLaenge && leser.lies(block, werte)) {
+    gelesen += block.size();
+  }
+  EXPECT_LE(gelesen, messreihe::Satzleser::kMaxZeilenLaenge);
+  EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::ZeileZuLang);
+}
+
+}  // namespace

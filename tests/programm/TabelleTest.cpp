@@ -1,0 +1,215 @@
+// messreihe end to end: tables, their columns, separators and headers.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Programm.h"
+
+namespace {
+
+// A German spreadsheet's CSV export: byte order mark, header, ';', decimal comma, CRLF. Its
+// second column holds the report's values.
+const std::string kExport =
+    "\xef\xbb\xbfZeit;Temperatur;Druck\r\n"
+    "2026-12-22T12:00;1;1013,1\r\n"
+    "2026-12-22T12:01;7;1013,5\r\n"
+    "2026-12-22T12:02;3,2;1012,9\r\n"
+    "2026-12-22T12:03;1,5;1013\r\n";
+
+// Count, mean and spread of 1013.1, 1013.5, 1012.9 and 1013: 4052.5 / 4 = 1013.125, exact in
+// binary, so six digits are a tie, rounded to even; the squared deviations 0.000625, 0.140625,
+// 0.050625, 0.015625 sum to 0.2075, sqrt(0.2075) / 4 = 0.113880.
+const char* const kDruck =
+    "AnzahlA=4\nMittelwert der Messwerte: 1013.12\nStreuung der Messwerte: 0.11388\n";
+
+TEST(Messreihe, ReadsTheColumnsOfATable) {
+  const std::string bericht = erwarteterBericht();
+  const Fall faelle[] = {
+      {"a German export by number", {"-d", "-K", "-s", "2"}, kExport, bericht, "", 0},
+      {"by name", {"-d", "--kopf", "--spalte=Temperatur"}, kExport, bericht, "", 0},
+      {"two columns, a report each",
+       {"-d", "-K", "-k", "-s", "2", "-s", "Druck"},
+       kExport,
+       std::string("Spalte 2: Temperatur\n") + kKurz + "\nSpalte 3: Druck\n" + kDruck,
+       "",
+       0},
+      {"a list of columns",
+       {"-d", "-K", "-k", "-s", "3,2"},
+       kExport,
+       std::string("Spalte 3: Druck\n") + kDruck + "\nSpalte 2: Temperatur\n" + kKurz,
+       "",
+       0},
+      {"two columns without a header",
+       {"-k", "-s", "1,2"},
+       "1;10\n7;70\n",
+       // sqrt(9 + 9) / 2 and sqrt(900 + 900) / 2
+       "Spalte 1\nAnzahlA=2\nMittelwert der Messwerte: 4\nStreuung der Messwerte: 2.12132\n\n"
+       "Spalte 2\nAnzahlA=2\nMittelwert der Messwerte: 40\nStreuung der Messwerte: 21.2132\n",
+       "",
+       0},
+      {"a logger's table: a time stamp, then values, blanks between",
+       {"-s", "2"},
+       "2026-12-22T12:00:01 1 1013\n2026-12-22T12:00:02\t7  1013\n  2026-12-22T12:00:03 3.2 x\n"
+       "# Pause\n\n2026-12-22T12:00:05 1.5 1013\n",
+       bericht,
+       "",
+       0},
+      {"an empty field between two ';'",
+       {"-k", "-s", "3"},
+       "x;;1\nx;;7\nx; ;3.2\nx;;1.5;\n",
+       kKurz,
+       "",
+       0},
+      {"-t , with blanks around the fields",
+       {"-k", "-t", ",", "-s", "2"},
+       "a, 1 ,b\na,7\na , 3.2\na,1.5,\n",
+       kKurz,
+       "",
+       0},
+      {"-t \\t", {"-k", "-t", "\\t", "-s", "2"}, "a b\t1\na b\t7\na\t3.2\na\t1.5\n", kKurz, "", 0},
+      {"-t with a tab itself",
+       {"-k", "-t", "\t", "-s", "2"},
+       "a b\t1\na\t7\na\t3.2\na\t1.5\n",
+       kKurz,
+       "",
+       0},
+      {"-t ' ': each space ends a field",
+       {"-k", "-t", " ", "-s", "3"},
+       "a  1\nb c 7\nd  3.2\ne  1.5\n",
+       kKurz,
+       "",
+       0},
+      {"quoted fields",
+       {"-k", "-d", "-t", ";", "-s", "2"},
+       "\"a;b\";\"1\"\n\"c \"\"d\"\"\";7\nx;\"3,2\"\n\"\";1,5\n",
+       kKurz,
+       "",
+       0},
+      {"a byte order mark without options",
+       {"-k"},
+       "\xef\xbb\xbf"
+       "1 7 3.2 1.5",
+       kKurz,
+       "",
+       0},
+      {"--kopf without --spalte skips the header",
+       {"-k", "-K"},
+       "# Messreihe\n\nWerte von heute\n1 7\n3.2 1.5\n",
+       kKurz,
+       "",
+       0},
+      {"gaps skipped with --luecken",
+       {"-k", "-l", "-s", "2"},
+       "a;1\nb\nc;\nd;7;x\ne;3.2\nf;1.5\n",
+       kKurz,
+       "",
+       0},
+      {"--stellen=17",
+       {"-p", "17", "-s", "1"},
+       "1000000.2\n1000000.1\n",
+       "AnzahlA=2\nWertA Nr.0: 1000000.2\nWertA Nr.1: 1000000.1\n"
+       "Mittelwert der Messwerte: 1000000.1499999999\n"
+       "Streuung der Messwerte: 0.035355339051095572\n",
+       "",
+       0},
+      {"--stellen=1",
+       {"--stellen=1"},
+       "1 7 3.2 1.5",
+       "AnzahlA=4\nWertA Nr.0: 1\nWertA Nr.1: 7\nWertA Nr.2: 3\nWertA Nr.3: 2\n"
+       "Mittelwert der Messwerte: 3\nStreuung der Messwerte: 1\n",
+       "",
+       0},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+}
+
+// Each header is its own input's: a name may stand in another column in the next file.
+TEST(Messreihe, LooksUpANameInEachInputsOwnHeader) {
+  const Ordner ordner;
+  const std::string erste = ordner.datei("erste.csv", "Zeit;Temperatur\na;1\nb;7\n");
+  const std::string zweite = ordner.datei("zweite.csv", "# neu\nTemperatur;Zeit\n3.2;c\n1.5;d\n");
+  const std::string ohne = ordner.datei("ohne.csv", "Zeit;Druck\na;1013\n");
+  pruefe({"two headers", {"-k", "-K", "-s", "Temperatur", erste, zweite}, "", kKurz, "", 0});
+  pruefe({"a header without the name",
+          {"-k", "-K", "-s", "Temperatur", erste, ohne},
+          "",
+          "",
+          "messreihe: " + ohne +
+              ":1: keine Spalte „Temperatur“ in der Kopfzeile; sie hat „Zeit“, „Druck“\n",
+          1});
+}
+
+TEST(Messreihe, RefusesWhatIsWrongInATable) {
+  const std::string m = "messreihe: -:";
+  const Fall faelle[] = {
+      {"no such field",
+       {"-K", "-s", "Druck"},
+       "Zeit;Temperatur;Druck\na;1;2\nb;3\n",
+       "",
+       m + "3: keine Spalte 3 („Druck“)\n",
+       1},
+      {"an empty field", {"-s", "2"}, "a;1\nb;\n", "", m + "2: Spalte 2 ist leer\n", 1},
+      {"a field that is no value",
+       {"-K", "-s", "2"},
+       "Zeit;Temperatur\na;warm\n",
+       "",
+       m + "2: Spalte 2 („Temperatur“): kein Messwert: „warm“\n",
+       1},
+      {"a header without --kopf",
+       {"-s", "2"},
+       "Zeit;Temperatur\na;1\n",
+       "",
+       m + "1: Spalte 2: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)\n",
+       1},
+      {"a quote that runs past the line's end",
+       {"-s", "1"},
+       "1;\"a\n2;b\"\n",
+       "",
+       m + "1: ein Feld in Anführungszeichen reicht über das Zeilenende\n",
+       1},
+      {"more after the closing quote",
+       {"-s", "1"},
+       "1;\"a\"b\n",
+       "",
+       m + "1: nach dem schließenden Anführungszeichen folgt mehr\n",
+       1},
+      // The first fault in input order wins, whichever column it is in.
+      {"the first fault in input order",
+       {"-s", "3", "-s", "2"},
+       "a;1;1\nb;x;\nc;;1\n",
+       "",
+       m + "2: Spalte 2: kein Messwert: „x“\n",
+       1},
+      {"a column left without values",
+       {"-l", "-s", "1", "-s", "2"},
+       "1\n2;\n",
+       "",
+       "messreihe: keine Messwerte in Spalte 2\n",
+       1},
+      {"a byte order mark inside is a byte",
+       {"-k"},
+       "1\n\xef\xbb\xbf"
+       "2\n",
+       "",
+       m + "2: kein Messwert: „\\xef\\xbb\\xbf2“\n",
+       1},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+}
+
+}  // namespace
