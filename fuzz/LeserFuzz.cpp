@@ -12,8 +12,9 @@
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
 // (the values of each column, or the message) must again be the same for any block size.
 
+#include <basis/Meldung.h>
 #include <lesen/Eingabe.h>
-#include <lesen/Leser.h>
+#include <lesen/Werteleser.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -24,9 +25,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Bloecke.h"
+#include "Sammler.h"
 
 namespace {
 
@@ -67,27 +70,22 @@ std::vector<std::string> tokens(std::string_view eingabe) {
 
 // What leseEingaben makes of the input as a file read in blocks of the given size, on the
 // reading thread alone: the message, then each column's values.
-std::string alsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block,
-                     messreihe::Werte& werte) {
+std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
+                     messreihe::Werteschub& werte) {
   const int datei = memfd_create("eingabe", MFD_CLOEXEC);
   if (datei < 0 ||
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
     std::abort();
   }
-  lesart.blockGroesse = block;
-  lesart.faeden = 0;
-  werte.assign(std::max<std::size_t>(lesart.spalten.size(), 1), {});
-  std::string meldung = messreihe::leseEingaben(
-      {"/proc/self/fd/" + std::to_string(datei)}, lesart, [&](const messreihe::Werte& neu) {
-        for (std::size_t k = 0; k < neu.size(); ++k) {
-          werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
-        }
-      });
+  Sammler sammler(std::max<std::size_t>(lesart.spalten.size(), 1));
+  std::string meldung = messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
+                                                {block, 0, nullptr}, sammler);
+  werte = std::move(sammler.werte);
   close(datei);
   return meldung;
 }
 
-bool gleich(const messreihe::Werte& a, const messreihe::Werte& b) {
+bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
   if (a.size() != b.size()) {
     return false;
   }
@@ -162,8 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   messreihe::Lesart lesart;
   lesart.dezimalkomma = dezimalkomma;
   const std::string_view datei = waehleSaetze(eingabe, lesart);
-  messreihe::Werte werteGanz;
-  messreihe::Werte werteInBloecken;
+  messreihe::Werteschub werteGanz;
+  messreihe::Werteschub werteInBloecken;
   const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
       !gleich(werteGanz, werteInBloecken)) {

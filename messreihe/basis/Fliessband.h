@@ -1,5 +1,5 @@
-#ifndef MESSREIHE_FLIESSBAND_H
-#define MESSREIHE_FLIESSBAND_H
+#ifndef MESSREIHE_BASIS_FLIESSBAND_H
+#define MESSREIHE_BASIS_FLIESSBAND_H
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,50 +8,36 @@
 #include <functional>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "basis/Helfer.h"
+
 namespace messreihe {
 
-// Starts a thread running lauf, as std::thread's constructor does: throws std::system_error when
-// the system has no thread to give. A test passes one that fails.
-using Fadenstart = std::function<std::thread(std::function<void()>)>;
-
-inline std::thread starteFaden(std::function<void()> lauf) { return std::thread(std::move(lauf)); }
-
 // Pieces that the calling thread fills, hands over and takes back in the order it handed them
-// over, worked by arbeit on helper threads in between. Places are reused only once taken back.
+// over, worked by arbeit on helpers in between. Places are reused only once taken back.
 //
 // Whatever a helper has not taken by the time its piece is wanted back, the calling thread
-// works itself. So the band needs no helper at all: one that cannot be started makes the band
-// slower, never changes what comes back. A helper ends when the band does, after its piece.
-//
-// Filling and taking back may also happen on two threads, a producer and a consumer: the
-// producer then waits for a free place (wartePlatz), and closes the band when it has no more
-// (schliesse); the consumer waits for a piece (warteStueck) and may stop the producer (halteAn).
+// works itself. So the band needs no helper at all: one that cannot be had makes the band
+// slower, never changes what comes back. The band asks its Helferschar for up to helfer of
+// them, one a piece handed over; a helper stays with the band until the band ends.
 template <typename Stueck>
 class Fliessband {
  public:
   Fliessband(std::size_t plaetze, std::function<void(Stueck&)> arbeit, std::size_t helfer,
-             Fadenstart start)
+             Helferschar& helferschar)
       : ring(std::max<std::size_t>(plaetze, 1)),
         arbeite(std::move(arbeit)),
         hoechstens(helfer),
-        starte(std::move(start)) {
-    faeden.reserve(helfer);  // so that a started thread always finds its place in faeden
-  }
+        schar(helferschar) {}
   Fliessband(const Fliessband&) = delete;
   Fliessband& operator=(const Fliessband&) = delete;
   ~Fliessband() {
-    {
-      const std::lock_guard<std::mutex> sperre(mutex);
-      geschlossen = true;
-    }
+    std::unique_lock<std::mutex> sperre(mutex);
+    geschlossen = true;
     arbeitDa.notify_all();
-    for (std::thread& faden : faeden) {
-      faden.join();
-    }
+    helferFort.wait(sperre, [&] { return helfend == 0; });
   }
 
   // Every place holds a piece not yet taken back: take the oldest back before filling another.
@@ -64,55 +50,25 @@ class Fliessband {
     return gegeben == genommen;
   }
 
-  // The producer's: waits until a place is free; false once the consumer has stopped it.
-  bool wartePlatz() {
-    std::unique_lock<std::mutex> sperre(mutex);
-    platzFrei.wait(sperre, [&] { return gegeben - genommen < ring.size() || angehalten; });
-    return !angehalten;
-  }
-
-  // The producer's: no more pieces come.
-  void schliesse() {
-    {
-      const std::lock_guard<std::mutex> sperre(mutex);
-      zu = true;
-    }
-    fertig.notify_all();
-  }
-
-  // The consumer's: waits until a piece was handed over; false once the band is closed and
-  // every piece taken back.
-  bool warteStueck() {
-    std::unique_lock<std::mutex> sperre(mutex);
-    fertig.wait(sperre, [&] { return gegeben > genommen || zu; });
-    return gegeben > genommen;
-  }
-
-  // The consumer's: the producer is to hand over nothing more.
-  void halteAn() {
-    {
-      const std::lock_guard<std::mutex> sperre(mutex);
-      angehalten = true;
-    }
-    platzFrei.notify_all();
-  }
-
   // The place to fill next; not while voll().
   Stueck& naechstes() { return ring[gegeben % ring.size()].stueck; }
 
-  // Hands over the piece filled in naechstes(), and starts one more helper while there may be.
+  // Hands over the piece filled in naechstes(), and asks for one more helper while there may be.
   void gib() {
     {
       const std::lock_guard<std::mutex> sperre(mutex);
       ++gegeben;
     }
     arbeitDa.notify_one();
-    fertig.notify_all();  // a consumer may wait for it
-    starteHelfer(1);
+    fortschritt.notify_all();  // a consumer may wait for it
+    holeHelfer(1);
   }
 
-  // Starts every helper still missing, so that nothing is started later on.
-  void starteAlle() { starteHelfer(hoechstens); }
+  // Where the band's helpers come from.
+  Helferschar& helferschar() { return schar; }
+
+  // Asks for every helper still missing, so that none is started later on.
+  void holeAlleHelfer() { holeHelfer(hoechstens); }
 
   // Waits for the oldest piece to be worked, or works it, and passes it to nimm; returns what
   // nimm returns. Rethrows what working it threw, with the piece taken back. Not while leer().
@@ -127,8 +83,8 @@ class Fliessband {
         ++vergeben;
         selbst = true;
       } else {
-        fertig.wait(sperre, [&] { return platz->fertig; });
-        platz->fertig = false;
+        fortschritt.wait(sperre, [&] { return platz->bearbeitet; });
+        platz->bearbeitet = false;
       }
     }
     if (selbst) {
@@ -178,13 +134,7 @@ class Fliessband {
     nimmAlle(weiter);
   }
 
- private:
-  struct Platz {
-    Stueck stueck;
-    bool fertig = false;  // a helper has worked it; guarded by mutex
-    std::exception_ptr fehler;
-  };
-
+ protected:
   // The oldest place is free again, once its piece is taken; a producer may wait for it.
   void gibFrei() {
     {
@@ -194,16 +144,52 @@ class Fliessband {
     platzFrei.notify_one();
   }
 
-  // The one place where helpers start. When the system has no thread to give, the band goes on
-  // with the helpers it has, down to none, and starts no more.
-  void starteHelfer(std::size_t anzahl) {
-    for (; anzahl > 0 && faeden.size() < hoechstens; --anzahl) {
-      try {
-        faeden.push_back(starte([this] { hilf(); }));
-      } catch (const std::system_error&) {
-        hoechstens = faeden.size();
+  [[nodiscard]] std::size_t plaetze() const { return ring.size(); }
+
+  std::mutex mutex;
+  std::condition_variable fortschritt;  // a helper has worked a piece, or one was handed over
+  std::condition_variable platzFrei;   // a place is free again
+  // Counts of pieces since the band began, guarded by mutex.
+  std::size_t gegeben = 0;   // handed over
+  std::size_t vergeben = 0;  // taken up by a helper or the caller
+  std::size_t genommen = 0;  // taken back
+
+ private:
+  struct Platz {
+    Stueck stueck;
+    bool bearbeitet = false;  // a helper has worked it; guarded by mutex
+    std::exception_ptr fehler;
+  };
+
+  // The one place where helpers are asked for. When the system has no thread to give, the band
+  // goes on with the helpers it has, down to none, and asks for no more; when the Helferschar
+  // has none free, it asks again with the next piece.
+  void holeHelfer(std::size_t anzahl) {
+    for (; anzahl > 0 && geholt < hoechstens; --anzahl) {
+      {
+        const std::lock_guard<std::mutex> sperre(mutex);
+        ++helfend;  // before the helper can end
       }
+      bool bekommen = false;
+      try {
+        bekommen = schar.uebernimm([this] { hilf(); });
+      } catch (const std::system_error&) {
+        hoechstens = geholt;
+      } catch (...) {
+        keinHelfer();  // std::bad_alloc: the band goes on, its caller hears of it
+        throw;
+      }
+      if (!bekommen) {
+        keinHelfer();
+        return;
+      }
+      ++geholt;
     }
+  }
+
+  void keinHelfer() {
+    const std::lock_guard<std::mutex> sperre(mutex);
+    --helfend;
   }
 
   void hilf() {
@@ -211,6 +197,8 @@ class Fliessband {
     for (;;) {
       arbeitDa.wait(sperre, [&] { return geschlossen || vergeben < gegeben; });
       if (geschlossen) {
+        --helfend;
+        helferFort.notify_all();  // under the mutex: the band may end as soon as it is free
         return;
       }
       Platz& platz = ring[vergeben++ % ring.size()];
@@ -221,30 +209,36 @@ class Fliessband {
         platz.fehler = std::current_exception();
       }
       sperre.lock();
-      platz.fertig = true;
-      fertig.notify_one();
+      platz.bearbeitet = true;
+      fortschritt.notify_one();
     }
   }
 
   std::vector<Platz> ring;
   const std::function<void(Stueck&)> arbeite;
-  std::size_t hoechstens;  // helpers to start at most
-  const Fadenstart starte;
-  std::vector<std::thread> faeden;
-
-  std::mutex mutex;
-  std::condition_variable arbeitDa;   // a piece waits for a helper, or the band closes
-  std::condition_variable fertig;     // a helper has worked a piece, or one was handed over
-  std::condition_variable platzFrei;  // a place is free again, or the producer is stopped
-  // Counts of pieces since the band began, guarded by mutex.
-  std::size_t gegeben = 0;   // handed over
-  std::size_t vergeben = 0;  // taken up by a helper or the caller
-  std::size_t genommen = 0;  // taken back
-  bool geschlossen = false;  // the band ends: helpers stop
-  bool zu = false;           // the producer hands over no more
-  bool angehalten = false;   // the consumer wants no more
+  std::size_t hoechstens;  // helpers to ask for at most
+  std::size_t geholt = 0;  // helpers had, on the filling thread only
+  Helferschar& schar;
+  std::condition_variable arbeitDa;    // a piece waits for a helper, or the band closes
+  std::condition_variable helferFort;  // a helper has left the band
+  std::size_t helfend = 0;             // helpers given a task for the band, guarded by mutex
+  bool geschlossen = false;            // the band ends: helpers leave
 };
+
+// fuerJedes over the range from 0 to anzahl, cut in parts of jeTeil: fuelle(piece, from, to),
+// the last part shorter where the range ends.
+template <typename Stueck, typename Fuelle, typename Nimm>
+void inTeilen(Fliessband<Stueck>& band, std::size_t anzahl, std::size_t jeTeil, Fuelle&& fuelle,
+              Nimm&& nimm) {
+  band.fuerJedes(
+      (anzahl + jeTeil - 1) / jeTeil,
+      [&fuelle, anzahl, jeTeil](Stueck& stueck, std::size_t i) {
+        const std::size_t von = i * jeTeil;
+        fuelle(stueck, von, std::min(anzahl, von + jeTeil));
+      },
+      std::forward<Nimm>(nimm));
+}
 
 }  // namespace messreihe
 
-#endif  // MESSREIHE_FLIESSBAND_H
+#endif  // MESSREIHE_BASIS_FLIESSBAND_H

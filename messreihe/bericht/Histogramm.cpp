@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bericht/Ausgabe.h"
+#include "bericht/Zahlschrift.h"
 #include "basis/Fliessband.h"
 
 namespace messreihe {
@@ -27,19 +27,20 @@ struct Teil {
   std::vector<std::int64_t> anzahlen;
 };
 
-// Works the values in shares on up to helfer helper threads, and hands each share, worked, to
-// dazu in order.
+// Works the values in shares on up to helfer helpers, and hands each share, worked, to dazu in
+// order.
 template <typename Arbeit, typename Dazu>
-void inTeilen(const std::vector<double>& werte, std::size_t helfer, Arbeit arbeit, Dazu dazu) {
-  const std::size_t anzahl = werte.size();
+void werteInTeilen(const std::vector<double>& werte, Helferschar& schar, std::size_t helfer,
+              Arbeit arbeit, Dazu dazu) {
   constexpr std::size_t kJeTeil = std::size_t{1} << 16U;
-  Fliessband<Teil> band(2 * helfer + 1, arbeit, helfer, starteFaden);
-  band.fuerJedes((anzahl + kJeTeil - 1) / kJeTeil,
-                 [anzahl](Teil& teil, std::size_t i) {
-                   teil.von = i * kJeTeil;
-                   teil.bis = std::min(anzahl, teil.von + kJeTeil);
-                 },
-                 dazu);
+  Fliessband<Teil> band(2 * helfer + 1, arbeit, helfer, schar);
+  messreihe::inTeilen(
+      band, werte.size(), kJeTeil,
+      [](Teil& teil, std::size_t von, std::size_t bis) {
+        teil.von = von;
+        teil.bis = bis;
+      },
+      dazu);
 }
 
 std::string zahl(double wert, int stellen) {
@@ -51,14 +52,15 @@ std::string zahl(std::int64_t wert) { return std::to_string(wert); }
 
 }  // namespace
 
-Histogramm::Histogramm(std::size_t helfer, const std::vector<double>& werte, int klassen) {
+Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte,
+                       int klassen) {
   if (werte.empty()) {
     return;
   }
   kleinster = werte.front();
   groesster = werte.front();
-  inTeilen(
-      werte, helfer,
+  werteInTeilen(
+      werte, schar, helfer,
       [&](Teil& teil) {
         const auto [klein, gross] =
             std::minmax_element(werte.begin() + static_cast<std::ptrdiff_t>(teil.von),
@@ -81,8 +83,8 @@ Histogramm::Histogramm(std::size_t helfer, const std::vector<double>& werte, int
     breiteEinerKlasse = groesster / klassen - kleinster / klassen;
   }
   anzahlen.assign(static_cast<std::size_t>(klassen), 0);
-  inTeilen(
-      werte, helfer,
+  werteInTeilen(
+      werte, schar, helfer,
       [&](Teil& teil) {
         teil.anzahlen.assign(anzahlen.size(), 0);
         for (std::size_t i = teil.von; i < teil.bis; ++i) {

@@ -1,5 +1,5 @@
-#ifndef MESSREIHE_HISTOGRAMM_H
-#define MESSREIHE_HISTOGRAMM_H
+#ifndef MESSREIHE_BERICHT_HISTOGRAMM_H
+#define MESSREIHE_BERICHT_HISTOGRAMM_H
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace messreihe {
+
+class Helferschar;
 
 // Classes of equal width from the smallest value to the largest. The last class holds the
 // largest value; a value on an inner bound belongs to the class above it. Every bound is
@@ -16,9 +18,10 @@ class Histogramm {
  public:
   static constexpr int kHoechstensKlassen = 1000;
 
-  // Counts the values on up to helfer helper threads (none is needed). klassen 0 asks for
+  // Counts the values on up to helfer helpers from schar (none is needed). klassen 0 asks for
   // Sturges' rule, ceil(log2 n) + 1; all values equal make one class.
-  Histogramm(std::size_t helfer, const std::vector<double>& werte, int klassen);
+  Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte,
+             int klassen);
 
   [[nodiscard]] int klassen() const { return static_cast<int>(anzahlen.size()); }
   [[nodiscard]] std::int64_t anzahl(int klasse) const {
@@ -45,4 +48,4 @@ class Histogramm {
 
 }  // namespace messreihe
 
-#endif  // MESSREIHE_HISTOGRAMM_H
+#endif  // MESSREIHE_BERICHT_HISTOGRAMM_H

@@ -1,54 +1,48 @@
-#ifndef MESSREIHE_EINGABE_H
-#define MESSREIHE_EINGABE_H
+#ifndef MESSREIHE_LESEN_EINGABE_H
+#define MESSREIHE_LESEN_EINGABE_H
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "basis/Fliessband.h"
-#include "lesen/Satzleser.h"
+#include "lesen/Lesart.h"
 
 namespace messreihe {
 
-// A column the user selected: a number from 1, or (nummer 0) a name from the header.
-struct Spaltenangabe {
-  std::size_t nummer = 0;
-  std::string name;
-};
+// Where the values of leseEingaben go, with what the reading learns of them on the way: the one
+// way out of it.
+class Empfaenger {
+ public:
+  Empfaenger() = default;
+  Empfaenger(const Empfaenger&) = delete;
+  Empfaenger& operator=(const Empfaenger&) = delete;
+  virtual ~Empfaenger() = default;
 
-struct Lesart {
-  std::size_t blockGroesse = std::size_t{1} << 20U;  // bytes a read asks for
-  std::size_t faeden = 1;                            // helper threads that parse at most
-  Fadenstart start = starteFaden;
-  // With columns, each line is a record and these are its fields that are read; without, a
-  // value may stand anywhere.
-  std::vector<Spaltenangabe> spalten;
-  // Told, once for each plain file, about how many values each column will get from it.
-  std::function<void(std::size_t)> erwarte;
-  Felder felder;
-  bool dezimalkomma = false;
-  bool kopf = false;  // the first line of each input that is not empty or a comment names columns
-  bool luecken = false;  // a record without a selected field, or with it empty, is skipped
+  // About how many values each column will get from the plain file being read, told once for
+  // each, so that room can be made for them at once. Only a hint.
+  virtual void erwarte(std::size_t /*werte*/) {}
+
+  // The selected columns as the first input has them, numbers and names from its header; told
+  // once it is read, also when it was refused.
+  virtual void spalten(const Spaltenwahl& /*wahl*/) {}
+
+  // A batch of values, in input order. What it throws comes out of leseEingaben.
+  virtual void nimm(const Werteschub& werte) = 0;
 };
 
 // Reads every input in the order given ("-" is standard input), in blocks of
-// lesart.blockGroesse bytes, and hands the values to nimm in input order, a batch at a time.
-// Returns "" when every input was read and every token is a value, else the message for the first
-// that is not (without the program's name). A UTF-8 byte order mark at an input's start is
-// skipped. erste, if given, gets the selected columns as the first input has them.
+// abstimmung.blockGroesse bytes, and hands the values to empfaenger in input order, a batch at a
+// time. Returns "" when every input was read and every token is a value, else the message for
+// the first that is not (without the program's name). A UTF-8 byte order mark at an input's
+// start is skipped.
 //
-// Parsing runs on up to lesart.faeden helper threads: a piece of input that starts after a line
-// end starts with nothing open, so whole lines can be read apart from each other and their values
-// put back in order. The values, and the message, are the same for any number of threads, also
-// when none can be started. What nimm throws, and std::bad_alloc from any thread, comes out here.
+// Parsing runs on up to abstimmung.faeden helpers: a piece of input that starts after a line end
+// starts with nothing open, so whole lines can be read apart from each other and their values
+// put back in order. The values, and the message, are the same for any number of helpers, also
+// when none can be had. std::bad_alloc from any thread comes out here.
 std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
-                         const std::function<void(const Werte&)>& nimm,
-                         Spaltenwahl* erste = nullptr);
-
-// How a message names a selected column: "Spalte 3", or "Spalte 3 („Druck“)".
-std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte);
+                         const Abstimmung& abstimmung, Empfaenger& empfaenger);
 
 }  // namespace messreihe
 
-#endif  // MESSREIHE_EINGABE_H
+#endif  // MESSREIHE_LESEN_EINGABE_H

@@ -1,123 +1,14 @@
 #include "lesen/Satzleser.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "lesen/Zahl.h"
 
 namespace messreihe {
 
 namespace {
-
-// One field of a line, as naechstesFeld finds it.
-struct Feld {
-  std::string_view inhalt;  // between the quotes, for a quoted field
-  bool verdoppelt = false;  // holds "" for a quote, to be undone
-  bool fehlerhaft = false;
-  const char* grund = nullptr;  // what is wrong, when fehlerhaft
-};
-
-// The bytes that end an unquoted field without a separator of its own: a blank or ';'.
-constexpr std::array<bool, 256> feldEnden() {
-  std::array<bool, 256> enden{};
-  for (const char zeichen : {' ', '\t', ';'}) {
-    enden[static_cast<unsigned char>(zeichen)] = true;
-  }
-  return enden;
-}
-
-constexpr std::array<bool, 256> kFeldEnde = feldEnden();
-
-bool leer(char zeichen, const Felder& felder) {
-  return (zeichen == ' ' || zeichen == '\t') && zeichen != felder.trenner;
-}
-
-const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felder& felder) {
-  while (zeichen < ende && leer(*zeichen, felder)) {
-    ++zeichen;
-  }
-  return zeichen;
-}
-
-// A field that starts with a quote: up to the quote that closes it.
-const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
-  const char* const anfang = ++zeichen;
-  for (;;) {
-    const auto* quote = static_cast<const char*>(
-        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)));
-    if (quote == nullptr) {
-      feld.fehlerhaft = true;
-      feld.grund = "ein Feld in Anführungszeichen reicht über das Zeilenende";
-      return ende;
-    }
-    if (quote + 1 < ende && quote[1] == '"') {
-      feld.verdoppelt = true;
-      zeichen = quote + 2;
-      continue;
-    }
-    feld.inhalt = {anfang, static_cast<std::size_t>(quote - anfang)};
-    return quote + 1;
-  }
-}
-
-// A field without quotes, blanks around it left out; returns where its separator may be.
-const char* offenesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
-  const char* const anfang = zeichen;
-  if (felder.trenner != 0) {
-    const auto* trenner = static_cast<const char*>(
-        std::memchr(zeichen, felder.trenner, static_cast<std::size_t>(ende - zeichen)));
-    zeichen = trenner == nullptr ? ende : trenner;
-  } else {
-    while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
-      ++zeichen;
-    }
-  }
-  const char* inhaltEnde = zeichen;
-  while (inhaltEnde > anfang && leer(inhaltEnde[-1], felder)) {
-    --inhaltEnde;
-  }
-  feld.inhalt = {anfang, static_cast<std::size_t>(inhaltEnde - anfang)};
-  return ueberspringeLeere(zeichen, ende, felder);
-}
-
-// Reads the field that starts at zeichen (blanks before it already skipped). Returns where the
-// next field starts, or nullptr when this was the line's last.
-const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
-  feld = Feld{};
-  const bool eigenerTrenner = felder.trenner != 0;
-  if (zeichen < ende && *zeichen == '"') {
-    zeichen = ueberspringeLeere(quotiertesFeld(zeichen, ende, feld), ende, felder);
-    if (feld.fehlerhaft) {
-      return nullptr;
-    }
-    const bool trennerFolgt = zeichen == ende ||
-                              *zeichen == (eigenerTrenner ? felder.trenner : ';') ||
-                              (!eigenerTrenner && leer(zeichen[-1], felder));
-    if (!trennerFolgt) {
-      feld.fehlerhaft = true;
-      feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
-      return nullptr;
-    }
-  } else {
-    zeichen = offenesFeld(zeichen, ende, felder, feld);
-  }
-  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ';')) {
-    return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
-  }
-  return zeichen < ende ? zeichen : nullptr;
-}
-
-// A quoted field's content with each "" back to one ".
-void unquotiere(std::string_view inhalt, std::string& ziel) {
-  ziel.clear();
-  for (std::size_t i = 0; i < inhalt.size(); ++i) {
-    ziel += inhalt[i];
-    if (inhalt[i] == '"') {
-      ++i;
-    }
-  }
-}
 
 // An empty line, or a comment: no record in it.
 bool ohneSatz(std::string_view zeile, char trenner) {
@@ -128,82 +19,9 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   return inhalt == zeile.size() || zeile[inhalt] == '#';
 }
 
-std::string_view ohneZeilenende(std::string_view zeile) {
-  if (!zeile.empty() && zeile.back() == '\r') {
-    zeile.remove_suffix(1);
-  }
-  return zeile;
-}
-
-// How a walk over a line's fields ended.
-struct Gang {
-  std::size_t felder = 0;        // fields walked
-  const char* fehler = nullptr;  // what is wrong with a quoted field
-  bool angehalten = false;       // nimm said to stop
-};
-
-// Hands each field of a line to nimm(field number, content), quotes undone (in puffer where a
-// "" is), until nimm returns false. Past field letztes only a quote can make the line wrong, so
-// the walk ends there when none follows, with letztes + 1 fields.
-template <typename Nimm>
-Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letztes,
-                std::string& puffer, Nimm&& nimm) {
-  Gang gang;
-  zeile = ohneZeilenende(zeile);
-  const char* const ende = zeile.data() + zeile.size();
-  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
-  if (zeichen == ende) {
-    return gang;  // a blank line has no field
-  }
-  while (zeichen != nullptr) {
-    if (gang.felder > letztes &&
-        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
-      gang.felder = letztes + 1;
-      return gang;
-    }
-    Feld feld;
-    const char* const weiter = naechstesFeld(zeichen, ende, felder, feld);
-    if (feld.fehlerhaft) {
-      gang.fehler = feld.grund;
-      return gang;
-    }
-    std::string_view inhalt = feld.inhalt;
-    if (feld.verdoppelt) {
-      unquotiere(inhalt, puffer);
-      inhalt = puffer;
-    }
-    if (!nimm(gang.felder++, inhalt)) {
-      gang.angehalten = true;
-      return gang;
-    }
-    if (weiter == ende) {  // a separator ended the line: one empty field more
-      gang.angehalten = !nimm(gang.felder++, std::string_view());
-      return gang;
-    }
-    zeichen = weiter;
-  }
-  return gang;
-}
-
 }  // namespace
 
-bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
-                std::string& fehler) {
-  teile.clear();
-  std::string puffer;
-  const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
-                               [&teile](std::size_t /*feld*/, std::string_view inhalt) {
-                                 teile.emplace_back(inhalt);
-                                 return true;
-                               });
-  if (gang.fehler != nullptr) {
-    fehler = gang.fehler;
-    return false;
-  }
-  return true;
-}
-
-bool Satzleser::lies(std::string_view block, Werte& werte) {
+bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   if (gescheitert) {
     return false;
   }
@@ -235,7 +53,7 @@ bool Satzleser::lies(std::string_view block, Werte& werte) {
   return true;
 }
 
-bool Satzleser::ende(Werte& werte) {
+bool Satzleser::ende(Werteschub& werte) {
   if (gescheitert) {
     return false;
   }
@@ -247,7 +65,7 @@ bool Satzleser::ende(Werte& werte) {
   return liesZeile(zeile, werte);
 }
 
-bool Satzleser::liesZeile(std::string_view zeile, Werte& werte) {
+bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
   }
@@ -287,7 +105,7 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   return fehlt;
 }
 
-bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werte& werte) {
+bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& werte) {
   for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
     if (wahl.felder[i] != feld) {
       continue;

@@ -1,7 +1,7 @@
 #ifndef MESSWERTE_TESTS_BLOECKE_H
 #define MESSWERTE_TESTS_BLOECKE_H
 
-#include <lesen/Leser.h>
+#include <lesen/Werteleser.h>
 #include <lesen/Satzleser.h>
 
 #include <cstddef>
@@ -25,7 +25,7 @@ struct Ergebnis {
 // The input fed to one reader in blocks of the given size.
 inline Ergebnis liesInBloecken(std::string_view eingabe, std::size_t block,
                                bool dezimalkomma = false) {
-  messreihe::Leser leser(dezimalkomma);
+  messreihe::Werteleser leser(dezimalkomma);
   Ergebnis ergebnis;
   for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
     ergebnis.angenommen = leser.lies(eingabe.substr(i, block), ergebnis.werte);
@@ -45,7 +45,7 @@ inline Ergebnis liesSaetzeInBloecken(std::string_view eingabe, std::size_t block
                                      const messreihe::Satzart& art,
                                      const messreihe::Spaltenwahl& wahl) {
   messreihe::Satzleser leser(art, wahl);
-  messreihe::Werte werte(wahl.felder.size());
+  messreihe::Werteschub werte(wahl.felder.size());
   Ergebnis ergebnis;
   for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
     ergebnis.angenommen = leser.lies(eingabe.substr(i, block), werte);

@@ -51,8 +51,9 @@ TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
     std::atomic<int> starts{0};
     std::vector<int> zurueck;
     {
-      messreihe::Fliessband<Stueck> band(5, arbeite, fall.helfer,
+      messreihe::Helferschar helferschar(fall.helfer,
                                          scheitertBei(fall.scheitertBeiStart, starts));
+      messreihe::Fliessband<Stueck> band(5, arbeite, fall.helfer, helferschar);
       band.fuerJedes(
           kStuecke,
           [](Stueck& stueck, std::size_t i) {
@@ -83,6 +84,7 @@ TEST(Fliessband, PassesAnExceptionOnWithItsPieceAndGoesOn) {
   for (const std::size_t helfer : {std::size_t{0}, std::size_t{2}}) {
     SCOPED_TRACE(std::to_string(helfer) + " helpers");
     std::atomic<int> gearbeitet{0};
+    messreihe::Helferschar helferschar(helfer);
     messreihe::Fliessband<int> band(
         4,
         [&gearbeitet](int& stueck) {
@@ -91,8 +93,8 @@ TEST(Fliessband, PassesAnExceptionOnWithItsPieceAndGoesOn) {
             throw std::runtime_error("piece 2");
           }
         },
-        helfer, messreihe::starteFaden);
-    band.starteAlle();
+        helfer, helferschar);
+    band.holeAlleHelfer();
     for (int i = 0; i < 4; ++i) {
       band.naechstes() = i;
       band.gib();

@@ -1,5 +1,6 @@
 // messreihe's histogram: classes, bounds and bars, each case worked out by hand.
 
+#include <basis/Helfer.h>
 #include <bericht/Histogramm.h>
 #include <gtest/gtest.h>
 
@@ -116,9 +117,10 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
            "[0.5, 1]   1 " +
            balken(1) + "\n"},
   };
+  messreihe::Helferschar helferschar(2);
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    EXPECT_EQ(messreihe::Histogramm(2, fall.werte, fall.klassen).zeichne({fall.breite, 6}),
+    EXPECT_EQ(messreihe::Histogramm(helferschar, 2, fall.werte, fall.klassen).zeichne({fall.breite, 6}),
               fall.bild);
   }
 }
@@ -132,11 +134,12 @@ TEST(Histogramm, PutsEveryValueBetweenTheBoundsOfItsClass) {
   }
   werte.push_back(-1.5e308);  // a range beyond the largest double
   werte.push_back(1.5e308);
+  messreihe::Helferschar helferschar(3);
   for (const std::vector<double>& reihe :
        {std::vector<double>(werte.begin(), werte.end() - 2), werte}) {
     for (const int klassen : {3, 7, 10, 1000}) {
       SCOPED_TRACE(klassen);
-      const messreihe::Histogramm histogramm(3, reihe, klassen);
+      const messreihe::Histogramm histogramm(helferschar, 3, reihe, klassen);
       long gezaehlt = 0;
       for (int k = 0; k < klassen; ++k) {
         gezaehlt += histogramm.anzahl(k);

@@ -2,6 +2,7 @@
 // back in order, whatever the block size and whether helpers can be started.
 
 #include <gtest/gtest.h>
+#include <basis/Helfer.h>
 #include <lesen/Eingabe.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Kind.h"
+#include "Sammler.h"
 
 namespace {
 
@@ -19,20 +21,12 @@ struct Gelesen {
   std::string meldung;
 };
 
-Gelesen liesDatei(const std::string& pfad, const messreihe::Lesart& lesart) {
+Gelesen liesDatei(const std::string& pfad, const messreihe::Abstimmung& abstimmung) {
+  Sammler sammler(1);
   Gelesen gelesen;
-  gelesen.meldung = messreihe::leseEingaben({pfad}, lesart, [&](const messreihe::Werte& neu) {
-    gelesen.werte.insert(gelesen.werte.end(), neu.front().begin(), neu.front().end());
-  });
+  gelesen.meldung = messreihe::leseEingaben({pfad}, messreihe::Lesart{}, abstimmung, sammler);
+  gelesen.werte = sammler.werte.front();
   return gelesen;
-}
-
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table below names both in order
-messreihe::Lesart lesart(std::size_t blockGroesse, std::size_t faeden) {
-  messreihe::Lesart art;
-  art.blockGroesse = blockGroesse;
-  art.faeden = faeden;
-  return art;
 }
 
 // Whole lines are read on several threads and put back together; a piece put back out of
@@ -49,14 +43,16 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
   const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
-  const messreihe::Lesart lesarten[] = {
-      lesart(1, 1),  lesart(1, 8),    lesart(3, 2),      lesart(64, 1),
-      lesart(64, 8), lesart(1000, 2), lesart(100000, 8),
+  struct Fall {
+    std::size_t blockGroesse;
+    std::size_t faeden;
   };
-  for (const messreihe::Lesart& art : lesarten) {
+  const Fall faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
+  for (const Fall& art : faelle) {
     SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
                  std::to_string(art.faeden) + " threads");
-    const Gelesen gelesen = liesDatei(datei, art);
+    messreihe::Helferschar helfer(art.faeden + 1);
+    const Gelesen gelesen = liesDatei(datei, {art.blockGroesse, art.faeden, &helfer});
     EXPECT_EQ(gelesen.meldung, meldung);
     EXPECT_EQ(gelesen.werte, erwartet);
   }
@@ -73,14 +69,13 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
     SCOPED_TRACE("start " + std::to_string(scheitert) + " of " + std::to_string(stuecke) +
                  " fails");
     std::size_t starts = 0;
-    messreihe::Lesart mitStart = lesart(kBlock, stuecke + 10);
-    mitStart.start = [&](std::function<void()> lauf) {
+    messreihe::Helferschar helfer(stuecke + 11, [&](std::function<void()> lauf) {
       if (++starts == scheitert) {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
       }
       return std::thread(std::move(lauf));
-    };
-    const Gelesen gelesen = liesDatei(datei, mitStart);
+    });
+    const Gelesen gelesen = liesDatei(datei, {kBlock, stuecke + 10, &helfer});
     EXPECT_EQ(gelesen.meldung, meldung);
     EXPECT_EQ(gelesen.werte, erwartet);
     // After a helper fails no other is tried; the reader's failure leaves the helpers alone.

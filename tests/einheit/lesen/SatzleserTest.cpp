@@ -11,41 +11,6 @@
 
 namespace {
 
-TEST(Satzleser, SplitsALineIntoItsFields) {
-  struct Fall {
-    const char* zeile;
-    char trenner;
-    std::vector<std::string> felder;
-  };
-  const Fall faelle[] = {
-      {"a b\t c", 0, {"a", "b", "c"}},
-      {"  a;b ; c  ", 0, {"a", "b", "c"}},
-      {"1;;3", 0, {"1", "", "3"}},
-      {"1; ;3;", 0, {"1", "", "3", ""}},
-      {"\"a;b\";\"c \"\"d\"\"\"\r", 0, {"a;b", "c \"d\""}},
-      {"\"\" x", 0, {"", "x"}},
-      {" a , b ,", ',', {"a", "b", ""}},
-      {"a b,c", ',', {"a b", "c"}},
-      {"a  b", ' ', {"a", "", "b"}},
-      {"\ta\t\tb", '\t', {"", "a", "", "b"}},
-      {"", 0, {}},
-  };
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.zeile);
-    std::vector<std::string> felder;
-    std::string fehler;
-    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, fehler));
-    EXPECT_EQ(felder, fall.felder);
-  }
-  for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
-    SCOPED_TRACE(falsch);
-    std::vector<std::string> felder;
-    std::string fehler;
-    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, fehler));
-    EXPECT_FALSE(fehler.empty());
-  }
-}
-
 // A record reader that mishandles a block boundary (a line, a quote or a CRLF split in half)
 // gives another answer for some block size.
 TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
@@ -90,7 +55,7 @@ TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
   erste.namen = {""};
   const messreihe::Satzart art;
   messreihe::Satzleser leser(art, erste);
-  messreihe::Werte werte(1);
+  messreihe::Werteschub werte(1);
   const std::string block(4096, 'x');
   std::size_t gelesen = 0;
   while (gelesen <= 2 * messreihe::Satzleser::kMaxZeilenLaenge && leser.lies(block, werte)) {

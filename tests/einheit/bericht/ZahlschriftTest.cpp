@@ -1,7 +1,7 @@
 // How messreihe writes a double: as printf's %.<digits>g in the "C" locale, whichever of its two
 // ways (integers for the usual numbers, std::to_chars for the rest) takes the number.
 
-#include <bericht/Ausgabe.h>
+#include <bericht/Zahlschrift.h>
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,0 +1,65 @@
+#include "basis/EinAus.h"
+
+#include <poll.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace messreihe {
+
+namespace {
+
+constexpr std::size_t kHoechstensTeile = 8;
+
+}  // namespace
+
+int schreibeAlles(int datei, std::initializer_list<std::string_view> teile) {
+  std::array<iovec, kHoechstensTeile> offen{};
+  std::size_t anzahl = 0;
+  for (const std::string_view teil : teile) {
+    if (!teil.empty() && anzahl < offen.size()) {
+      // writev only reads through the pointer; iovec is shared with readv, hence not const.
+      offen[anzahl++] = {const_cast<char*>(teil.data()), teil.size()};
+    }
+  }
+  iovec* naechster = offen.data();
+  while (anzahl > 0) {
+    const ssize_t n = writev(datei, naechster, static_cast<int>(anzahl));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return n < 0 ? errno : EIO;
+    }
+    auto geschrieben = static_cast<std::size_t>(n);
+    while (anzahl > 0 && geschrieben >= naechster->iov_len) {
+      geschrieben -= naechster->iov_len;
+      ++naechster;
+      --anzahl;
+    }
+    if (anzahl > 0) {
+      naechster->iov_base = static_cast<char*>(naechster->iov_base) + geschrieben;
+      naechster->iov_len -= geschrieben;
+    }
+  }
+  return 0;
+}
+
+ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse) {
+  for (;;) {
+    const ssize_t n = read(datei, ziel, groesse);
+    if (n >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      return n;
+    }
+    if (errno != EINTR) {
+      pollfd warte{datei, POLLIN, 0};
+      if (poll(&warte, 1, -1) < 0 && errno != EINTR) {
+        return -1;
+      }
+    }
+  }
+}
+
+}  // namespace messreihe

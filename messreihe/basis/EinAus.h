@@ -1,0 +1,23 @@
+#ifndef MESSREIHE_BASIS_EINAUS_H
+#define MESSREIHE_BASIS_EINAUS_H
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace messreihe {
+
+// The one write of the program: the parts one after the other, in one writev as far as the
+// system takes them, going on after a signal and after a part written only in part. 0 when
+// every byte went out, else the errno (EIO for a write that took nothing).
+int schreibeAlles(int datei, std::initializer_list<std::string_view> teile);
+
+// The one read of the program: as read(2), but goes on after a signal, and waits for the data
+// of an input opened non-blocking (a shell may hand one on as standard input).
+ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_BASIS_EINAUS_H

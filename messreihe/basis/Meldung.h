@@ -1,0 +1,24 @@
+#ifndef MESSREIHE_BASIS_MELDUNG_H
+#define MESSREIHE_BASIS_MELDUNG_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace messreihe {
+
+// One line on standard error, "messreihe: " text grund, in one write so that another writer
+// cannot split it. It allocates nothing, so it can say that memory ran out.
+void melde(std::string_view text, std::string_view grund = {});
+
+// text as a terminal may show it: every byte that is not printable ASCII, and the backslash, as
+// \xNN, so that input can neither send control sequences nor fake an escape.
+std::string sichtbar(std::string_view text);
+
+// A limit as a message names it, from the constant itself: "1 MiB", "1 bis 17".
+std::string alsGroesse(std::size_t bytes);
+std::string alsBereich(long von, long bis);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_BASIS_MELDUNG_H

@@ -1,0 +1,35 @@
+#ifndef MESSREIHE_BERICHT_AUFNAHME_H
+#define MESSREIHE_BERICHT_AUFNAHME_H
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+#include "basis/Fliessband.h"
+#include "bericht/Reihe.h"
+
+namespace messreihe {
+
+// Takes each batch of values into the series, a column a series. Adding is serial and what the
+// reading waits for, so with several columns the second and later ones are added on helpers
+// while the calling thread adds the first; a batch is done, and may be reused, when all are.
+class Aufnahme {
+ public:
+  Aufnahme(std::deque<Reihe>& ziele, Helferschar& schar);
+
+  // One list of values for each series, in the order of the series.
+  void nimm(const std::vector<std::vector<double>>& werte);
+
+ private:
+  struct Auftrag {
+    const std::vector<double>* werte = nullptr;
+    std::size_t spalte = 0;
+  };
+
+  std::deque<Reihe>& reihen;
+  Fliessband<Auftrag> band;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_BERICHT_AUFNAHME_H

@@ -1,0 +1,59 @@
+#include "kommando/Hilfe.h"
+
+#include <unistd.h>
+
+#include "basis/EinAus.h"
+#include "basis/Meldung.h"
+#include "bericht/Histogramm.h"
+#include "bericht/Zahlschrift.h"
+#include "kommando/Optionen.h"
+
+namespace messreihe {
+
+// The limits come from their constants, so that the text cannot tell of other ones.
+std::string hilfe() {
+  return std::string(
+             "Aufruf: messreihe [OPTION]... [DATEI]...\n"
+             "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren "
+             "Mittelwert und\n"
+             "ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die Standardeingabe.\n"
+             "\n"
+             "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; "
+             "# leitet einen Kommentar bis zum Zeilenende ein.\n"
+             "Mit --spalte ist jede Zeile ein Datensatz aus Feldern, und gelesen werden die "
+             "gewählten.\n"
+             "\n"
+             "  -k, --kurz            nur Anzahl, Mittelwert und Streuung, ohne die Werte\n"
+             "  -d, --dezimalkomma    „,“ statt „.“ als "
+             "Dezimalzeichen (3,2)\n"
+             "  -s, --spalte=SPALTE   die Werte der Spalte SPALTE: eine Nummer ab 1 oder, mit\n"
+             "                        --kopf, ein Name aus der Kopfzeile; mehrmals oder als\n"
+             "                        Liste (2,3) für einen Bericht je Spalte\n"
+             "  -t, --trenner=ZEICHEN mit --spalte: ZEICHEN trennt die Felder („;“, „,“, „|“,\n"
+             "                        \\t für den Tabulator); ohne trennen Folgen von Leerzeichen\n"
+             "                        und Tabulatoren oder ein „;“\n"
+             "  -K, --kopf            die erste Zeile jeder Eingabe, die nicht leer und kein\n"
+             "                        Kommentar ist, nennt die Spalten und ist kein Datensatz\n"
+             "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
+             "  -p, --stellen=N       Zahlen mit N gültigen Stellen (") +
+         alsBereich(1, kHoechstensStellen) + ") statt " + std::to_string(kStandardStellen) +
+         "\n"
+         "      --histogramm[=KLASSEN]\n"
+         "                        nach dem Bericht ein Histogramm der Werte in KLASSEN\n"
+         "                        gleich breiten Klassen (" +
+         alsBereich(1, Histogramm::kHoechstensKlassen) +
+         "; ohne KLASSEN nach\n"
+         "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal, sonst\n"
+         "                        COLUMNS, sonst 80 Spalten\n"
+         "  -h, --hilfe, --help   diese Hilfe zeigen und beenden\n"
+         "      --version         die Version zeigen und beenden\n"
+         "\n"
+         "Status: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
+}
+
+void schreibeHinweis() {
+  // A diagnostic has nowhere to report its own failure.
+  schreibeAlles(STDERR_FILENO, {"„messreihe --hilfe“ gibt weitere Informationen.\n"});
+}
+
+}  // namespace messreihe

@@ -1,0 +1,36 @@
+#ifndef MESSREIHE_KOMMANDO_OPTIONEN_H
+#define MESSREIHE_KOMMANDO_OPTIONEN_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bericht/Bericht.h"
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// The most significant digits a report may ask for: enough for every double to read back
+// exactly.
+constexpr int kHoechstensStellen = 17;
+
+// What the command line asks for.
+struct Optionen {
+  Lesart lesart;
+  Berichtsart bericht;
+  bool trennerGesetzt = false;
+  std::vector<std::string> dateien;  // "-" for standard input, which is read without any
+};
+
+enum class Befehl { Bericht, Hilfe, Version, Falsch };
+
+// Reads the options and operands of argv into optionen; with Befehl::Falsch, fehler is the
+// message (without the program's name).
+Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehler);
+
+// A number from 1 to hoechstens, in digits only.
+bool leseZahl(std::string_view text, int hoechstens, int& zahl);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_KOMMANDO_OPTIONEN_H

@@ -1,0 +1,62 @@
+#ifndef MESSREIHE_LESEN_ABLEHNUNG_H
+#define MESSREIHE_LESEN_ABLEHNUNG_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// Why an input was refused, with what its message needs. Every refusal of the reader, of a
+// token, a record, the header or the input itself, is one of these, and worded by meldung.
+struct Ablehnung {
+  enum class Art : unsigned char {
+    KeinMesswert,  // the token is no value
+    KeineSpalte,   // the record lacks a selected field
+    SpalteLeer,    // a selected field is empty
+    Anfuehrung,    // a quoted field is not closed on its line, or is followed by more
+    ZeileZuLang,   // a record longer than a line may be
+    Kopf,          // the header does not give the columns selected
+    Lesefehler,    // the input cannot be opened or read
+  };
+  Art art = Art::KeinMesswert;
+  std::size_t zeile = 0;  // 1-based line of the token
+  std::string anzeige;    // the token cut to 40 bytes, every byte not printable ASCII as \xNN
+  bool gekuerzt = false;  // the token was longer than what anzeige shows
+  bool kommaOhneOption = false;  // a ',' where only '.' is a decimal point
+  bool erstesInZeile = false;    // no token came before it on its line
+  std::size_t spalte = 0;        // with records: the selected column, from 0 in the order selected
+  std::string grund;             // with Anfuehrung and Kopf: what is wrong
+  int fehler = 0;                // with Lesefehler: the errno
+};
+
+// The most of a refused token a message shows.
+constexpr std::size_t kAnzeigeLaenge = 40;
+
+// Fills in how a message shows a refused token: its first kAnzeigeLaenge bytes made visible,
+// whether there was more (also when ablehnung.gekuerzt is already set), and whether a ',' where
+// the token stops being a number suggests the decimal comma.
+void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnung);
+
+// Where a refusal happened, as its message says it.
+struct Fundort {
+  std::string_view datei;        // the input's name as a message shows it
+  const Lesart& lesart;
+  const Spaltenwahl& wahl;       // as this input has the columns
+  bool ersteZeileMitInhalt = false;  // the refused line is the input's first with content
+};
+
+// The message for a refusal, without the program's name: "datei:zeile: why" (or "datei: why"
+// when the input itself could not be read).
+std::string meldung(const Ablehnung& grund, const Fundort& ort);
+
+// How a message names a selected column: "Spalte 3", or "Spalte 3 („Druck“)"; and how a report
+// is headed with it: "Spalte 3", or "Spalte 3: Druck".
+std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte);
+std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_ABLEHNUNG_H

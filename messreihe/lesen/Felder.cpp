@@ -1,0 +1,133 @@
+#include "lesen/Felder.h"
+
+#include <array>
+#include <cstdint>
+
+namespace messreihe {
+
+namespace {
+
+// The bytes that end an unquoted field without a separator of its own: a blank or ';'.
+constexpr std::array<bool, 256> feldEnden() {
+  std::array<bool, 256> enden{};
+  for (const char zeichen : {' ', '\t', ';'}) {
+    enden[static_cast<unsigned char>(zeichen)] = true;
+  }
+  return enden;
+}
+
+constexpr std::array<bool, 256> kFeldEnde = feldEnden();
+
+bool leer(char zeichen, const Felder& felder) {
+  return (zeichen == ' ' || zeichen == '\t') && zeichen != felder.trenner;
+}
+
+// A field that starts with a quote: up to the quote that closes it.
+const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
+  const char* const anfang = ++zeichen;
+  for (;;) {
+    const auto* quote = static_cast<const char*>(
+        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)));
+    if (quote == nullptr) {
+      feld.fehlerhaft = true;
+      feld.grund = "ein Feld in Anführungszeichen reicht über das Zeilenende";
+      return ende;
+    }
+    if (quote + 1 < ende && quote[1] == '"') {
+      feld.verdoppelt = true;
+      zeichen = quote + 2;
+      continue;
+    }
+    feld.inhalt = {anfang, static_cast<std::size_t>(quote - anfang)};
+    return quote + 1;
+  }
+}
+
+// A field without quotes, blanks around it left out; returns where its separator may be.
+const char* offenesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
+  const char* const anfang = zeichen;
+  if (felder.trenner != 0) {
+    const auto* trenner = static_cast<const char*>(
+        std::memchr(zeichen, felder.trenner, static_cast<std::size_t>(ende - zeichen)));
+    zeichen = trenner == nullptr ? ende : trenner;
+  } else {
+    while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
+      ++zeichen;
+    }
+  }
+  const char* inhaltEnde = zeichen;
+  while (inhaltEnde > anfang && leer(inhaltEnde[-1], felder)) {
+    --inhaltEnde;
+  }
+  feld.inhalt = {anfang, static_cast<std::size_t>(inhaltEnde - anfang)};
+  return ueberspringeLeere(zeichen, ende, felder);
+}
+
+}  // namespace
+
+const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felder& felder) {
+  while (zeichen < ende && leer(*zeichen, felder)) {
+    ++zeichen;
+  }
+  return zeichen;
+}
+
+const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
+  feld = Feld{};
+  const bool eigenerTrenner = felder.trenner != 0;
+  if (zeichen < ende && *zeichen == '"') {
+    zeichen = ueberspringeLeere(quotiertesFeld(zeichen, ende, feld), ende, felder);
+    if (feld.fehlerhaft) {
+      return nullptr;
+    }
+    const bool trennerFolgt = zeichen == ende ||
+                              *zeichen == (eigenerTrenner ? felder.trenner : ';') ||
+                              (!eigenerTrenner && leer(zeichen[-1], felder));
+    if (!trennerFolgt) {
+      feld.fehlerhaft = true;
+      feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
+      return nullptr;
+    }
+  } else {
+    zeichen = offenesFeld(zeichen, ende, felder, feld);
+  }
+  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ';')) {
+    return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
+  }
+  return zeichen < ende ? zeichen : nullptr;
+}
+
+void unquotiere(std::string_view inhalt, std::string& ziel) {
+  ziel.clear();
+  for (std::size_t i = 0; i < inhalt.size(); ++i) {
+    ziel += inhalt[i];
+    if (inhalt[i] == '"') {
+      ++i;
+    }
+  }
+}
+
+std::string_view ohneZeilenende(std::string_view zeile) {
+  if (!zeile.empty() && zeile.back() == '\r') {
+    zeile.remove_suffix(1);
+  }
+  return zeile;
+}
+
+bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
+                std::string& fehler) {
+  teile.clear();
+  std::string puffer;
+  const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
+                               [&teile](std::size_t /*feld*/, std::string_view inhalt) {
+                                 teile.emplace_back(inhalt);
+                                 return true;
+                               });
+  if (gang.fehler != nullptr) {
+    fehler = gang.fehler;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace messreihe

@@ -1,0 +1,99 @@
+#ifndef MESSREIHE_LESEN_FELDER_H
+#define MESSREIHE_LESEN_FELDER_H
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// Whether a byte at a line's start leaves the line empty or a comment still possible: a space or
+// a tab that is not the separator, or a CR. The reader of records and the search for the first
+// line with content must agree on it, or a record could come before the header.
+inline bool leerAmAnfang(char zeichen, char trenner) {
+  return ((zeichen == ' ' || zeichen == '\t') && zeichen != trenner) || zeichen == '\r';
+}
+
+// Splits one line (no line end in it) into its fields, quotes removed; false with the reason in
+// fehler when a quoted field is not closed on the line or something follows its closing quote.
+bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
+                std::string& fehler);
+
+// One field of a line, as naechstesFeld finds it.
+struct Feld {
+  std::string_view inhalt;  // between the quotes, for a quoted field
+  bool verdoppelt = false;  // holds "" for a quote, to be undone
+  bool fehlerhaft = false;
+  const char* grund = nullptr;  // what is wrong, when fehlerhaft
+};
+
+// The steps of the walk over a line's fields, for geheFelder.
+const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felder& felder);
+
+// Reads the field that starts at zeichen (blanks before it already skipped). Returns where the
+// next field starts, or nullptr when this was the line's last.
+const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld);
+
+// A quoted field's content with each "" back to one ".
+void unquotiere(std::string_view inhalt, std::string& ziel);
+
+// The line without a CR before its end.
+std::string_view ohneZeilenende(std::string_view zeile);
+
+// How a walk over a line's fields ended.
+struct Gang {
+  std::size_t felder = 0;        // fields walked
+  const char* fehler = nullptr;  // what is wrong with a quoted field
+  bool angehalten = false;       // nimm said to stop
+};
+
+// Hands each field of a line to nimm(field number, content), quotes undone (in puffer where a
+// "" is), until nimm returns false. Past field letztes only a quote can make the line wrong, so
+// the walk ends there when none follows, with letztes + 1 fields.
+template <typename Nimm>
+Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letztes,
+                std::string& puffer, Nimm&& nimm) {
+  Gang gang;
+  zeile = ohneZeilenende(zeile);
+  const char* const ende = zeile.data() + zeile.size();
+  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
+  if (zeichen == ende) {
+    return gang;  // a blank line has no field
+  }
+  while (zeichen != nullptr) {
+    if (gang.felder > letztes &&
+        std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
+      gang.felder = letztes + 1;
+      return gang;
+    }
+    Feld feld;
+    const char* const weiter = naechstesFeld(zeichen, ende, felder, feld);
+    if (feld.fehlerhaft) {
+      gang.fehler = feld.grund;
+      return gang;
+    }
+    std::string_view inhalt = feld.inhalt;
+    if (feld.verdoppelt) {
+      unquotiere(inhalt, puffer);
+      inhalt = puffer;
+    }
+    if (!nimm(gang.felder++, inhalt)) {
+      gang.angehalten = true;
+      return gang;
+    }
+    if (weiter == ende) {  // a separator ended the line: one empty field more
+      gang.angehalten = !nimm(gang.felder++, std::string_view());
+      return gang;
+    }
+    zeichen = weiter;
+  }
+  return gang;
+}
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_FELDER_H

@@ -1,0 +1,50 @@
+#ifndef MESSREIHE_LESEN_KOPF_H
+#define MESSREIHE_LESEN_KOPF_H
+
+#include <cstddef>
+#include <string>
+
+#include "lesen/Ablehnung.h"
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// Finds the first line of an input that is neither empty nor a comment, byte by byte as the
+// input is read, on the reading thread, so that it is known before any piece after it is
+// parsed. As a header it is also blanked out: the parsers then see an empty line, and every line
+// keeps its number.
+class ErsteZeile {
+ public:
+  // trenner: a separator of the records' own, which is no blank then, as for the record reader.
+  ErsteZeile(bool alsKopf, char trenner) : kopf(alsKopf), feldtrenner(trenner) {}
+
+  void sieh(char* text, std::size_t laenge);
+
+  // The input has ended: a line without a line end is whole all the same.
+  void ende() {
+    if (zustand == Zustand::Inhalt) {
+      zustand = Zustand::Fertig;
+    }
+  }
+
+  [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
+  [[nodiscard]] std::size_t zeile() const { return nummer; }
+  [[nodiscard]] const std::string& text() const { return inhalt; }
+
+ private:
+  enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
+  const bool kopf;
+  const char feldtrenner;
+  Zustand zustand = Zustand::Zeilenanfang;
+  std::size_t nummer = 1;
+  std::string inhalt;
+};
+
+// What a header line says of the selected columns: the field of each name, and the name of each
+// column, for the messages. False, with the reason in grund, when it does not say enough.
+bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& wahl,
+               Ablehnung& grund);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_KOPF_H

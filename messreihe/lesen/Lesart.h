@@ -1,0 +1,62 @@
+#ifndef MESSREIHE_LESEN_LESART_H
+#define MESSREIHE_LESEN_LESART_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace messreihe {
+
+class Helferschar;
+
+// The longest line a record or a header may have.
+constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
+
+// A batch of values read: one list for each selected column in the order selected (one list in
+// all without columns).
+using Werteschub = std::vector<std::vector<double>>;
+
+// How a line splits into fields. Without a separator of its own (trenner 0), fields are
+// separated by runs of spaces and tabs, or by one ';' with any blanks around it; with one, each
+// trenner ends exactly one field, and blanks around a field are left out. A field may be quoted
+// as RFC 4180 has it: "1,5", "a ""b""", a separator inside the quotes belongs to the field.
+struct Felder {
+  char trenner = 0;
+};
+
+// A column the user selected: a number from 1, or (nummer 0) a name from the header.
+struct Spaltenangabe {
+  std::size_t nummer = 0;
+  std::string name;
+};
+
+// The columns read on every line: their field numbers, from 0, in the order selected, and what a
+// message calls them ("Spalte 3 („Druck“)").
+struct Spaltenwahl {
+  std::vector<std::size_t> felder;
+  std::vector<std::string> namen;  // "" where the column has no name
+};
+
+// What the user asks of the reading.
+struct Lesart {
+  // With columns, each line is a record and these are its fields that are read; without, a
+  // value may stand anywhere.
+  std::vector<Spaltenangabe> spalten;
+  Felder felder;
+  bool dezimalkomma = false;
+  bool kopf = false;  // the first line of each input that is not empty or a comment names columns
+  bool luecken = false;  // a record without a selected field, or with it empty, is skipped
+
+  [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
+};
+
+// How the reading goes about it; none of it changes what is read.
+struct Abstimmung {
+  std::size_t blockGroesse = std::size_t{1} << 20U;  // bytes a read asks for
+  std::size_t faeden = 1;                            // helper threads that parse at most
+  Helferschar* helfer = nullptr;                     // where they come from; none without
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_LESART_H

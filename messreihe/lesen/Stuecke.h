@@ -1,0 +1,74 @@
+#ifndef MESSREIHE_LESEN_STUECKE_H
+#define MESSREIHE_LESEN_STUECKE_H
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "lesen/Ablehnung.h"
+#include "lesen/Datei.h"
+#include "lesen/Lesart.h"
+#include "lesen/Satzleser.h"
+#include "lesen/Werteleser.h"
+
+namespace messreihe {
+
+// Tokens anywhere, or records with their selected fields: the reader the Lesart chooses, for an
+// input or a piece of one.
+class Leserwahl {
+ public:
+  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl);
+
+  bool lies(std::string_view block, Werteschub& werte);
+  bool ende(Werteschub& werte);
+  [[nodiscard]] const Ablehnung& ablehnung() const;
+  [[nodiscard]] std::size_t zeile() const;
+
+ private:
+  std::optional<Werteleser> werteleser;
+  std::optional<Satzleser> satzleser;
+};
+
+// Whole lines of input, and what reading them gave.
+struct Stueck {
+  std::vector<char> text;  // room for what a block left open and the next block
+  std::size_t laenge = 0;
+  Werteschub werte;
+  bool angenommen = true;
+  Ablehnung grund;
+  std::size_t zeilenenden = 0;
+};
+
+// Reads a piece as a whole: its values, or why it was refused, and its line ends.
+void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl);
+
+// Cuts an input into pieces of whole lines, block by block: what follows a piece's last line
+// end is kept for the next piece.
+class Stueckschneider {
+ public:
+  enum class Gefuellt { Zeilen, Ende, Lesefehler, LangeZeile };
+
+  Stueckschneider(const Datei& eingabe, std::size_t block);
+
+  // A UTF-8 byte order mark, as spreadsheets write it before CSV: left out. What else the first
+  // three bytes are stays for the first piece. False, with errno, when reading fails.
+  bool ueberspringeBom();
+
+  // Fills a piece with what the last one left over and reads behind it, so that the block
+  // needs no copy, until a line ends in it (Zeilen), the input ends, a read fails (errno says
+  // why), or the piece holds more than a block without a line end (LangeZeile).
+  Gefuellt fuelle(Stueck& stueck);
+
+  [[nodiscard]] std::size_t blockGroesse() const { return groesse; }
+
+ private:
+  const Datei& datei;
+  const std::size_t groesse;
+  std::vector<char> rest;  // what follows the last line end read
+  std::size_t restLaenge = 0;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_STUECKE_H

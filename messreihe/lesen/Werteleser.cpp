@@ -1,0 +1,155 @@
+#include "lesen/Werteleser.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace messreihe {
+
+namespace {
+
+enum class Art : unsigned char { Token, Trenner, Zeilenende, Kommentar };
+
+constexpr std::array<Art, 256> artTabelle() {
+  std::array<Art, 256> tabelle{};
+  for (Art& art : tabelle) {
+    art = Art::Token;
+  }
+  for (const char trenner : {' ', '\t', '\r', ';'}) {
+    tabelle[static_cast<unsigned char>(trenner)] = Art::Trenner;
+  }
+  tabelle[static_cast<unsigned char>('\n')] = Art::Zeilenende;
+  tabelle[static_cast<unsigned char>('#')] = Art::Kommentar;
+  return tabelle;
+}
+
+constexpr std::array<Art, 256> kArt = artTabelle();
+
+Art artVon(char zeichen) { return kArt[static_cast<unsigned char>(zeichen)]; }
+
+// Where the comment that runs on from zeichen ends: its line end, or nullptr past the block.
+const char* kommentarEnde(const char* zeichen, const char* ende) {
+  return static_cast<const char*>(
+      std::memchr(zeichen, '\n', static_cast<std::size_t>(ende - zeichen)));
+}
+
+const char* tokenEnde(const char* zeichen, const char* ende) {
+  while (zeichen < ende && artVon(*zeichen) == Art::Token) {
+    ++zeichen;
+  }
+  return zeichen;
+}
+
+}  // namespace
+
+bool Werteleser::lies(std::string_view block, std::vector<double>& werte) {
+  if (gescheitert) {
+    return false;
+  }
+  const char* const blockEnde = block.data() + block.size();
+  const char* zeichen = schliesseAn(block.data(), blockEnde, werte);
+  while (zeichen != nullptr && zeichen < blockEnde) {
+    zeichen = schritt(zeichen, blockEnde, werte);
+  }
+  return !gescheitert;
+}
+
+// Takes up what the last block left open: a comment or a token. Returns where the rest of the
+// block starts, or nullptr when the block holds nothing more or the token was refused.
+const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
+                               std::vector<double>& werte) {
+  if (imKommentar) {
+    const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
+    imKommentar = zeilenende == nullptr;
+    return zeilenende;
+  }
+  if (offen.empty()) {
+    return zeichen;
+  }
+  const char* const ende = tokenEnde(zeichen, blockEnde);
+  if (!halteOffen({zeichen, static_cast<std::size_t>(ende - zeichen)}) || ende == blockEnde) {
+    return nullptr;
+  }
+  return this->ende(werte) ? ende : nullptr;
+}
+
+// Reads from one byte on: a separator, a line end, a comment or a token. Returns where the
+// next step starts, or nullptr when the block ends inside a comment or token, or a token was
+// refused.
+const char* Werteleser::schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte) {
+  switch (artVon(*zeichen)) {
+    case Art::Trenner:
+      return zeichen + 1;
+    case Art::Zeilenende:
+      ++aktuelleZeile;
+      tokenInZeile = false;
+      return zeichen + 1;
+    case Art::Kommentar: {
+      const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
+      imKommentar = zeilenende == nullptr;
+      return zeilenende;
+    }
+    case Art::Token:
+      break;
+  }
+  const char* const ende = tokenEnde(zeichen, blockEnde);
+  const auto laenge = static_cast<std::size_t>(ende - zeichen);
+  if (ende == blockEnde) {
+    halteOffen({zeichen, laenge});  // it may go on in the next block
+    return nullptr;
+  }
+  return nimm({zeichen, laenge}, werte) ? ende : nullptr;
+}
+
+// Adds a part of the token left open, keeping no more of it than a value can have, but what
+// fits: a token refused as too long still shows its first bytes. A token that can no longer
+// become a value is refused at once, as soon as there is enough of it to show, so that an
+// endless one (/dev/zero) is not waited for. False when it was refused.
+bool Werteleser::halteOffen(std::string_view teil) {
+  const std::size_t platz = kMaxTokenLaenge - offen.size();
+  offenZuLang = offenZuLang || teil.size() > platz;
+  offen.append(teil.substr(0, platz));
+  if (offenZuLang || (offen.size() > kAnzeigeLaenge && !kannZahlWerden(offen, dezimalzeichen))) {
+    return lehneAb(offen, offenZuLang);
+  }
+  return true;
+}
+
+bool Werteleser::ende(std::vector<double>& werte) {
+  if (gescheitert) {
+    return false;
+  }
+  imKommentar = false;
+  if (offen.empty()) {
+    return true;
+  }
+  const std::string token = std::move(offen);
+  offen.clear();
+  const bool zuLang = offenZuLang;
+  offenZuLang = false;
+  if (zuLang) {
+    return lehneAb(token, true);
+  }
+  return nimm(token, werte);
+}
+
+bool Werteleser::nimm(std::string_view token, std::vector<double>& werte) {
+  double wert = 0;
+  if (!alsZahl(token, dezimalzeichen, wert)) {
+    return lehneAb(token, false);
+  }
+  werte.push_back(wert);
+  tokenInZeile = true;
+  return true;
+}
+
+bool Werteleser::lehneAb(std::string_view token, bool laenger) {
+  gescheitert = true;
+  abgelehnt.zeile = aktuelleZeile;
+  abgelehnt.gekuerzt = laenger;
+  zeigeToken(token, dezimalzeichen, abgelehnt);
+  abgelehnt.erstesInZeile = !tokenInZeile;
+  return false;
+}
+
+}  // namespace messreihe

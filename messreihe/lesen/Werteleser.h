@@ -1,0 +1,60 @@
+#ifndef MESSREIHE_LESEN_WERTELESER_H
+#define MESSREIHE_LESEN_WERTELESER_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lesen/Ablehnung.h"
+#include "lesen/Zahl.h"
+
+namespace messreihe {
+
+// Cuts one input into measured values, block by block as it is read. A value, comment or line
+// end split across two blocks reads as if the input came whole, and what the reader keeps
+// between blocks is bounded: a token is refused once it is longer than kMaxTokenLaenge, or
+// once it can no longer become a value and kAnzeigeLaenge of its bytes are there to show,
+// without waiting for its end.
+//
+// Values are separated by spaces, tabs, CR, LF and ';'; '#' starts a comment up to the line's
+// end. A value is what alsZahl reads; ',' takes the place of '.' with dezimalkomma.
+class Werteleser {
+ public:
+  static constexpr std::size_t kMaxTokenLaenge = kMaxZahlLaenge;
+
+  explicit Werteleser(bool dezimalkomma) : dezimalzeichen(dezimalkomma ? ',' : '.') {}
+
+  // Appends the block's values to werte. False once a token is refused; the reader then takes
+  // nothing more, and ablehnung() says why.
+  bool lies(std::string_view block, std::vector<double>& werte);
+
+  // The input has ended: reads a token that the last block left open.
+  bool ende(std::vector<double>& werte);
+
+  [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
+
+  // The line the reader has got to, from 1.
+  [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
+
+ private:
+  const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
+  const char* schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
+  bool halteOffen(std::string_view teil);
+  bool nimm(std::string_view token, std::vector<double>& werte);
+  bool lehneAb(std::string_view token, bool laenger);
+
+  char dezimalzeichen;
+  std::size_t aktuelleZeile = 1;
+  bool imKommentar = false;
+  bool gescheitert = false;
+  bool tokenInZeile = false;  // a value came before on the current line
+  // The start of a token that the last block left open, and whether it was longer than that.
+  std::string offen;
+  bool offenZuLang = false;
+  Ablehnung abgelehnt;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_WERTELESER_H

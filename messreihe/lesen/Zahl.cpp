@@ -1,0 +1,140 @@
+#include "lesen/Zahl.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+namespace messreihe {
+
+namespace {
+
+bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+
+int ziffer(char zeichen) { return zeichen - '0'; }
+
+bool istVorzeichen(char zeichen) { return zeichen == '+' || zeichen == '-'; }
+
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kZehnHoch = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Adds one digit of the mantissa; whether it is significant and kept.
+bool nimmZiffer(char c, Zahlbild& zahl) {
+  if (zahl.ziffern == 0 && c == '0') {
+    return false;  // a leading zero is not significant
+  }
+  if (zahl.stellen < 19) {  // 10^19 still fits 64 bits
+    zahl.ziffern = zahl.ziffern * 10 + static_cast<std::uint64_t>(ziffer(c));
+    ++zahl.stellen;
+    return true;
+  }
+  zahl.abgeschnitten = true;
+  return false;
+}
+
+// [+-]digits[.digits]; returns where it ends, and whether a digit came.
+const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeichen,
+                         Zahlbild& zahl, bool& ziffern) {
+  if (zeichen < ende && istVorzeichen(*zeichen)) {
+    zahl.negativ = *zeichen == '-';
+    ++zeichen;
+  }
+  const char* const anfang = zeichen;
+  for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
+    if (!nimmZiffer(*zeichen, zahl) && zahl.abgeschnitten) {
+      ++zahl.exponent;  // a digit dropped before the point still counts a power of ten
+    }
+  }
+  ziffern = zeichen != anfang;
+  if (zeichen < ende && *zeichen == dezimalzeichen) {
+    const char* const nachkomma = ++zeichen;
+    for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
+      if (nimmZiffer(*zeichen, zahl) || zahl.ziffern == 0) {
+        --zahl.exponent;
+      }
+    }
+    ziffern = ziffern || zeichen != nachkomma;
+  }
+  return zeichen;
+}
+
+// (e|E)[+-]digits, from the byte after the e; returns where it ends, and whether a digit came.
+const char* liesExponent(const char* zeichen, const char* ende, Zahlbild& zahl, bool& ziffern) {
+  bool negativ = false;
+  if (zeichen < ende && istVorzeichen(*zeichen)) {
+    negativ = *zeichen == '-';
+    ++zeichen;
+  }
+  const char* const anfang = zeichen;
+  long exponent = 0;
+  for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
+    if (exponent < 100000) {  // far past any double; stops the sum from overflowing
+      exponent = exponent * 10 + ziffer(*zeichen);
+    }
+  }
+  ziffern = zeichen != anfang;
+  zahl.exponent += negativ ? -exponent : exponent;
+  return zeichen;
+}
+
+}  // namespace
+
+Zahlbild zerlegeZahl(std::string_view token, char dezimalzeichen) {
+  Zahlbild zahl;
+  const char* const anfang = token.data();
+  const char* const ende = anfang + token.size();
+  bool ziffern = false;
+  const char* zeichen = liesMantisse(anfang, ende, dezimalzeichen, zahl, ziffern);
+  zahl.vollstaendig = ziffern;
+  // An exponent only after a digit: "e5" is no start of a value.
+  if (ziffern && zeichen < ende && (*zeichen == 'e' || *zeichen == 'E')) {
+    zeichen = liesExponent(zeichen + 1, ende, zahl, zahl.vollstaendig);
+  }
+  zahl.stelle = static_cast<std::size_t>(zeichen - anfang);
+  zahl.halt = zeichen == ende ? Zahlbild::Halt::Ende : Zahlbild::Halt::Fremd;
+  return zahl;
+}
+
+bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
+  if (token.size() > kMaxZahlLaenge) {
+    return false;
+  }
+  const Zahlbild zahl = zerlegeZahl(token, dezimalzeichen);
+  if (zahl.halt != Zahlbild::Halt::Ende || !zahl.vollstaendig) {
+    return false;
+  }
+  // Up to 15 digits and a power of ten up to 22 are both exact in a double, so one multiply or
+  // divide rounds once, to the nearest double: the very value a correct strtod gives.
+  if (!zahl.abgeschnitten && zahl.stellen <= 15 && zahl.exponent >= -22 && zahl.exponent <= 22) {
+    auto betrag = static_cast<double>(zahl.ziffern);
+    const auto potenz =
+        static_cast<std::size_t>(zahl.exponent < 0 ? -zahl.exponent : zahl.exponent);
+    betrag = zahl.exponent < 0 ? betrag / kZehnHoch[potenz] : betrag * kZehnHoch[potenz];
+    wert = zahl.negativ ? -betrag : betrag;
+    return true;
+  }
+  // The rest goes to from_chars, which takes no '+' and only '.', whatever the locale.
+  std::array<char, kMaxZahlLaenge> text{};
+  std::size_t laenge = 0;
+  for (const char zeichen : token) {
+    if (laenge == 0 && zeichen == '+') {
+      continue;
+    }
+    text[laenge++] = zeichen == dezimalzeichen ? '.' : zeichen;
+  }
+  const char* ende = text.data() + laenge;
+  const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+  // out of range covers both a value too large for a double and one so small it would be 0.
+  return fehler == std::errc() && stelle == ende;
+}
+
+std::size_t zahlAnfang(std::string_view token, char dezimalzeichen) {
+  return zerlegeZahl(token, dezimalzeichen).stelle;
+}
+
+bool kannZahlWerden(std::string_view anfang, char dezimalzeichen) {
+  return zerlegeZahl(anfang, dezimalzeichen).halt == Zahlbild::Halt::Ende;
+}
+
+}  // namespace messreihe

@@ -1,0 +1,49 @@
+#ifndef MESSREIHE_LESEN_ZAHL_H
+#define MESSREIHE_LESEN_ZAHL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace messreihe {
+
+// The one grammar of a value: [+-]digits[.digits][(e|E)[+-]digits], with at least one digit
+// before the exponent (".5" and "5." too), ',' in the place of '.' with the decimal comma.
+//
+// zerlegeZahl walks a token as far as its bytes fit the grammar and says where and why it
+// stopped. The parser, the hint at a decimal comma and the early refusal of an endless token
+// all go by it, so they cannot disagree.
+struct Zahlbild {
+  enum class Halt : unsigned char {
+    Ende,   // every byte fits
+    Fremd,  // the byte at stelle cannot stand there
+  };
+  std::size_t stelle = 0;    // bytes from the start that fit the grammar
+  Halt halt = Halt::Ende;    // why the walk stopped at stelle
+  bool vollstaendig = false;  // those bytes are a whole value, not just the start of one
+  // What a value needs: its significant digits as an integer, and the power of ten that scales
+  // them.
+  bool negativ = false;
+  std::uint64_t ziffern = 0;
+  int stellen = 0;             // significant digits in ziffern
+  bool abgeschnitten = false;  // more significant digits than ziffern holds
+  long exponent = 0;
+};
+
+Zahlbild zerlegeZahl(std::string_view token, char dezimalzeichen);
+
+// The longest a value may be; a longer token is no value, whatever its bytes.
+constexpr std::size_t kMaxZahlLaenge = 100;
+
+// Whether token is a value, within the range of double; if so, its value goes to wert.
+bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);
+
+// How many of the token's first bytes could still begin a value: where the grammar stops.
+std::size_t zahlAnfang(std::string_view token, char dezimalzeichen);
+
+// Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
+bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_ZAHL_H

@@ -1,0 +1,47 @@
+// The walk over a line's fields: blanks or a separator of its own between them, and quotes as
+// RFC 4180 has them.
+
+#include <gtest/gtest.h>
+#include <lesen/Felder.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Satzleser, SplitsALineIntoItsFields) {
+  struct Fall {
+    const char* zeile;
+    char trenner;
+    std::vector<std::string> felder;
+  };
+  const Fall faelle[] = {
+      {"a b\t c", 0, {"a", "b", "c"}},
+      {"  a;b ; c  ", 0, {"a", "b", "c"}},
+      {"1;;3", 0, {"1", "", "3"}},
+      {"1; ;3;", 0, {"1", "", "3", ""}},
+      {"\"a;b\";\"c \"\"d\"\"\"\r", 0, {"a;b", "c \"d\""}},
+      {"\"\" x", 0, {"", "x"}},
+      {" a , b ,", ',', {"a", "b", ""}},
+      {"a b,c", ',', {"a b", "c"}},
+      {"a  b", ' ', {"a", "", "b"}},
+      {"\ta\t\tb", '\t', {"", "a", "", "b"}},
+      {"", 0, {}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    std::vector<std::string> felder;
+    std::string fehler;
+    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, fehler));
+    EXPECT_EQ(felder, fall.felder);
+  }
+  for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
+    SCOPED_TRACE(falsch);
+    std::vector<std::string> felder;
+    std::string fehler;
+    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, fehler));
+    EXPECT_FALSE(fehler.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The one number grammar of messreihe: which tokens are values, what they are worth, and which
+// beginnings can still become one.
+
+#include <gtest/gtest.h>
+#include <lesen/Zahl.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+TEST(Leser, ReadsEachFormOfADecimalNumber) {
+  struct Fall {
+    const char* token;
+    double wert;
+  };
+  // The expected values are the compiler's own reading of the same literals.
+  const Fall faelle[] = {
+      {"7", 7.0},
+      {"-3.25", -3.25},
+      {"+1.5", 1.5},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e-3", 1e-3},
+      {"6.02E23", 6.02E23},
+      {"-0", -0.0},
+      {"0.1", 0.1},
+      {"00012.50", 12.5},
+      {"1E+2", 100.0},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"4.9e-324", 4.9e-324},  // the least subnormal: tiny, but a double holds it
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"0.000000000000000000000000000123", 0.000000000000000000000000000123},
+      {"9007199254740993", 9007199254740993.0},  // 2^53 + 1: a tie, rounded to even
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.token);
+    double wert = 1234.5;
+    ASSERT_TRUE(messreihe::alsZahl(fall.token, '.', wert));
+    EXPECT_EQ(std::signbit(wert), std::signbit(fall.wert));
+    EXPECT_EQ(wert, fall.wert);
+  }
+}
+
+TEST(Leser, RefusesWhatIsNotADecimalNumberInRange) {
+  const char* const faelle[] = {
+      "nan",    "NaN",    "inf",    "-Inf",  "infinity", "INFINITY", "0x10",
+      "0x1p3",  "--1",    "+-1",    "1.2.3", "1,5",      "1e",       "1e+",
+      ".",      "+",      "-",      "e5",    "1e5.0",    "1 ",       "1e999",
+      "-1e999", "1e-400", "2e-324", "1x",    "",         "٣",        "1e5e5",
+  };
+  for (const char* token : faelle) {
+    SCOPED_TRACE(token);
+    double wert = 0;
+    EXPECT_FALSE(messreihe::alsZahl(token, '.', wert));
+  }
+  double wert = 0;
+  EXPECT_FALSE(messreihe::alsZahl(std::string_view("1\0", 2), '.', wert));
+}
+
+TEST(Leser, DecimalCommaTakesThePlaceOfThePoint) {
+  double wert = 0;
+  ASSERT_TRUE(messreihe::alsZahl("3,25", ',', wert));
+  EXPECT_EQ(wert, 3.25);
+  ASSERT_TRUE(messreihe::alsZahl("-1,5e3", ',', wert));
+  EXPECT_EQ(wert, -1500.0);
+  EXPECT_FALSE(messreihe::alsZahl("3.25", ',', wert));
+  EXPECT_FALSE(messreihe::alsZahl("3,25", '.', wert));
+}
+
+TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
+  for (const char* anfang :
+       {"", "+", "-", ".", "-.", "12", "1.", "1.5", ".5e", "1e", "1E+", "1e-3"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_TRUE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  for (const char* anfang :
+       {"e", ".e", "+-", "--", "1.2.", "1e5.", "1e+-", "1x", "1,", "0x", "n"}) {
+    SCOPED_TRACE(anfang);
+    EXPECT_FALSE(messreihe::kannZahlWerden(anfang, '.'));
+  }
+  EXPECT_TRUE(messreihe::kannZahlWerden("1,", ','));
+  EXPECT_FALSE(messreihe::kannZahlWerden(std::string_view("\0", 1), '.'));
+}
+
+}  // namespace
