@@ -27,32 +27,6 @@ namespace {
   throw std::system_error(errno, std::generic_category(), was);
 }
 
-// A pipe whose ends close with it; O_CLOEXEC keeps the child from holding the parent's ends.
-struct Rohr {
-  int lesen = -1;
-  int schreiben = -1;
-  Rohr() {
-    int enden[2];
-    if (pipe2(enden, O_CLOEXEC) != 0) {
-      scheitere("pipe2");
-    }
-    lesen = enden[0];
-    schreiben = enden[1];
-  }
-  Rohr(const Rohr&) = delete;
-  Rohr& operator=(const Rohr&) = delete;
-  ~Rohr() {
-    schliesse(lesen);
-    schliesse(schreiben);
-  }
-  static void schliesse(int& ende) {
-    if (ende >= 0) {
-      close(ende);
-      ende = -1;
-    }
-  }
-};
-
 // The parent's environment with the given NAME=value entries in place of its own.
 std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze) {
   const auto name = [](const std::string& eintrag) { return eintrag.substr(0, eintrag.find('=')); };
@@ -147,6 +121,22 @@ void richteSignaleEin() {
 }
 
 }  // namespace
+
+Rohr::Rohr() {
+  int enden[2];
+  if (pipe2(enden, O_CLOEXEC) != 0) {
+    scheitere("pipe2");
+  }
+  lesen = enden[0];
+  schreiben = enden[1];
+}
+
+void Rohr::schliesse(int& ende) {
+  if (ende >= 0) {
+    close(ende);
+    ende = -1;
+  }
+}
 
 Lauf starte(const std::string& programm, const Start& start) {
   richteSignaleEin();

@@ -33,6 +33,20 @@ Lauf starte(const std::string& programm, const Start& start);
 bool endeteMit(const Lauf& lauf, int code);
 bool endeteDurch(const Lauf& lauf, int signal);
 
+// A pipe whose ends close with it; O_CLOEXEC keeps a child from holding the parent's ends.
+struct Rohr {
+  int lesen = -1;
+  int schreiben = -1;
+  Rohr();
+  Rohr(const Rohr&) = delete;
+  Rohr& operator=(const Rohr&) = delete;
+  ~Rohr() {
+    schliesse(lesen);
+    schliesse(schreiben);
+  }
+  static void schliesse(int& ende);
+};
+
 // A scratch folder under /tmp, removed with everything in it.
 class Ordner {
  public:

@@ -1,0 +1,45 @@
+// Messages: one line on standard error with the program's name, input made safe to show, and
+// limits worded from their constants.
+
+#include <basis/Meldung.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+TEST(Meldung, WritesOneLineWithTheProgramsName) {
+  const int datei = memfd_create("fehler", MFD_CLOEXEC);
+  ASSERT_GE(datei, 0);
+  const int fehler = dup(STDERR_FILENO);
+  ASSERT_EQ(dup2(datei, STDERR_FILENO), STDERR_FILENO);
+  messreihe::melde("Schreibfehler: ", "No space left on device");
+  messreihe::melde("keine Messwerte");
+  dup2(fehler, STDERR_FILENO);
+  close(fehler);
+  char puffer[200] = {};
+  const ssize_t n = pread(datei, puffer, sizeof puffer, 0);
+  close(datei);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(puffer, static_cast<std::size_t>(n)),
+            "messreihe: Schreibfehler: No space left on device\nmessreihe: keine Messwerte\n");
+}
+
+TEST(Meldung, ShowsEveryByteThatIsNotPrintableAsciiEscaped) {
+  EXPECT_EQ(messreihe::sichtbar("Temperatur 1,5"), "Temperatur 1,5");
+  EXPECT_EQ(messreihe::sichtbar("a\tb\x1b[2J"), "a\\x09b\\x1b[2J");
+  EXPECT_EQ(messreihe::sichtbar("\\x41"), "\\x5cx41");  // a backslash cannot fake an escape
+  EXPECT_EQ(messreihe::sichtbar("\xc3\xa4\x7f"), "\\xc3\\xa4\\x7f");
+  EXPECT_EQ(messreihe::sichtbar(std::string("\0", 1)), "\\x00");
+}
+
+TEST(Meldung, WordsLimitsFromTheirValues) {
+  EXPECT_EQ(messreihe::alsGroesse(std::size_t{1} << 20U), "1 MiB");
+  EXPECT_EQ(messreihe::alsGroesse(std::size_t{3} << 20U), "3 MiB");
+  EXPECT_EQ(messreihe::alsGroesse(1000), "1000 Bytes");
+  EXPECT_EQ(messreihe::alsBereich(1, 17), "1 bis 17");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Adding batches of values to the series, one a column, on helpers or without: every value in
+// its own series, in the order read.
+
+#include <basis/Helfer.h>
+#include <bericht/Aufnahme.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+std::vector<double> inhalt(messreihe::Reihe& reihe) { return reihe.alleWerte(); }
+
+TEST(Aufnahme, AddsEachColumnToItsSeriesInOrderWhateverTheHelpers) {
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{1}, std::size_t{4}}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    messreihe::Helferschar schar(helfer);
+    std::deque<messreihe::Reihe> reihen(3);
+    {
+      messreihe::Aufnahme aufnahme(reihen, schar);
+      aufnahme.nimm({{1, 2}, {10, 20}, {100}});
+      aufnahme.nimm({{3}, {}, {200, 300}});
+    }
+    EXPECT_EQ(inhalt(reihen[0]), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(inhalt(reihen[1]), (std::vector<double>{10, 20}));
+    EXPECT_EQ(inhalt(reihen[2]), (std::vector<double>{100, 200, 300}));
+  }
+}
+
+TEST(Aufnahme, MakesRoomAsToldWithoutChangingTheSeries) {
+  std::deque<messreihe::Reihe> reihen(1);
+  reihen[0].add(1);
+  reihen[0].erwarte(1000);
+  EXPECT_GE(reihen[0].alleWerte().capacity(), 1001U);
+  EXPECT_EQ(inhalt(reihen[0]), (std::vector<double>{1}));
+}
+
+}  // namespace

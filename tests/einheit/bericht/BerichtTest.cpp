@@ -1,0 +1,70 @@
+// A column's report: its mean and spread or why there is none, and the reports of several
+// columns written one after the other under their headings.
+
+#include <basis/Helfer.h>
+#include <bericht/Bericht.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <deque>
+#include <string>
+
+namespace {
+
+messreihe::Reihe reihe(std::initializer_list<double> werte) {
+  messreihe::Reihe ergebnis;
+  for (const double wert : werte) {
+    ergebnis.add(wert);
+  }
+  return ergebnis;
+}
+
+TEST(Bericht, WorksOutTheFiguresOrSaysWhyThereAreNone) {
+  messreihe::Kennzahlen kennzahlen;
+  messreihe::Reihe vier = reihe({1, 7, 3.2, 1.5});
+  EXPECT_EQ(messreihe::berechneKennzahlen(vier, "", kennzahlen), "");
+  EXPECT_DOUBLE_EQ(kennzahlen.mittelwert, 3.175);  // 12.7 / 4
+  EXPECT_NEAR(kennzahlen.streuung, 1.17706, 1e-5);
+  messreihe::Reihe leer;
+  EXPECT_EQ(messreihe::berechneKennzahlen(leer, "", kennzahlen), "keine Messwerte");
+  EXPECT_EQ(messreihe::berechneKennzahlen(leer, "Spalte 2", kennzahlen),
+            "keine Messwerte in Spalte 2");
+  messreihe::Reihe riesig = reihe({1e308, 1e308});
+  EXPECT_EQ(messreihe::berechneKennzahlen(riesig, "Spalte 1", kennzahlen),
+            "Spalte 1: Mittelwert nicht endlich: die Summe der Werte verlässt den Wertebereich "
+            "von double");
+}
+
+TEST(Bericht, WritesEachColumnsReportUnderItsHeading) {
+  std::deque<messreihe::Reihe> reihen;
+  reihen.push_back(reihe({1, 3}));
+  reihen.push_back(reihe({10}));
+  messreihe::Berichtsart art;
+  art.kurz = true;
+  messreihe::Helferschar schar(2);
+  messreihe::Berichte berichte(reihen, art, schar, 2);
+  ASSERT_EQ(berichte.bereiteVor({{"Spalte 1", "Spalte 1: a"}, {"Spalte 3", "Spalte 3"}}), "");
+  const int datei = memfd_create("bericht", MFD_CLOEXEC);
+  ASSERT_GE(datei, 0);
+  EXPECT_EQ(berichte.schreibe(datei), 0);
+  char puffer[512] = {};
+  const ssize_t n = pread(datei, puffer, sizeof puffer, 0);
+  close(datei);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(puffer, static_cast<std::size_t>(n)),
+            "Spalte 1: a\nAnzahlA=2\nMittelwert der Messwerte: 2\nStreuung der Messwerte: 0.707107\n"
+            "\nSpalte 3\nAnzahlA=1\nMittelwert der Messwerte: 10\nStreuung der Messwerte: 0\n");
+}
+
+TEST(Bericht, TakesTheFirstColumnsFaultInColumnOrder) {
+  std::deque<messreihe::Reihe> reihen(3);
+  reihen[0].add(1);
+  messreihe::Berichtsart art;
+  messreihe::Helferschar schar(2);
+  messreihe::Berichte berichte(reihen, art, schar, 2);
+  EXPECT_EQ(berichte.bereiteVor({{"Spalte 1", ""}, {"Spalte 2", ""}, {"Spalte 3", ""}}),
+            "keine Messwerte in Spalte 2");
+}
+
+}  // namespace

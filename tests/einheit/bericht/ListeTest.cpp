@@ -1,0 +1,58 @@
+// The listing of the values: one line a value, numbered from 0, in order across the parts that
+// helpers format.
+
+#include <basis/Helfer.h>
+#include <bericht/Liste.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Liste, FormatsAPartOfTheValuesWithTheirNumbers) {
+  const std::vector<double> werte = {0.5, 1.5, -3, 1234567};
+  messreihe::Listenteil teil;
+  teil.werte = werte.data();
+  teil.von = 1;
+  teil.bis = 4;
+  messreihe::formatiere(teil, 6);
+  EXPECT_EQ(std::string(teil.text.get(), teil.laenge),
+            "WertA Nr.1: 1.5\nWertA Nr.2: -3\nWertA Nr.3: 1.23457e+06\n");
+  messreihe::formatiere(teil, 7);
+  EXPECT_EQ(std::string(teil.text.get(), teil.laenge),
+            "WertA Nr.1: 1.5\nWertA Nr.2: -3\nWertA Nr.3: 1234567\n");
+}
+
+TEST(Liste, WritesEverySeriesInOrderAcrossManyParts) {
+  const int anzahl = 3 * static_cast<int>(messreihe::Listenteil::kZeilen) + 5;
+  std::deque<messreihe::Reihe> reihen(2);
+  std::string erwartet;
+  for (int i = 0; i < anzahl; ++i) {
+    reihen[0].add(i);
+    erwartet += "WertA Nr." + std::to_string(i) + ": " + std::to_string(i) + "\n";
+  }
+  reihen[1].add(0.25);
+  erwartet += "WertA Nr.0: 0.25\n";
+  const int datei = memfd_create("liste", MFD_CLOEXEC);
+  ASSERT_GE(datei, 0);
+  messreihe::Helferschar schar(3);
+  {
+    messreihe::Liste liste(reihen, 3, 6, schar);
+    messreihe::Ausgabe aus(datei);
+    liste.schreibe(aus, 0);
+    liste.schreibe(aus, 1);
+    ASSERT_TRUE(aus.schliesse());
+  }
+  std::string gelesen(erwartet.size() + 1, '\0');
+  const ssize_t n = pread(datei, gelesen.data(), gelesen.size(), 0);
+  close(datei);
+  ASSERT_GE(n, 0);
+  gelesen.resize(static_cast<std::size_t>(n));
+  EXPECT_TRUE(gelesen == erwartet) << gelesen.size() << " bytes, not " << erwartet.size();
+}
+
+}  // namespace

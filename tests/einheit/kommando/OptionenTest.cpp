@@ -1,0 +1,95 @@
+// The command line on its own: which options set what, the inputs, and the message for what does
+// not do, without starting the program.
+
+#include <gtest/gtest.h>
+#include <kommando/Optionen.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Gelesen {
+  messreihe::Befehl befehl = messreihe::Befehl::Falsch;
+  messreihe::Optionen optionen;
+  std::string fehler;
+};
+
+Gelesen lies(std::vector<std::string> argumente) {
+  argumente.insert(argumente.begin(), "messreihe");
+  std::vector<char*> argv;
+  for (std::string& argument : argumente) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  Gelesen gelesen;
+  gelesen.befehl = messreihe::leseOptionen(static_cast<int>(argumente.size()), argv.data(),
+                                           gelesen.optionen, gelesen.fehler);
+  return gelesen;
+}
+
+TEST(Optionen, SetWhatTheyNameAndTakeTheInputs) {
+  const Gelesen nichts = lies({});
+  EXPECT_EQ(nichts.befehl, messreihe::Befehl::Bericht);
+  EXPECT_EQ(nichts.optionen.dateien, (std::vector<std::string>{"-"}));
+  EXPECT_FALSE(nichts.optionen.bericht.kurz);
+  EXPECT_EQ(nichts.optionen.bericht.stellen, 6);
+
+  const Gelesen alle = lies({"-k", "-d", "-K", "-l", "-s", "2,Druck", "--spalte=4", "-t", "\\t",
+                             "-p", "17", "--histogramm=12", "a.csv", "-"});
+  ASSERT_EQ(alle.befehl, messreihe::Befehl::Bericht) << alle.fehler;
+  const messreihe::Optionen& o = alle.optionen;
+  EXPECT_TRUE(o.bericht.kurz);
+  EXPECT_TRUE(o.lesart.dezimalkomma);
+  EXPECT_TRUE(o.lesart.kopf);
+  EXPECT_TRUE(o.lesart.luecken);
+  EXPECT_EQ(o.lesart.felder.trenner, '\t');
+  EXPECT_EQ(o.bericht.stellen, 17);
+  EXPECT_TRUE(o.bericht.histogramm);
+  EXPECT_EQ(o.bericht.klassen, 12);
+  ASSERT_EQ(o.lesart.spalten.size(), 3U);
+  EXPECT_EQ(o.lesart.spalten[0].nummer, 2U);
+  EXPECT_EQ(o.lesart.spalten[1].name, "Druck");
+  EXPECT_EQ(o.lesart.spalten[1].nummer, 0U);
+  EXPECT_EQ(o.lesart.spalten[2].nummer, 4U);
+  EXPECT_EQ(o.dateien, (std::vector<std::string>{"a.csv", "-"}));
+
+  EXPECT_EQ(lies({"--histogramm"}).optionen.bericht.klassen, 0);  // Sturges' rule
+  EXPECT_EQ(lies({"-h"}).befehl, messreihe::Befehl::Hilfe);
+  EXPECT_EQ(lies({"--hilfe"}).befehl, messreihe::Befehl::Hilfe);
+  EXPECT_EQ(lies({"--version"}).befehl, messreihe::Befehl::Version);
+}
+
+TEST(Optionen, SayWhatDoesNotDo) {
+  struct Fall {
+    std::vector<std::string> argumente;
+    const char* fehler;
+  };
+  const Fall faelle[] = {
+      {{"-p", "0"}, "ungültige Anzahl der Stellen „0“: erlaubt sind 1 bis 17"},
+      {{"-p", "18"}, "ungültige Anzahl der Stellen „18“: erlaubt sind 1 bis 17"},
+      {{"--histogramm=1001"}, "ungültige Anzahl der Klassen „1001“: erlaubt sind 1 bis 1000"},
+      {{"-s", "1,,2"}, "ungültige Spalte „“: eine Nummer ab 1 oder ein Name aus der Kopfzeile"},
+      {{"-t", ";"}, "--trenner gilt nur mit --spalte"},
+      {{"-s", "Druck"}, "Spalte „Druck“: ein Name braucht eine Kopfzeile (Option --kopf)"},
+      {{"-s", "1", "-t", "ab"}, "ungültiger Trenner „ab“: ein Zeichen, oder \\t für den Tabulator"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.fehler);
+    const Gelesen gelesen = lies(fall.argumente);
+    EXPECT_EQ(gelesen.befehl, messreihe::Befehl::Falsch);
+    EXPECT_EQ(gelesen.fehler, fall.fehler);
+  }
+}
+
+TEST(Optionen, ReadADecimalCountInRangeOnly) {
+  int zahl = 0;
+  EXPECT_TRUE(messreihe::leseZahl("17", 17, zahl));
+  EXPECT_EQ(zahl, 17);
+  for (const char* falsch : {"", "0", "18", "+5", "-1", " 5", "5x", "0x10", "9999999999"}) {
+    SCOPED_TRACE(falsch);
+    EXPECT_FALSE(messreihe::leseZahl(falsch, 17, zahl));
+  }
+}
+
+}  // namespace

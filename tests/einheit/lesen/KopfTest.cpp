@@ -1,0 +1,73 @@
+// The first line with content and the header: found across blocks after empty lines and
+// comments, blanked out for the parsers, and read for the columns it names.
+
+#include <gtest/gtest.h>
+#include <lesen/Kopf.h>
+
+#include <string>
+
+namespace {
+
+TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
+  std::string text = "\n  # Messung\n\tZeit;Druck\r\n1;2\n";
+  messreihe::ErsteZeile erste(true, ';');
+  for (std::size_t i = 0; i < text.size() && !erste.gefunden(); i += 3) {
+    erste.sieh(&text[i], std::min<std::size_t>(3, text.size() - i));
+  }
+  ASSERT_TRUE(erste.gefunden());
+  EXPECT_EQ(erste.zeile(), 3U);
+  EXPECT_EQ(erste.text(), "Zeit;Druck\r");
+  // Blanked out: the parsers see an empty line there, and the lines keep their numbers.
+  EXPECT_EQ(text, "\n  # Messung\n\t           \n1;2\n");
+
+  std::string ohneEnde = "# nur\n5";
+  messreihe::ErsteZeile ohne(false, 0);
+  ohne.sieh(ohneEnde.data(), ohneEnde.size());
+  EXPECT_FALSE(ohne.gefunden());
+  ohne.ende();
+  EXPECT_TRUE(ohne.gefunden());
+  EXPECT_EQ(ohne.zeile(), 2U);
+  EXPECT_EQ(ohneEnde, "# nur\n5");  // not a header: left as it is
+}
+
+TEST(Kopf, ReadsTheColumnsAHeaderNames) {
+  messreihe::Lesart lesart;
+  lesart.felder.trenner = ';';
+  lesart.kopf = true;
+  lesart.spalten = {{0, "Druck"}, {1, ""}, {7, ""}};
+  messreihe::Spaltenwahl wahl;
+  wahl.felder = {0, 0, 6};
+  wahl.namen = {"Druck", "", ""};
+  messreihe::Ablehnung grund;
+  ASSERT_TRUE(messreihe::loeseKopf("Zeit;Temperatur;Druck", lesart, wahl, grund));
+  EXPECT_EQ(wahl.felder, (std::vector<std::size_t>{2, 0, 6}));
+  EXPECT_EQ(wahl.namen, (std::vector<std::string>{"Druck", "Zeit", ""}));
+}
+
+TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
+  messreihe::Lesart lesart;
+  lesart.kopf = true;
+  lesart.spalten = {{0, "Druck"}};
+  struct Fall {
+    std::string kopfzeile;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"Zeit Temperatur", "keine Spalte „Druck“ in der Kopfzeile; sie hat „Zeit“, „Temperatur“"},
+      {"", "keine Spalte „Druck“ in der Kopfzeile; sie ist leer"},
+      {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen reicht über das Zeilenende"},
+      {std::string((std::size_t{1} << 20U) + 1, 'a'), "die Kopfzeile ist länger als 1 MiB"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.grund);
+    messreihe::Spaltenwahl wahl;
+    wahl.felder = {0};
+    wahl.namen = {"Druck"};
+    messreihe::Ablehnung grund;
+    EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund));
+    EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Kopf);
+    EXPECT_EQ(grund.grund, fall.grund);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Pieces of whole lines: cut from an input block by block, what follows a piece's last line end
+// carried into the next, a byte order mark left out; and a piece read as a whole.
+
+#include <gtest/gtest.h>
+#include <lesen/Stuecke.h>
+
+#include <string>
+#include <vector>
+
+#include "Kind.h"
+
+namespace {
+
+std::string text(const messreihe::Stueck& stueck) {
+  return {stueck.text.data(), stueck.laenge};
+}
+
+TEST(Stuecke, CutAnInputIntoPiecesOfWholeLines) {
+  using Gefuellt = messreihe::Stueckschneider::Gefuellt;
+  const Ordner ordner;
+  const messreihe::Datei datei(ordner.datei("w.txt", "\xef\xbb\xbf" "1 2\n3\n45 6\n7"));
+  messreihe::Stueckschneider schneider(datei, 4);
+  ASSERT_TRUE(schneider.ueberspringeBom());
+  messreihe::Stueck stueck;
+  std::vector<std::string> stuecke;
+  Gefuellt gefuellt = Gefuellt::Zeilen;
+  while (gefuellt == Gefuellt::Zeilen) {
+    gefuellt = schneider.fuelle(stueck);
+    stuecke.push_back(text(stueck));
+  }
+  EXPECT_EQ(gefuellt, Gefuellt::Ende);
+  EXPECT_EQ(stuecke, (std::vector<std::string>{"1 2\n", "3\n", "45 6\n", "7"}));
+}
+
+TEST(Stuecke, SayWhenALineIsLongerThanABlock) {
+  const Ordner ordner;
+  const messreihe::Datei datei(ordner.datei("w.txt", "123456789 1\n"));
+  messreihe::Stueckschneider schneider(datei, 4);
+  ASSERT_TRUE(schneider.ueberspringeBom());
+  messreihe::Stueck stueck;
+  EXPECT_EQ(schneider.fuelle(stueck), messreihe::Stueckschneider::Gefuellt::LangeZeile);
+  EXPECT_GT(stueck.laenge, 4U);
+  EXPECT_EQ(text(stueck), std::string("123456789 1").substr(0, stueck.laenge));
+}
+
+TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
+  messreihe::Stueck stueck;
+  const std::string werte = "1 2\n# x\n3\n";
+  stueck.text.assign(werte.begin(), werte.end());
+  stueck.laenge = werte.size();
+  messreihe::Lesart lesart;
+  const messreihe::Spaltenwahl keine;
+  messreihe::liesStueck(stueck, lesart, keine);
+  EXPECT_TRUE(stueck.angenommen);
+  EXPECT_EQ(stueck.werte, (messreihe::Werteschub{{1, 2, 3}}));
+  EXPECT_EQ(stueck.zeilenenden, 3U);
+
+  const std::string saetze = "a;1\nb;x\n";
+  stueck.text.assign(saetze.begin(), saetze.end());
+  stueck.laenge = saetze.size();
+  lesart.spalten = {{2, ""}};
+  lesart.felder.trenner = ';';
+  messreihe::Spaltenwahl zweite;
+  zweite.felder = {1};
+  zweite.namen = {""};
+  messreihe::liesStueck(stueck, lesart, zweite);
+  EXPECT_FALSE(stueck.angenommen);
+  EXPECT_EQ(stueck.werte, (messreihe::Werteschub{{1}}));
+  EXPECT_EQ(stueck.grund.zeile, 2U);
+  EXPECT_EQ(stueck.grund.anzeige, "x");
+}
+
+}  // namespace
