@@ -19,7 +19,8 @@ namespace {
 
 bool spieleAb(const std::filesystem::path& datei) {
   std::ifstream strom(datei, std::ios::binary);
-  const std::string inhalt((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+  const std::string inhalt((std::istreambuf_iterator<char>(strom)),
+                           std::istreambuf_iterator<char>());
   if (!strom.good() && !strom.eof()) {
     std::fprintf(stderr, "cannot read %s\n", datei.c_str());
     return false;

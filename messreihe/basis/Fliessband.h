@@ -148,7 +148,7 @@ class Fliessband {
 
   std::mutex mutex;
   std::condition_variable fortschritt;  // a helper has worked a piece, or one was handed over
-  std::condition_variable platzFrei;   // a place is free again
+  std::condition_variable platzFrei;    // a place is free again
   // Counts of pieces since the band began, guarded by mutex.
   std::size_t gegeben = 0;   // handed over
   std::size_t vergeben = 0;  // taken up by a helper or the caller
@@ -230,13 +230,12 @@ class Fliessband {
 template <typename Stueck, typename Fuelle, typename Nimm>
 void inTeilen(Fliessband<Stueck>& band, std::size_t anzahl, std::size_t jeTeil, Fuelle&& fuelle,
               Nimm&& nimm) {
-  band.fuerJedes(
-      (anzahl + jeTeil - 1) / jeTeil,
-      [&fuelle, anzahl, jeTeil](Stueck& stueck, std::size_t i) {
-        const std::size_t von = i * jeTeil;
-        fuelle(stueck, von, std::min(anzahl, von + jeTeil));
-      },
-      std::forward<Nimm>(nimm));
+  band.fuerJedes((anzahl + jeTeil - 1) / jeTeil,
+                 [&fuelle, anzahl, jeTeil](Stueck& stueck, std::size_t i) {
+                   const std::size_t von = i * jeTeil;
+                   fuelle(stueck, von, std::min(anzahl, von + jeTeil));
+                 },
+                 std::forward<Nimm>(nimm));
 }
 
 }  // namespace messreihe

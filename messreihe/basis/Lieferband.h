@@ -21,9 +21,8 @@ class Lieferband : public Fliessband<Stueck> {
   // The producer's: waits until a place is free; false once the consumer has stopped it.
   bool wartePlatz() {
     std::unique_lock<std::mutex> sperre(this->mutex);
-    this->platzFrei.wait(sperre, [&] {
-      return this->gegeben - this->genommen < this->plaetze() || angehalten;
-    });
+    this->platzFrei.wait(
+        sperre, [&] { return this->gegeben - this->genommen < this->plaetze() || angehalten; });
     return !angehalten;
   }
 

@@ -70,8 +70,7 @@ int Berichte::schreibe(int datei) {
   if (!art.kurz) {
     // Formatting is the listing's bound, so it takes every processor but the writing one's.
     const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
-    liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen,
-                  helferschar);
+    liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
   for (std::size_t k = 0; k < reihen.size(); ++k) {
     const Teil& teil = teile[k];

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bericht/Zahlschrift.h"
 #include "basis/Fliessband.h"
+#include "bericht/Zahlschrift.h"
 
 namespace messreihe {
 
@@ -31,7 +31,7 @@ struct Teil {
 // order.
 template <typename Arbeit, typename Dazu>
 void werteInTeilen(const std::vector<double>& werte, Helferschar& schar, std::size_t helfer,
-              Arbeit arbeit, Dazu dazu) {
+                   Arbeit arbeit, Dazu dazu) {
   constexpr std::size_t kJeTeil = std::size_t{1} << 16U;
   Fliessband<Teil> band(2 * helfer + 1, arbeit, helfer, schar);
   messreihe::inTeilen(

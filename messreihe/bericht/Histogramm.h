@@ -20,8 +20,7 @@ class Histogramm {
 
   // Counts the values on up to helfer helpers from schar (none is needed). klassen 0 asks for
   // Sturges' rule, ceil(log2 n) + 1; all values equal make one class.
-  Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte,
-             int klassen);
+  Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte, int klassen);
 
   [[nodiscard]] int klassen() const { return static_cast<int>(anzahlen.size()); }
   [[nodiscard]] std::int64_t anzahl(int klasse) const {

@@ -30,13 +30,16 @@ Liste::Liste(std::deque<Reihe>& reihen, std::size_t helfer, int stellen, Helfers
 
 void Liste::schreibe(Ausgabe& aus, std::size_t reihe) {
   inTeilen(
-      band, static_cast<std::size_t>(anzahlen[reihe]), static_cast<std::size_t>(Listenteil::kZeilen),
+      band, static_cast<std::size_t>(anzahlen[reihe]),
+      static_cast<std::size_t>(Listenteil::kZeilen),
       [this, reihe](Listenteil& teil, std::size_t von, std::size_t bis) {
         teil.werte = werte[reihe];
         teil.von = static_cast<std::int64_t>(von);
         teil.bis = static_cast<std::int64_t>(bis);
       },
-      [&aus](const Listenteil& teil) { aus.schreibeDirekt({teil.text.get(), teil.laenge}); });
+      [&aus](const Listenteil& teil) {
+        aus.schreibeDirekt({teil.text.get(), teil.laenge});
+      });
 }
 
 }  // namespace messreihe

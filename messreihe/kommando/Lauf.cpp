@@ -94,9 +94,8 @@ int berichte(const Optionen& optionen) {
   Spaltenwahl wahl;
   {
     Sammlung sammlung(reihen, helferschar);
-    const std::string meldung = leseEingaben(optionen.dateien, optionen.lesart,
-                                             {std::size_t{1} << 20U, faeden, &helferschar},
-                                             sammlung);
+    const std::string meldung = leseEingaben(
+        optionen.dateien, optionen.lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
     if (!meldung.empty()) {
       melde(meldung);
       return 1;
@@ -116,8 +115,6 @@ int berichte(const Optionen& optionen) {
   return nachDemSchreiben(bericht.schreibe(STDOUT_FILENO));
 }
 
-int gibAus(std::string_view text) {
-  return nachDemSchreiben(schreibeAlles(STDOUT_FILENO, {text}));
-}
+int gibAus(std::string_view text) { return nachDemSchreiben(schreibeAlles(STDOUT_FILENO, {text})); }
 
 }  // namespace messreihe

@@ -42,8 +42,7 @@ bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
 namespace {
 
 // SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
-bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten,
-                 std::string& fehler) {
+bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten, std::string& fehler) {
   for (;;) {
     const std::string_view teil = text.substr(0, text.find(','));
     Spaltenangabe spalte;
@@ -115,16 +114,16 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       break;
     case 'p':
       if (!leseZahl(argument, kHoechstensStellen, optionen.bericht.stellen)) {
-        fehler = "ungültige Anzahl der Stellen „" + sichtbar(argument) +
-                 "“: erlaubt sind " + alsBereich(1, kHoechstensStellen);
+        fehler = "ungültige Anzahl der Stellen „" + sichtbar(argument) + "“: erlaubt sind " +
+                 alsBereich(1, kHoechstensStellen);
       }
       break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;
       if (gegeben != nullptr &&
           !leseZahl(argument, Histogramm::kHoechstensKlassen, optionen.bericht.klassen)) {
-        fehler = "ungültige Anzahl der Klassen „" + sichtbar(argument) +
-                 "“: erlaubt sind " + alsBereich(1, Histogramm::kHoechstensKlassen);
+        fehler = "ungültige Anzahl der Klassen „" + sichtbar(argument) + "“: erlaubt sind " +
+                 alsBereich(1, Histogramm::kHoechstensKlassen);
       }
       break;
   }

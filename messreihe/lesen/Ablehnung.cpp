@@ -17,13 +17,11 @@ bool wieEinName(const Ablehnung& grund) {
 
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
-  std::string text =
-      (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
-      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
+                     "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
   if (grund.kommaOhneOption) {
     text += " (Dezimalkomma? Option --dezimalkomma)";
-  } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt &&
-             wieEinName(grund)) {
+  } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
     text += " (Kopfzeile? Option --kopf)";
   }
   return text;

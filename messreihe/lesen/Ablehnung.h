@@ -42,9 +42,9 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
 
 // Where a refusal happened, as its message says it.
 struct Fundort {
-  std::string_view datei;        // the input's name as a message shows it
+  std::string_view datei;  // the input's name as a message shows it
   const Lesart& lesart;
-  const Spaltenwahl& wahl;       // as this input has the columns
+  const Spaltenwahl& wahl;           // as this input has the columns
   bool ersteZeileMitInhalt = false;  // the refused line is the input's first with content
 };
 

@@ -25,6 +25,8 @@ std::size_t Datei::groesse() const {
              : 0;
 }
 
-ssize_t Datei::lies(char* ziel, std::size_t anzahl) const { return liesEtwas(nummer, ziel, anzahl); }
+ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
+  return liesEtwas(nummer, ziel, anzahl);
+}
 
 }  // namespace messreihe

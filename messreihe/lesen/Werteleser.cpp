@@ -57,7 +57,7 @@ bool Werteleser::lies(std::string_view block, std::vector<double>& werte) {
 // Takes up what the last block left open: a comment or a token. Returns where the rest of the
 // block starts, or nullptr when the block holds nothing more or the token was refused.
 const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
-                               std::vector<double>& werte) {
+                                    std::vector<double>& werte) {
   if (imKommentar) {
     const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
     imKommentar = zeilenende == nullptr;
@@ -76,7 +76,8 @@ const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
 // Reads from one byte on: a separator, a line end, a comment or a token. Returns where the
 // next step starts, or nullptr when the block ends inside a comment or token, or a token was
 // refused.
-const char* Werteleser::schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte) {
+const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
+                                std::vector<double>& werte) {
   switch (artVon(*zeichen)) {
     case Art::Trenner:
       return zeichen + 1;

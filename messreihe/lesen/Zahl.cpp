@@ -34,8 +34,8 @@ bool nimmZiffer(char c, Zahlbild& zahl) {
 }
 
 // [+-]digits[.digits]; returns where it ends, and whether a digit came.
-const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeichen,
-                         Zahlbild& zahl, bool& ziffern) {
+const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeichen, Zahlbild& zahl,
+                         bool& ziffern) {
   if (zeichen < ende && istVorzeichen(*zeichen)) {
     zahl.negativ = *zeichen == '-';
     ++zeichen;

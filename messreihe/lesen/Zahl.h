@@ -18,8 +18,8 @@ struct Zahlbild {
     Ende,   // every byte fits
     Fremd,  // the byte at stelle cannot stand there
   };
-  std::size_t stelle = 0;    // bytes from the start that fit the grammar
-  Halt halt = Halt::Ende;    // why the walk stopped at stelle
+  std::size_t stelle = 0;     // bytes from the start that fit the grammar
+  Halt halt = Halt::Ende;     // why the walk stopped at stelle
   bool vollstaendig = false;  // those bytes are a whole value, not just the start of one
   // What a value needs: its significant digits as an integer, and the power of ten that scales
   // them.

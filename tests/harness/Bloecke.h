@@ -1,8 +1,8 @@
 #ifndef MESSWERTE_TESTS_BLOECKE_H
 #define MESSWERTE_TESTS_BLOECKE_H
 
-#include <lesen/Werteleser.h>
 #include <lesen/Satzleser.h>
+#include <lesen/Werteleser.h>
 
 #include <cstddef>
 #include <cstdint>

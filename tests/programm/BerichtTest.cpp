@@ -1,4 +1,5 @@
-// messreihe end to end: the report it writes for each form of input, under any locale, and a report that cannot go out.
+// messreihe end to end: the report it writes for each form of input, under any locale, and a report
+// that cannot go out.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

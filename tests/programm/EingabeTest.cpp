@@ -1,4 +1,5 @@
-// messreihe end to end: what it reads from files, standard input, fifos and devices, and how it refuses what is no value.
+// messreihe end to end: what it reads from files, standard input, fifos and devices, and how it
+// refuses what is no value.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ struct Fall {
 };
 
 inline Lauf laufe(const std::vector<std::string>& argumente, const std::string& eingabe = "",
-           Ausgabe ausgabe = Ausgabe::Gelesen) {
+                  Ausgabe ausgabe = Ausgabe::Gelesen) {
   Start start;
   start.argumente = argumente;
   start.eingabe = Eingabe::Daten;

@@ -51,8 +51,7 @@ TEST(Fliessband, GivesEveryPieceBackOnceWorkedInOrderWhateverTheHelpers) {
     std::atomic<int> starts{0};
     std::vector<int> zurueck;
     {
-      messreihe::Helferschar helferschar(fall.helfer,
-                                         scheitertBei(fall.scheitertBeiStart, starts));
+      messreihe::Helferschar helferschar(fall.helfer, scheitertBei(fall.scheitertBeiStart, starts));
       messreihe::Fliessband<Stueck> band(5, arbeite, fall.helfer, helferschar);
       band.fuerJedes(
           kStuecke,

@@ -104,7 +104,8 @@ TEST(Helfer, ANebenlaufStopsItsTaskAndWaitsForIt) {
   // Without a helper to be had the task does not run, and nothing waits.
   messreihe::Helferschar keine(0);
   bool gelaufen = false;
-  const messreihe::Nebenlauf ohne(keine, [&gelaufen] { gelaufen = true; }, [] {});
+  const messreihe::Nebenlauf ohne(
+      keine, [&gelaufen] { gelaufen = true; }, [] {});
   EXPECT_FALSE(ohne.laeuft());
   EXPECT_FALSE(gelaufen);
 }

@@ -52,9 +52,10 @@ TEST(Bericht, WritesEachColumnsReportUnderItsHeading) {
   const ssize_t n = pread(datei, puffer, sizeof puffer, 0);
   close(datei);
   ASSERT_GT(n, 0);
-  EXPECT_EQ(std::string(puffer, static_cast<std::size_t>(n)),
-            "Spalte 1: a\nAnzahlA=2\nMittelwert der Messwerte: 2\nStreuung der Messwerte: 0.707107\n"
-            "\nSpalte 3\nAnzahlA=1\nMittelwert der Messwerte: 10\nStreuung der Messwerte: 0\n");
+  EXPECT_EQ(
+      std::string(puffer, static_cast<std::size_t>(n)),
+      "Spalte 1: a\nAnzahlA=2\nMittelwert der Messwerte: 2\nStreuung der Messwerte: 0.707107\n"
+      "\nSpalte 3\nAnzahlA=1\nMittelwert der Messwerte: 10\nStreuung der Messwerte: 0\n");
 }
 
 TEST(Bericht, TakesTheFirstColumnsFaultInColumnOrder) {

@@ -120,8 +120,9 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
   messreihe::Helferschar helferschar(2);
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    EXPECT_EQ(messreihe::Histogramm(helferschar, 2, fall.werte, fall.klassen).zeichne({fall.breite, 6}),
-              fall.bild);
+    EXPECT_EQ(
+        messreihe::Histogramm(helferschar, 2, fall.werte, fall.klassen).zeichne({fall.breite, 6}),
+        fall.bild);
   }
 }
 

@@ -1,8 +1,8 @@
 // The reading of whole inputs: files read on several threads in pieces of whole lines, and put
 // back in order, whatever the block size and whether helpers can be started.
 
-#include <gtest/gtest.h>
 #include <basis/Helfer.h>
+#include <gtest/gtest.h>
 #include <lesen/Eingabe.h>
 
 #include <algorithm>

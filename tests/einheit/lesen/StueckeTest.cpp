@@ -11,14 +11,14 @@
 
 namespace {
 
-std::string text(const messreihe::Stueck& stueck) {
-  return {stueck.text.data(), stueck.laenge};
-}
+std::string text(const messreihe::Stueck& stueck) { return {stueck.text.data(), stueck.laenge}; }
 
 TEST(Stuecke, CutAnInputIntoPiecesOfWholeLines) {
   using Gefuellt = messreihe::Stueckschneider::Gefuellt;
   const Ordner ordner;
-  const messreihe::Datei datei(ordner.datei("w.txt", "\xef\xbb\xbf" "1 2\n3\n45 6\n7"));
+  const messreihe::Datei datei(ordner.datei("w.txt",
+                                            "\xef\xbb\xbf"
+                                            "1 2\n3\n45 6\n7"));
   messreihe::Stueckschneider schneider(datei, 4);
   ASSERT_TRUE(schneider.ueberspringeBom());
   messreihe::Stueck stueck;

@@ -71,7 +71,6 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   }
 }
 
-
 // A token without end (/dev/zero, a stream of digits) must be refused after a bounded part of
 // it: once 41 bytes show it can be no value, or at its 101st byte. The shown bytes and the "…"
 // are those of the token read whole.
