@@ -225,15 +225,21 @@ class Fliessband {
   bool geschlossen = false;            // the band ends: helpers leave
 };
 
-// fuerJedes over the range from 0 to anzahl, cut in parts of jeTeil: fuelle(piece, from, to),
-// the last part shorter where the range ends.
+// A part of a range: from von up to, not including, bis.
+struct Abschnitt {
+  std::size_t von = 0;
+  std::size_t bis = 0;
+};
+
+// fuerJedes over the range from 0 to anzahl, cut in parts of jeTeil: fuelle(piece, part), the
+// last part shorter where the range ends.
 template <typename Stueck, typename Fuelle, typename Nimm>
 void inTeilen(Fliessband<Stueck>& band, std::size_t anzahl, std::size_t jeTeil, Fuelle&& fuelle,
               Nimm&& nimm) {
   band.fuerJedes((anzahl + jeTeil - 1) / jeTeil,
                  [&fuelle, anzahl, jeTeil](Stueck& stueck, std::size_t i) {
                    const std::size_t von = i * jeTeil;
-                   fuelle(stueck, von, std::min(anzahl, von + jeTeil));
+                   fuelle(stueck, Abschnitt{von, std::min(anzahl, von + jeTeil)});
                  },
                  std::forward<Nimm>(nimm));
 }

@@ -18,11 +18,11 @@ using Fadenstart = std::function<std::thread(std::function<void()>)>;
 inline std::thread starteFaden(std::function<void()> lauf) { return std::thread(std::move(lauf)); }
 
 // The helper threads of a run, shared by everything that works on helpers, so that all of them
-// together never start more than hoechstens threads, however many bands ask. A thread, once
+// together never start more than anzahl threads, however many bands ask. A thread, once
 // started, takes one task after the other until the Helferschar ends.
 class Helferschar {
  public:
-  explicit Helferschar(std::size_t hoechstens, Fadenstart start = starteFaden);
+  explicit Helferschar(std::size_t anzahl, Fadenstart start = starteFaden);
   Helferschar(const Helferschar&) = delete;
   Helferschar& operator=(const Helferschar&) = delete;
   ~Helferschar();  // every task given has ended by then, or ends now

@@ -36,9 +36,9 @@ void werteInTeilen(const std::vector<double>& werte, Helferschar& schar, std::si
   Fliessband<Teil> band(2 * helfer + 1, arbeit, helfer, schar);
   messreihe::inTeilen(
       band, werte.size(), kJeTeil,
-      [](Teil& teil, std::size_t von, std::size_t bis) {
-        teil.von = von;
-        teil.bis = bis;
+      [](Teil& teil, Abschnitt abschnitt) {
+        teil.von = abschnitt.von;
+        teil.bis = abschnitt.bis;
       },
       dazu);
 }

@@ -32,10 +32,10 @@ void Liste::schreibe(Ausgabe& aus, std::size_t reihe) {
   inTeilen(
       band, static_cast<std::size_t>(anzahlen[reihe]),
       static_cast<std::size_t>(Listenteil::kZeilen),
-      [this, reihe](Listenteil& teil, std::size_t von, std::size_t bis) {
+      [this, reihe](Listenteil& teil, Abschnitt abschnitt) {
         teil.werte = werte[reihe];
-        teil.von = static_cast<std::int64_t>(von);
-        teil.bis = static_cast<std::int64_t>(bis);
+        teil.von = static_cast<std::int64_t>(abschnitt.von);
+        teil.bis = static_cast<std::int64_t>(abschnitt.bis);
       },
       [&aus](const Listenteil& teil) {
         aus.schreibeDirekt({teil.text.get(), teil.laenge});
