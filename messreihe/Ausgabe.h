@@ -15,6 +15,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "Schreiben.h"
+
 namespace messreihe {
 
 // Room for any int, and for any double with up to 17 significant digits
@@ -205,20 +207,8 @@ class Ausgabe {
   }
 
   void schreibe(const char* zeichen, std::size_t rest) {
-    if (fehlerNummer != 0) {
-      return;
-    }
-    while (rest > 0) {
-      const ssize_t geschrieben = write(datei, zeichen, rest);
-      if (geschrieben < 0 && errno == EINTR) {
-        continue;
-      }
-      if (geschrieben <= 0) {
-        fehlerNummer = geschrieben < 0 ? errno : EIO;
-        break;
-      }
-      zeichen += geschrieben;
-      rest -= static_cast<std::size_t>(geschrieben);
+    if (fehlerNummer == 0) {
+      fehlerNummer = schreibeGanz(datei, zeichen, rest);
     }
   }
 

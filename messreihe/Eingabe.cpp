@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -47,9 +48,27 @@ class Zerleger {
   std::optional<Satzleser> satzleser;
 };
 
+// Room for bytes, left uninitialised: a short input touches only the pages it fills, however
+// large a block may be.
+class Puffer {
+ public:
+  explicit Puffer(std::size_t groesse = 0) { mindestens(groesse); }
+  void mindestens(std::size_t groesse) {
+    if (platz < groesse) {
+      bytes.reset(new char[groesse]);
+      platz = groesse;
+    }
+  }
+  [[nodiscard]] char* data() const { return bytes.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes;
+  std::size_t platz = 0;
+};
+
 // Whole lines of input, and what reading them gave.
 struct Stueck {
-  std::vector<char> text;  // room for what a block left open and the next block
+  Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
   Werte werte;
   bool angenommen = true;
@@ -106,6 +125,8 @@ class ErsteZeile {
   }
 
   [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
+  // A header that has passed the length of a line, with its end still to come.
+  [[nodiscard]] bool zuLang() const { return inhalt.size() > Satzleser::kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
   [[nodiscard]] const std::string& text() const { return inhalt; }
 
@@ -124,6 +145,29 @@ bool wieEinName(const Ablehnung& grund) {
          (erstes == '\\' && grund.anzeige.rfind("\\xc", 0) == 0);  // a letter in UTF-8
 }
 
+// The field that the header names so, from 0, into feld; "" when there is one, else what is
+// wrong: no such name, or two fields of that name, between which only a number can choose.
+std::string findeName(const std::vector<std::string>& namen, const std::string& name,
+                      std::size_t& feld) {
+  const auto gefunden = std::find(namen.begin(), namen.end(), name);
+  if (gefunden == namen.end()) {
+    std::string vorhanden;
+    for (const std::string& vorhandener : namen) {
+      vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
+    }
+    return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
+           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
+  }
+  const auto zweites = std::find(gefunden + 1, namen.end(), name);
+  if (zweites != namen.end()) {
+    return "Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
+           std::to_string(gefunden - namen.begin() + 1) + " und " +
+           std::to_string(zweites - namen.begin() + 1) + "; eine Nummer wählt eine davon";
+  }
+  feld = static_cast<std::size_t>(gefunden - namen.begin());
+  return "";
+}
+
 // What a header line says of the selected columns: the field of each name, and the name of each
 // column, for the messages. "" when it does, else what is wrong.
 std::string loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& wahl) {
@@ -138,16 +182,10 @@ std::string loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spalte
   for (std::size_t i = 0; i < lesart.spalten.size(); ++i) {
     const Spaltenangabe& spalte = lesart.spalten[i];
     if (spalte.nummer == 0) {
-      const auto gefunden = std::find(namen.begin(), namen.end(), spalte.name);
-      if (gefunden == namen.end()) {
-        std::string vorhanden;
-        for (const std::string& name : namen) {
-          vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(name) + "“";
-        }
-        return "keine Spalte „" + sichtbar(spalte.name) + "“ in der Kopfzeile; " +
-               (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
+      std::string falsch = findeName(namen, spalte.name, wahl.felder[i]);
+      if (!falsch.empty()) {
+        return falsch;
       }
-      wahl.felder[i] = static_cast<std::size_t>(gefunden - namen.begin());
     }
     wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
   }
@@ -189,8 +227,9 @@ std::string warum(const Ablehnung& grund, const Lesart& lesart, const Spaltenwah
 class Datei {
  public:
   explicit Datei(const std::string& name)
-      : nummer(name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC)),
-        eigene(name != "-") {}
+      : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
+        eigene(name != "-"),
+        grund(nummer < 0 ? errno : 0) {}
   Datei(const Datei&) = delete;
   Datei& operator=(const Datei&) = delete;
   ~Datei() {
@@ -199,6 +238,18 @@ class Datei {
     }
   }
   [[nodiscard]] bool offen() const { return nummer >= 0; }
+  // Why it could not be opened: errno of the open.
+  [[nodiscard]] int oeffnungsFehler() const { return grund; }
+
+  // open(2), tried again when a signal interrupts it (a FIFO's open waits for its writer).
+  static int oeffne(const std::string& name) {
+    for (;;) {
+      const int geoeffnet = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (geoeffnet >= 0 || errno != EINTR) {
+        return geoeffnet;
+      }
+    }
+  }
 
   // Its size when it is a plain file, else 0.
   [[nodiscard]] std::size_t groesse() const {
@@ -228,6 +279,7 @@ class Datei {
  private:
   int nummer;
   bool eigene;
+  int grund;
 };
 
 // Reads one input in blocks. Whole lines go on the band to be parsed while the next block is
@@ -237,18 +289,18 @@ class Datei {
 // any piece after it is handed on: it may be the header that says where the columns are.
 class DateiLeser {
  public:
+  // helfer: the threads that parse at most; none is worth starting for a file of one piece.
   DateiLeser(const std::string& datei, const Lesart& art,
-             const std::function<void(const Werte&)>& ziel)
-      : name(datei),
-        anzeige(sichtbar(datei)),
+             const std::function<void(const Werte&)>& ziel, std::size_t helfer)
+      : anzeige(sichtbar(datei)),
         lesart(art),
         blockGroesse(std::max<std::size_t>(lesart.blockGroesse, 1)),
         nimm(ziel),
         rest(std::max<std::size_t>(blockGroesse, 3)),  // room for a byte order mark, too
         ersteZeile(lesart.kopf, lesart.spalten.empty() ? '\0' : lesart.felder.trenner),
         band(
-            2 * lesart.faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); },
-            lesart.faeden, lesart.start) {
+            2 * helfer + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, helfer,
+            lesart.start) {
     for (const Spaltenangabe& spalte : lesart.spalten) {  // numbers; names come with the header
       wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : 0);
       wahl.namen.emplace_back(spalte.name);
@@ -256,9 +308,11 @@ class DateiLeser {
   }
 
   // "" when the whole input is values, else the message for the first that is not.
-  std::string lies() {
-    const Datei datei(name);
-    if (!datei.offen() || !ueberspringeBom(datei)) {
+  std::string lies(const Datei& datei) {
+    if (!datei.offen()) {
+      return anzeige + ": " + std::strerror(datei.oeffnungsFehler());
+    }
+    if (!ueberspringeBom(datei)) {
       return anzeige + ": " + std::strerror(errno);
     }
     dateiGroesse = datei.groesse();
@@ -299,6 +353,8 @@ class DateiLeser {
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
+  // Whether the input had a header, which then named the columns.
+  [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
 
  private:
   enum class Gefuellt { Zeilen, Ende, Lesefehler, LangeZeile };
@@ -393,7 +449,7 @@ class DateiLeser {
   // Fills a piece with what the last one left over and reads behind it, so that the block needs
   // no copy, until a line ends in it.
   Gefuellt fuelle(const Datei& datei, Stueck& stueck) {
-    stueck.text.resize(2 * blockGroesse + 3);
+    stueck.text.mindestens(2 * blockGroesse + 3);
     std::copy_n(rest.data(), restLaenge, stueck.text.data());
     stueck.laenge = std::exchange(restLaenge, 0);
     for (;;) {
@@ -428,7 +484,8 @@ class DateiLeser {
     if (amEnde) {
       ersteZeile.ende();
     }
-    return !ersteZeile.gefunden() || !lesart.kopf || nimmKopf();
+    // A header is refused once it is too long, without waiting for an end that may never come.
+    return !lesart.kopf || (!ersteZeile.gefunden() && !ersteZeile.zuLang()) || nimmKopf();
   }
 
   bool nimmKopf() {
@@ -518,12 +575,11 @@ class DateiLeser {
            warum(grund, lesart, wahl, ersteZeileMitInhalt);
   }
 
-  const std::string name;
   const std::string anzeige;  // the name as a message shows it
   const Lesart& lesart;
   const std::size_t blockGroesse;
   const std::function<void(const Werte&)>& nimm;
-  std::vector<char> rest;  // what follows the last line end read
+  Puffer rest;  // what follows the last line end read
   std::size_t restLaenge = 0;
   std::size_t zeilenVorher = 0;  // line ends before the next piece to take back
   std::size_t dateiGroesse = 0;  // of a plain file
@@ -533,6 +589,114 @@ class DateiLeser {
   ErsteZeile ersteZeile;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
   Fliessband<Stueck> band;
+};
+
+// A plain file that is one piece at most: it gains nothing from helpers of its own, so such
+// files are read whole on helpers side by side, and their values put back in input order. Many
+// small files then cost what their bytes cost.
+struct KleineDatei {
+  const std::string* name = nullptr;
+  Werte werte;
+  Spaltenwahl wahl;
+  bool hatteKopf = false;
+  std::string meldung;
+};
+
+bool istKlein(const std::string& name, std::size_t blockGroesse) {
+  struct stat daten {};
+  return name != "-" && stat(name.c_str(), &daten) == 0 && S_ISREG(daten.st_mode) &&
+         daten.st_size > 0 && static_cast<std::size_t>(daten.st_size) <= blockGroesse;
+}
+
+// Reads the inputs one after the other, each as a DateiLeser; erste, if given, gets the columns
+// as the first input with a header names them.
+class Eingaben {
+ public:
+  Eingaben(const Lesart& art, const std::function<void(const Werte&)>& ziel, Spaltenwahl* wahl)
+      : lesart(art),
+        fuerKleine(ohneSchaetzung(art)),
+        nimm(ziel),
+        erste(wahl),
+        kleinBand(
+            2 * art.faeden + 1, [this](KleineDatei& datei) { liesKlein(datei); }, art.faeden,
+            art.start) {}
+
+  std::string eine(const std::string& name) {
+    const Datei datei(name);
+    DateiLeser leser(name, lesart, nimm, lesart.faeden);
+    std::string meldung = leser.lies(datei);
+    merke(leser.spalten(), leser.hatteKopf());
+    return meldung;
+  }
+
+  // Inputs that are small plain files, one after the other.
+  struct Folge {
+    const std::string* von;
+    const std::string* bis;
+  };
+
+  std::string kleine(Folge folge) {
+    std::string meldung;
+    const auto nimmDatei = [&](const KleineDatei& datei) {
+      merke(datei.wahl, datei.hatteKopf);
+      std::size_t anzahl = 0;
+      for (const std::vector<double>& spalte : datei.werte) {
+        anzahl = std::max(anzahl, spalte.size());
+      }
+      if (lesart.erwarte) {
+        lesart.erwarte(anzahl);
+      }
+      nimm(datei.werte);
+      meldung = datei.meldung;
+      return meldung.empty();
+    };
+    for (const std::string* name = folge.von; name != folge.bis; ++name) {
+      if (kleinBand.voll() && !kleinBand.nimmAeltestes(nimmDatei)) {
+        return meldung;
+      }
+      kleinBand.naechstes().name = name;
+      kleinBand.gib();
+    }
+    kleinBand.nimmAlle(nimmDatei);
+    return meldung;
+  }
+
+ private:
+  // On a helper, the series cannot be told what to expect; the count is exact once read.
+  static Lesart ohneSchaetzung(const Lesart& art) {
+    Lesart kopie = art;
+    kopie.erwarte = nullptr;
+    return kopie;
+  }
+
+  void liesKlein(KleineDatei& datei) const {
+    datei.werte.assign(std::max<std::size_t>(lesart.spalten.size(), 1), {});
+    const std::function<void(const Werte&)> sammle = [&datei](const Werte& werte) {
+      for (std::size_t k = 0; k < werte.size(); ++k) {
+        datei.werte[k].insert(datei.werte[k].end(), werte[k].begin(), werte[k].end());
+      }
+    };
+    const Datei offen(*datei.name);
+    DateiLeser leser(*datei.name, fuerKleine, sammle, 0);
+    datei.meldung = leser.lies(offen);
+    datei.wahl = leser.spalten();
+    datei.hatteKopf = leser.hatteKopf();
+  }
+
+  // An input without a header (empty, or comments only) names no column; a later one may.
+  void merke(const Spaltenwahl& wahl, bool hatteKopf) {
+    if (erste != nullptr && !benannt) {
+      *erste = wahl;
+      benannt = hatteKopf;
+    }
+  }
+
+  const Lesart& lesart;
+  const Lesart fuerKleine;
+  const std::function<void(const Werte&)>& nimm;
+  Spaltenwahl* erste;
+  bool benannt = false;  // erste holds what a header said
+  Fliessband<KleineDatei> kleinBand;
 };
 
 }  // namespace
@@ -547,11 +711,19 @@ std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
 
 std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
                          const std::function<void(const Werte&)>& nimm, Spaltenwahl* erste) {
-  for (std::size_t i = 0; i < dateien.size(); ++i) {
-    DateiLeser leser(dateien[i], lesart, nimm);
-    std::string meldung = leser.lies();
-    if (i == 0 && erste != nullptr) {
-      *erste = leser.spalten();
+  Eingaben eingaben(lesart, nimm, erste);
+  for (std::size_t i = 0; i < dateien.size();) {
+    std::size_t ende = i;  // the small plain files from i on
+    while (ende < dateien.size() && istKlein(dateien[ende], lesart.blockGroesse)) {
+      ++ende;
+    }
+    std::string meldung;
+    if (ende > i) {
+      meldung = eingaben.kleine({&dateien[i], dateien.data() + ende});
+      i = ende;
+    } else {
+      meldung = eingaben.eine(dateien[i]);
+      ++i;
     }
     if (!meldung.empty()) {
       return meldung;

@@ -36,7 +36,8 @@ struct Lesart {
 // lesart.blockGroesse bytes, and hands the values to nimm in input order, a batch at a time.
 // Returns "" when every input was read and every token is a value, else the message for the first
 // that is not (without the program's name). A UTF-8 byte order mark at an input's start is
-// skipped. erste, if given, gets the selected columns as the first input has them.
+// skipped. erste, if given, gets the selected columns as the first input with a header (with
+// lesart.kopf), or else the first input, has them.
 //
 // Parsing runs on up to lesart.faeden helper threads: a piece of input that starts after a line
 // end starts with nothing open, so whole lines can be read apart from each other and their values

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -34,6 +35,7 @@
 #include "Fliessband.h"
 #include "Histogramm.h"
 #include "Leser.h"
+#include "Schreiben.h"
 
 namespace {
 
@@ -71,16 +73,7 @@ constexpr const char* kAufruf =
 
 // Writes text to an unbuffered descriptor; a diagnostic has nowhere to report its own failure.
 void schreibeAlles(int datei, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(datei, text.data(), text.size());
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
+  static_cast<void>(messreihe::schreibeGanz(datei, text.data(), text.size()));
 }
 
 // One line on standard error, in one write so that another writer cannot split it. It allocates
@@ -94,7 +87,8 @@ void melde(std::string_view text, std::string_view grund = {}) {
     // writev only reads through the pointer; iovec is shared with readv, hence not const.
     teile[anzahl++] = {const_cast<char*>(teil.data()), teil.size()};
   }
-  while (writev(STDERR_FILENO, teile.data(), static_cast<int>(anzahl)) < 0 && errno == EINTR) {
+  while (writev(STDERR_FILENO, teile.data(), static_cast<int>(anzahl)) < 0 &&
+         messreihe::schreibeNochmal(STDERR_FILENO)) {
   }
 }
 
@@ -161,12 +155,33 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+// Why a separator would split numbers, which are written with it, silently; "" when it does not.
+std::string trennerInZahlen(char trenner, bool dezimalkomma) {
+  if (trenner >= '0' && trenner <= '9') {
+    return "Zahlen werden mit Ziffern geschrieben";
+  }
+  if (trenner == '+' || trenner == '-') {
+    return "Zahlen werden mit Vorzeichen geschrieben";
+  }
+  if (trenner == 'e' || trenner == 'E') {
+    return "Zahlen werden mit Exponent geschrieben (1e-3, 6.02E23)";
+  }
+  if (trenner == '.' && !dezimalkomma) {
+    return "Zahlen werden mit Dezimalpunkt geschrieben (mit --dezimalkomma ist er frei)";
+  }
+  return "";
+}
+
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const messreihe::Lesart& lesart = optionen.lesart;
   if (lesart.spalten.empty() && (optionen.trennerGesetzt || lesart.luecken)) {
     return std::string(optionen.trennerGesetzt ? "--trenner" : "--luecken") +
            " gilt nur mit --spalte";
+  }
+  if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
+      !grund.empty()) {
+    return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
   if (lesart.dezimalkomma && lesart.felder.trenner == ',') {
     return "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
@@ -293,11 +308,18 @@ class Reihe : public MesswerteA {
  public:
   const std::vector<double>& alleWerte() { return *werte; }
 
-  // Room for that many more values at once. A store grown value by value touches twice the
-  // memory it ends with, and fresh memory is what a long run waits for most.
-  void erwarte(std::size_t mehr) {
-    if (werte->size() + mehr > werte->capacity()) {
-      werte->reserve(werte->size() + mehr);
+  // Room for about that many more values at once. A store grown value by value touches twice
+  // the memory it ends with, and fresh memory is what a long run waits for most. The count is a
+  // guess, so room that cannot be had is no fault: the store then grows as values come. Room is
+  // at least doubled, so that many small guesses (many files) still grow it geometrically.
+  void erwarte(std::size_t mehr) noexcept {
+    const std::size_t noetig = werte->size() + mehr;
+    if (noetig <= werte->capacity()) {
+      return;
+    }
+    try {
+      werte->reserve(std::max(noetig, 2 * werte->capacity()));
+    } catch (const std::exception&) {  // std::bad_alloc, or std::length_error past max_size()
     }
   }
 };
@@ -458,6 +480,25 @@ struct Bericht {
   std::string histogramm;
 };
 
+// Whether the sum of squared deviations behind the spread fell below the normal range of double
+// while some deviation is not zero: its squares then lost digits, or all of them, and the spread
+// would be a wrong figure. Only a spread below the square root of that range can come from such
+// a sum, so the values are looked at again only then.
+bool unterlaeuft(const std::vector<double>& werte, const Bericht& bericht) {
+  const double kleinste = std::numeric_limits<double>::min();
+  if (bericht.streuung >= std::sqrt(kleinste)) {
+    return false;
+  }
+  double summe = 0;
+  bool abweichung = false;
+  for (const double wert : werte) {
+    const double differenz = wert - bericht.mittelwert;
+    summe += differenz * differenz;
+    abweichung = abweichung || differenz != 0;
+  }
+  return abweichung && summe < kleinste;
+}
+
 // The checks of one series; "" when its report can be written.
 std::string pruefe(Reihe& reihe, const std::string& spalte, Bericht& bericht) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
@@ -475,6 +516,11 @@ std::string pruefe(Reihe& reihe, const std::string& spalte, Bericht& bericht) {
     return vorne +
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
+  }
+  if (unterlaeuft(reihe.alleWerte(), bericht)) {
+    return vorne +
+           "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
+           "Wertebereich von double";
   }
   return "";
 }

@@ -91,6 +91,20 @@ TEST(Messreihe, WritesTheReportForEachFormOfInput) {
        "Mittelwert der Messwerte: 462081\nStreuung der Messwerte: 203516\n",
        "",
        0},
+      // Deviations of 1e-150 square to 1e-300, still normal: sqrt(2e-300) / 2. Equal values have
+      // no deviation, however small they are.
+      {"a tiny spread",
+       {"-k"},
+       "1e-150 3e-150",
+       "AnzahlA=2\nMittelwert der Messwerte: 2e-150\nStreuung der Messwerte: 7.07107e-151\n",
+       "",
+       0},
+      {"the smallest values, equal",
+       {"-k"},
+       "5e-324 5e-324",
+       "AnzahlA=2\nMittelwert der Messwerte: 4.94066e-324\nStreuung der Messwerte: 0\n",
+       "",
+       0},
   };
   for (const Fall& fall : faelle) {
     pruefe(fall);
@@ -142,6 +156,10 @@ TEST(Messreihe, GivesTheSystemsReasonsInTheUsersLanguage) {
   EXPECT_EQ(bericht.ausgabe, kKurz);
   EXPECT_TRUE(endeteMit(bericht, 0));
 }
+
+const std::string kUnterlauf =
+    "messreihe: Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den "
+    "normalen Wertebereich von double\n";
 
 TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
@@ -198,6 +216,10 @@ TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
        "messreihe: Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den "
        "Wertebereich von double\n",
        1},
+      // Squared deviations of 1e-200 and 5e-161 fall below the normal range of double: the
+      // spread would print as 0, or with wrong digits (exact: 7.07107e-201, 3.53553e-161).
+      {"a spread whose squares underflow", {"-k"}, "1e-200 3e-200", "", kUnterlauf, 1},
+      {"a spread whose squares lose digits", {"-k"}, "1e-160 2e-160", "", kUnterlauf, 1},
       {"a missing file",
        {"/nonexistent/werte.txt"},
        "",
@@ -312,6 +334,49 @@ TEST(Messreihe, RefusesAWrongNumberOfClasses) {
   EXPECT_TRUE(endeteMit(tausend, 0));
 }
 
+// Small files are read side by side; their values and their first fault still come in the
+// order given. 1 to 100, one value a file: mean 50.5, spread sqrt(n (n^2 - 1) / 12) / n.
+TEST(Messreihe, ReadsManySmallFilesInTheOrderGiven) {
+  const Ordner ordner;
+  std::vector<std::string> dateien;
+  for (int i = 1; i <= 100; ++i) {
+    dateien.push_back(ordner.datei("w" + std::to_string(i), std::to_string(i).c_str()));
+  }
+  const Lauf lauf = laufe(dateien);
+  EXPECT_EQ(lauf.ausgabe.substr(0, 32), "AnzahlA=100\nWertA Nr.0: 1\nWertA ");
+  EXPECT_NE(lauf.ausgabe.find("WertA Nr.99: 100\nMittelwert der Messwerte: 50.5\n"
+                              "Streuung der Messwerte: 2.88661\n"),
+            std::string::npos);
+  std::vector<std::string> fehlerhaft = dateien;
+  fehlerhaft[40] = ordner.datei("falsch", "1\nzwei\n");
+  fehlerhaft[70] = ordner.pfad + "/fehlt";
+  pruefe({"the first fault in the order given", fehlerhaft, "", "",
+          "messreihe: " + fehlerhaft[40] + ":2: kein Messwert: „zwei“\n", 1});
+  std::swap(fehlerhaft[40], fehlerhaft[70]);
+  pruefe({"a missing file before a bad one", fehlerhaft, "", "",
+          "messreihe: " + fehlerhaft[40] + ": " + std::strerror(ENOENT) + "\n", 1});
+}
+
+// Headings name each column as the first input with a header has it, though inputs without one
+// (empty, comments only, an empty standard input) come before it.
+TEST(Messreihe, NamesTheColumnsAsTheFirstHeaderHasThem) {
+  const Ordner ordner;
+  const std::string leer = ordner.datei("leer.csv", "");
+  const std::string kommentar = ordner.datei("kommentar.csv", "# noch nichts\n");
+  const std::string abc = ordner.datei("abc.csv", "a;b;c\n1;2;3\n4;5;6\n");
+  const std::string bericht =
+      "Spalte 3: c\nAnzahlA=2\nMittelwert der Messwerte: 4.5\nStreuung der Messwerte: 1.06066\n"
+      "\nSpalte 2: b\nAnzahlA=2\nMittelwert der Messwerte: 3.5\nStreuung der Messwerte: "
+      "1.06066\n";
+  for (const std::vector<std::string>& vorher :
+       {std::vector<std::string>{leer}, {kommentar}, {"-"}, {leer, kommentar}}) {
+    std::vector<std::string> argumente = {"-k", "-K", "-s", "c,b"};
+    argumente.insert(argumente.end(), vorher.begin(), vorher.end());
+    argumente.push_back(abc);
+    pruefe({vorher[0].c_str(), argumente, "", bericht, "", 0});
+  }
+}
+
 TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
   const Ordner ordner;
   const std::string erste = ordner.datei("erste.txt", "1 7");
@@ -414,6 +479,19 @@ TEST(Messreihe, RefusesAnEndlessNumberAtItsHundredAndFirstByte) {
   EXPECT_LT(geschrieben, kGrenze);
 }
 
+// A header line is bounded as every line is: one that never ends is refused at once, whether
+// columns are read or not (without columns it was once read for ever).
+TEST(Messreihe, RefusesAnEndlessHeaderAtOnce) {
+  const std::vector<std::string> faelle[] = {{"-K", "/dev/zero"},
+                                             {"-K", "-k", "/dev/zero"},
+                                             {"-K", "-d", "/dev/zero"},
+                                             {"-K", "-s", "1", "/dev/zero"}};
+  for (const std::vector<std::string>& argumente : faelle) {
+    pruefe({argumente[1].c_str(), argumente, "", "",
+            "messreihe: /dev/zero:1: die Kopfzeile ist länger als 1 MiB\n", 1});
+  }
+}
+
 // A shell may pass on a non-blocking standard input; an empty read then is no error.
 TEST(Messreihe, WaitsForANonBlockingStandardInput) {
   Start start;
@@ -422,6 +500,28 @@ TEST(Messreihe, WaitsForANonBlockingStandardInput) {
   start.daten = "1 7\n3.2 1.5\n";
   const Lauf lauf = starte(kProgramm, start);
   EXPECT_EQ(lauf.ausgabe, kKurz);
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+}
+
+// A terminal left non-blocking, or such a pipe, fills up while the report is written: the
+// writer waits for room rather than stop with EAGAIN after a part.
+TEST(Messreihe, WaitsForANonBlockingStandardOutput) {
+  constexpr int kAnzahl = 20000;  // a listing larger than a pipe holds
+  std::string eingabe;
+  std::string bericht = "AnzahlA=" + std::to_string(kAnzahl) + "\n";
+  for (int i = 1; i <= kAnzahl; ++i) {
+    eingabe += std::to_string(i) + "\n";
+    bericht += "WertA Nr." + std::to_string(i - 1) + ": " + std::to_string(i) + "\n";
+  }
+  // 1 to n: mean (n + 1) / 2, spread sqrt(n (n^2 - 1) / 12) / n = 40.8248 for n = 20000.
+  bericht += "Mittelwert der Messwerte: 10000.5\nStreuung der Messwerte: 40.8248\n";
+  Start start;
+  start.eingabe = Eingabe::Daten;
+  start.daten = eingabe;
+  start.ausgabe = Ausgabe::NichtBlockierend;
+  const Lauf lauf = starte(kProgramm, start);
+  EXPECT_TRUE(lauf.ausgabe == bericht) << lauf.ausgabe.size() << " bytes, not " << bericht.size();
   EXPECT_EQ(lauf.fehler, "");
   EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }
@@ -674,6 +774,14 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
        "",
        "messreihe: keine Messwerte in Spalte 2\n",
        1},
+      // Which of two columns a name means cannot be guessed.
+      {"a name the header has twice",
+       {"-K", "-s", "T"},
+       "T;p;T\n1;2;3\n",
+       "",
+       m + "1: Spalte „T“ steht zweimal in der Kopfzeile, als Spalte 1 und 3; eine Nummer wählt "
+           "eine davon\n",
+       1},
       {"a byte order mark inside is a byte",
        {"-k"},
        "1\n\xef\xbb\xbf"
@@ -685,6 +793,39 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
   for (const Fall& fall : faelle) {
     pruefe(fall);
   }
+}
+
+// A separator that numbers are written with would split them silently: 1.5.2.5 split at '.'
+// reads as 1.
+TEST(Messreihe, RefusesASeparatorThatNumbersAreWrittenWith) {
+  const struct {
+    const char* trenner;
+    const char* grund;
+  } faelle[] = {
+      {".", "Zahlen werden mit Dezimalpunkt geschrieben (mit --dezimalkomma ist er frei)"},
+      {"e", "Zahlen werden mit Exponent geschrieben (1e-3, 6.02E23)"},
+      {"E", "Zahlen werden mit Exponent geschrieben (1e-3, 6.02E23)"},
+      {"-", "Zahlen werden mit Vorzeichen geschrieben"},
+      {"+", "Zahlen werden mit Vorzeichen geschrieben"},
+      {"0", "Zahlen werden mit Ziffern geschrieben"},
+      {"7", "Zahlen werden mit Ziffern geschrieben"},
+  };
+  for (const auto& fall : faelle) {
+    pruefe({fall.trenner,
+            {"-t", fall.trenner, "-s", "1"},
+            "1.5.2.5\n",
+            "",
+            std::string("messreihe: ungültiger Trenner „") + fall.trenner + "“: " + fall.grund +
+                "\n" + kHinweis,
+            2});
+  }
+  // With the decimal comma, a point is free to separate fields.
+  pruefe({"-t . with -d",
+          {"-d", "-k", "-t", ".", "-s", "2"},
+          "a.1\nb.7\nc.3,2\nd.1,5\n",
+          kKurz,
+          "",
+          0});
 }
 
 TEST(Messreihe, RefusesOptionsThatDoNotFit) {
