@@ -36,7 +36,7 @@ man -w messreihe messwerte
 echo "-- the consumer against /usr, with find_package and with pkg-config"
 cmake -S tests/consumer -B "$work/consumer" -G Ninja >/dev/null
 cmake --build "$work/consumer" >/dev/null
-expected=$'Mittelwert: 5\nStreuung: 0.707107'
+expected=$'Anzahl: 8\nMittelwert: 5\nStreuung: 0.707107'
 [ "$("$work/consumer/consumer")" = "$expected" ]
 grep -qx /usr/share/cmake/Messwerte "$work/consumer/messwerte-found.txt"
 # shellcheck disable=SC2046 # the flags are words
