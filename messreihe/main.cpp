@@ -275,7 +275,7 @@ std::string falscheLangeOption(int antwort, std::string_view geschrieben) {
 
 // The option getopt did not take, as the user wrote it. naechstes is where getopt began to look
 // for it: an element before that, or a file it skipped, is not the one.
-std::string falscheOption(int option, int naechstes, char** argv) {
+std::string falscheOption(int option, char** argv, int naechstes) {
   const std::string_view zuletzt = argv[optind - 1];
   if (optind - 1 >= naechstes && zuletzt.rfind("--", 0) == 0) {
     return falscheLangeOption(option, zuletzt);
@@ -329,7 +329,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
         }
         break;
       default:
-        fehler = falscheOption(option, naechstes, argv);
+        fehler = falscheOption(option, argv, naechstes);
         break;
     }
     if (!fehler.empty()) {

@@ -372,11 +372,11 @@ TEST(Messreihe, TakesOptionsAnywhereUntilTwoDashes) {
   // A file whose name begins with -, named as it is in its folder.
   static_cast<void>(ordner.datei("-werte.txt", "1 7 3.2 1.5"));
   start.umgebung = {"LC_ALL=C"};
-  start.argumente = {"-c", "cd \"$1\" && exec \"$2\" -- -werte.txt --kurz", "sh", ordner.pfad,
+  start.argumente = {"-c", R"(cd "$1" && exec "$2" -- -werte.txt --kurz)", "sh", ordner.pfad,
                      kProgramm};
   const Lauf strich = starte("/bin/sh", start);
   EXPECT_EQ(strich.fehler, "messreihe: --kurz" + fehlt);
-  start.argumente[1] = "cd \"$1\" && exec \"$2\" -k -- -werte.txt";
+  start.argumente[1] = R"(cd "$1" && exec "$2" -k -- -werte.txt)";
   const Lauf gelesen = starte("/bin/sh", start);
   EXPECT_EQ(gelesen.ausgabe, kKurz);
   EXPECT_TRUE(endeteMit(gelesen, 0)) << gelesen.fehler;
