@@ -52,6 +52,7 @@ g++ -std=c++17 $(pkg-config --cflags messwerte) tests/consumer/main.cpp -o "$wor
 echo "-- apt-get purge"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y messwerte libmesswerte-dev
 for path in /usr/bin/messwerte /usr/bin/messreihe /usr/include/messwerte /usr/share/cmake/Messwerte \
+  /usr/share/man/de/man1/messreihe.1.gz /usr/share/man/man1/messreihe.1.gz \
   /usr/share/doc/messwerte /usr/share/doc/libmesswerte-dev; do
   [ ! -e "$path" ] || { echo "left behind: $path" >&2; exit 1; }
 done
