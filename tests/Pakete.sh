@@ -54,6 +54,6 @@ echo "-- apt-get purge"
 for path in /usr/bin/messwerte /usr/bin/messreihe /usr/include/messwerte /usr/share/cmake/Messwerte \
   /usr/share/man/de/man1/messreihe.1.gz /usr/share/man/man1/messreihe.1.gz \
   /usr/share/doc/messwerte /usr/share/doc/libmesswerte-dev; do
-  [ ! -e "$path" ] || { echo "left behind: $path" >&2; exit 1; }
+  [ ! -e "$path" ] && [ ! -L "$path" ] || { echo "left behind: $path" >&2; exit 1; }
 done
 echo "-- the packages went in and out cleanly"
