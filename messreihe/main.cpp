@@ -226,6 +226,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
   return fehler;
 }
 
+// The long options, for getopt_long and for the messages on a wrong one.
 constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
                                      {"dezimalkomma", no_argument, nullptr, 'd'},
                                      {"spalte", required_argument, nullptr, 's'},
