@@ -41,12 +41,13 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: messreihe [OPTION]... [DATEI]...\n"
-    "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren Mittelwert und\n"
-    "ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die Standardeingabe.\n"
+    "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren\n"
+    "Mittelwert und ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die\n"
+    "Standardeingabe. Optionen dürfen überall stehen; nach -- ist alles eine DATEI.\n"
     "\n"
-    "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; "
-    "# leitet einen Kommentar bis zum Zeilenende ein.\n"
-    "Mit --spalte ist jede Zeile ein Datensatz aus Feldern, und gelesen werden die gewählten.\n"
+    "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; # leitet einen\n"
+    "Kommentar bis zum Zeilenende ein. Mit --spalte ist jede Zeile ein Datensatz\n"
+    "aus Feldern, und gelesen werden die gewählten.\n"
     "\n"
     "  -k, --kurz            nur Anzahl, Mittelwert und Streuung, ohne die Werte\n"
     "  -d, --dezimalkomma    „,“ statt „.“ als "
@@ -55,8 +56,8 @@ constexpr const char* kAufruf =
     "                        --kopf, ein Name aus der Kopfzeile; mehrmals oder als\n"
     "                        Liste (2,3) für einen Bericht je Spalte\n"
     "  -t, --trenner=ZEICHEN mit --spalte: ZEICHEN trennt die Felder („;“, „,“, „|“,\n"
-    "                        \\t für den Tabulator); ohne trennen Folgen von Leerzeichen\n"
-    "                        und Tabulatoren oder ein „;“\n"
+    "                        \\t für den Tabulator); ohne trennen Folgen von\n"
+    "                        Leerzeichen und Tabulatoren oder ein „;“\n"
     "  -K, --kopf            die erste Zeile jeder Eingabe, die nicht leer und kein\n"
     "                        Kommentar ist, nennt die Spalten und ist kein Datensatz\n"
     "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
@@ -64,12 +65,20 @@ constexpr const char* kAufruf =
     "      --histogramm[=KLASSEN]\n"
     "                        nach dem Bericht ein Histogramm der Werte in KLASSEN\n"
     "                        gleich breiten Klassen (1 bis 1000; ohne KLASSEN nach\n"
-    "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal, sonst\n"
-    "                        COLUMNS, sonst 80 Spalten\n"
+    "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal,\n"
+    "                        sonst COLUMNS, sonst 80 Spalten\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen und beenden\n"
     "      --version         die Version zeigen und beenden\n"
     "\n"
     "Status: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
+
+// GNU's form: name and version, copyright, licence, no warranty.
+constexpr const char* kVersion =
+    "messreihe " MESSREIHE_VERSION "\n" MESSREIHE_COPYRIGHT
+    "\n"
+    "Lizenz MIT: <https://opensource.org/license/mit>\n"
+    "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
 
 // Writes text to an unbuffered descriptor; a diagnostic has nowhere to report its own failure.
 void schreibeAlles(int datei, std::string_view text) {
@@ -196,6 +205,9 @@ std::string pruefeZusammen(const Optionen& optionen) {
   return "";
 }
 
+// "1 bis 17", for the numbers leseZahl takes.
+std::string bereich(int hoechstens) { return "1 bis " + std::to_string(hoechstens); }
+
 // An option that takes an argument; the message when the argument does not do.
 std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
   const std::string_view argument = gegeben != nullptr ? gegeben : "";
@@ -214,7 +226,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case 'p':
       if (!leseZahl(argument, kHoechstensStellen, optionen.stellen)) {
         fehler = "ungültige Anzahl der Stellen „" + messreihe::sichtbar(argument) +
-                 "“: erlaubt sind 1 bis 17";
+                 "“: erlaubt sind " + bereich(kHoechstensStellen);
       }
       break;
     default:  // --histogramm, whose argument may be left out
@@ -222,39 +234,80 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       if (gegeben != nullptr &&
           !leseZahl(argument, messreihe::Histogramm::kHoechstensKlassen, optionen.klassen)) {
         fehler = "ungültige Anzahl der Klassen „" + messreihe::sichtbar(argument) +
-                 "“: erlaubt sind 1 bis 1000";
+                 "“: erlaubt sind " + bereich(messreihe::Histogramm::kHoechstensKlassen);
       }
       break;
   }
   return fehler;
 }
 
-// The option getopt did not take, as the user wrote it.
-std::string falscheOption(int option, char** argv) {
+// The long options, for getopt_long and for the messages on a wrong one.
+constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
+                                     {"dezimalkomma", no_argument, nullptr, 'd'},
+                                     {"spalte", required_argument, nullptr, 's'},
+                                     {"trenner", required_argument, nullptr, 't'},
+                                     {"kopf", no_argument, nullptr, 'K'},
+                                     {"luecken", no_argument, nullptr, 'l'},
+                                     {"stellen", required_argument, nullptr, 'p'},
+                                     {"hilfe", no_argument, nullptr, 'h'},
+                                     {"help", no_argument, nullptr, 'h'},
+                                     {"histogramm", optional_argument, nullptr, kHistogrammOption},
+                                     {"version", no_argument, nullptr, kVersionOption},
+                                     {nullptr, 0, nullptr, 0}};
+
+// What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
+// tells an ambiguous abbreviation from an unknown name only in its English messages, so the
+// table decides: the option of that name, else every one it abbreviates.
+std::string falscheLangeOption(int antwort, std::string_view geschrieben) {
+  const std::string_view name = geschrieben.substr(2, geschrieben.find('=') - 2);
+  std::vector<const option*> kandidaten;
+  for (const option& lang : kLangeOptionen) {
+    if (lang.name != nullptr && std::string_view(lang.name).rfind(name, 0) == 0) {
+      if (lang.name == name) {
+        kandidaten = {&lang};
+        break;
+      }
+      kandidaten.push_back(&lang);
+    }
+  }
+  const auto anders = [&kandidaten](const option* lang) {
+    return lang->val != kandidaten.front()->val;
+  };
+  if (kandidaten.empty()) {
+    return "ungültige Option „" + messreihe::sichtbar(geschrieben) + "“";
+  }
+  if (std::any_of(kandidaten.begin(), kandidaten.end(), anders)) {
+    std::string text = "Option „--" + messreihe::sichtbar(name) + "“ ist mehrdeutig: ";
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+      text += i == 0 ? "" : i + 1 < kandidaten.size() ? ", " : " oder ";
+      text += std::string("„--") + kandidaten[i]->name + "“";
+    }
+    return text;
+  }
+  const std::string voll = std::string("„--") + kandidaten.front()->name + "“";
+  return antwort == ':' ? "Option " + voll + " braucht ein Argument"
+                        : "Option " + voll + " erlaubt kein Argument";
+}
+
+// The option getopt did not take, as the user wrote it. naechstes is where getopt began to look
+// for it: an element before that, or a file it skipped, is not the one.
+std::string falscheOption(int option, char** argv, int naechstes) {
   const std::string_view zuletzt = argv[optind - 1];
-  const std::string falsch = optopt != 0 && zuletzt.rfind("--", 0) != 0
-                                 ? std::string{'-', static_cast<char>(optopt)}
-                                 : std::string(zuletzt);
+  if (optind - 1 >= naechstes && zuletzt.rfind("--", 0) == 0) {
+    return falscheLangeOption(option, zuletzt);
+  }
+  const std::string falsch{'-', static_cast<char>(optopt)};
   return option == ':' ? "Option „" + messreihe::sichtbar(falsch) + "“ braucht ein Argument"
                        : "ungültige Option „" + messreihe::sichtbar(falsch) + "“";
 }
 
+// Options anywhere until --, as getopt_long permutes them; under POSIXLY_CORRECT up to the
+// first file, as GNU programs have it.
 Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
-  static const option kLang[] = {{"kurz", no_argument, nullptr, 'k'},
-                                 {"dezimalkomma", no_argument, nullptr, 'd'},
-                                 {"spalte", required_argument, nullptr, 's'},
-                                 {"trenner", required_argument, nullptr, 't'},
-                                 {"kopf", no_argument, nullptr, 'K'},
-                                 {"luecken", no_argument, nullptr, 'l'},
-                                 {"stellen", required_argument, nullptr, 'p'},
-                                 {"hilfe", no_argument, nullptr, 'h'},
-                                 {"help", no_argument, nullptr, 'h'},
-                                 {"histogramm", optional_argument, nullptr, kHistogrammOption},
-                                 {"version", no_argument, nullptr, kVersionOption},
-                                 {nullptr, 0, nullptr, 0}};
   opterr = 0;  // getopt's own messages are English; the program writes its own
   for (;;) {
-    const int option = getopt_long(argc, argv, "+:kds:t:Klp:h", kLang, nullptr);
+    const int naechstes = optind;
+    const int option = getopt_long(argc, argv, ":kds:t:Klp:h", kLangeOptionen, nullptr);
     std::string fehler;
     switch (option) {
       case -1:
@@ -292,7 +345,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
         }
         break;
       default:
-        fehler = falscheOption(option, argv);
+        fehler = falscheOption(option, argv, naechstes);
         break;
     }
     if (!fehler.empty()) {
@@ -634,7 +687,7 @@ int main(int argc, char** argv) {
       case Befehl::Hilfe:
         return gibAus(kAufruf);
       case Befehl::Version:
-        return gibAus("messreihe " MESSREIHE_VERSION "\n");
+        return gibAus(kVersion);
       case Befehl::Falsch:
         schreibeAlles(STDERR_FILENO, "„messreihe --hilfe“ gibt weitere Informationen.\n");
         return 2;
