@@ -302,7 +302,7 @@ class DateiLeser {
             2 * helfer + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, helfer,
             lesart.start) {
     for (const Spaltenangabe& spalte : lesart.spalten) {  // numbers; names come with the header
-      wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : 0);
+      wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
       wahl.namen.emplace_back(spalte.name);
     }
   }
@@ -702,6 +702,9 @@ class Eingaben {
 }  // namespace
 
 std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
+  if (wahl.felder[spalte] == Spaltenwahl::kUngenannt) {
+    return "Spalte „" + sichtbar(wahl.namen[spalte]) + "“";
+  }
   std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
   if (!wahl.namen[spalte].empty()) {
     text += " („" + sichtbar(wahl.namen[spalte]) + "“)";

@@ -519,6 +519,13 @@ TEST(Messreihe, NamesTheColumnsAsTheFirstHeaderHasThem) {
     argumente.push_back(abc);
     pruefe({vorher[0].c_str(), argumente, "", bericht, "", 0});
   }
+  // Where no input has a header, a name has no number to be shown with.
+  pruefe({"no header anywhere",
+          {"-K", "-s", "c,2", leer, kommentar},
+          "",
+          "",
+          "messreihe: keine Messwerte in Spalte „c“\n",
+          1});
 }
 
 TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
