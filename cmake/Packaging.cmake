@@ -28,21 +28,26 @@ file(
 # is installed beside it.
 file(STRINGS CHANGELOG.md versions REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
 set(changelog "")
-set(hour 23)  # versions of one day get apart by an hour each, newest first
+# The newest entry is dated at the start of its day, each older one an hour before the one after
+# it, so that versions of one day stay in order and no stamp lies in the future on the day of a
+# release: files dated later than the clock make every build that depends on them stale for ever.
+set(older 0)
 set(epoch "")
 foreach(heading IN LISTS versions)
   string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" parts "${heading}")
   list(GET parts 0 version)
   list(GET parts 1 day)
-  execute_process(COMMAND date -u -R -d "${day} ${hour}:00" OUTPUT_VARIABLE date
+  execute_process(COMMAND date -u -d "${day}" +%s OUTPUT_VARIABLE midnight
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  math(EXPR stamp "${midnight} - 3600 * ${older}")
+  execute_process(COMMAND date -u -R -d "@${stamp}" OUTPUT_VARIABLE date
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(epoch STREQUAL "")
     # Every time stamp in the packages is the newest entry's, as dpkg-buildpackage has it, so
     # two builds of one source give the same bytes.
-    execute_process(COMMAND date -u -d "${day} ${hour}:00" +%s OUTPUT_VARIABLE epoch
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(epoch ${stamp})
   endif()
-  math(EXPR hour "${hour} - 1")
+  math(EXPR older "${older} + 1")
   string(APPEND changelog "messwerte (${version}) unstable; urgency=medium\n\n"
          "  * Release ${version}; CHANGELOG.md in this folder says what it brought.\n\n"
          " -- ${maintainer}  ${date}\n\n")

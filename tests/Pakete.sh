@@ -11,7 +11,17 @@ debs=$(realpath "$1")
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A failed run takes the packages out again, so that the next run finds the machine as this one
+# did and installs its own packages, not finds an older build of the same version in place.
+aufraeumen() {
+  local status=$?
+  rm -rf "$work"
+  if [ "$status" -ne 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y messwerte libmesswerte-dev \
+      >/dev/null 2>&1 || true
+  fi
+}
+trap aufraeumen EXIT
 
 echo "-- lintian"
 # No error or warning. The info tags it shows are known, each for a reason:
