@@ -28,10 +28,9 @@ file(
 # is installed beside it.
 file(STRINGS CHANGELOG.md versions REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
 set(changelog "")
-# The newest entry is dated at the start of its day, each older one an hour before the one after
-# it, so that versions of one day stay in order and no stamp lies in the future on the day of a
+# Each entry is dated at the start of its day, or an hour before the newer one where both are of
+# one day, so that the entries stay in order and no stamp lies in the future on the day of a
 # release: files dated later than the clock make every build that depends on them stale for ever.
-set(older 0)
 set(epoch "")
 foreach(heading IN LISTS versions)
   string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" parts "${heading}")
@@ -39,7 +38,11 @@ foreach(heading IN LISTS versions)
   list(GET parts 1 day)
   execute_process(COMMAND date -u -d "${day}" +%s OUTPUT_VARIABLE midnight
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  math(EXPR stamp "${midnight} - 3600 * ${older}")
+  set(stamp ${midnight})
+  if(NOT epoch STREQUAL "" AND stamp GREATER_EQUAL newer)
+    math(EXPR stamp "${newer} - 3600")
+  endif()
+  set(newer ${stamp})
   execute_process(COMMAND date -u -R -d "@${stamp}" OUTPUT_VARIABLE date
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(epoch STREQUAL "")
@@ -47,7 +50,6 @@ foreach(heading IN LISTS versions)
     # two builds of one source give the same bytes.
     set(epoch ${stamp})
   endif()
-  math(EXPR older "${older} + 1")
   string(APPEND changelog "messwerte (${version}) unstable; urgency=medium\n\n"
          "  * Release ${version}; CHANGELOG.md in this folder says what it brought.\n\n"
          " -- ${maintainer}  ${date}\n\n")
