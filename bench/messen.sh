@@ -1,12 +1,12 @@
 # shellcheck shell=bash
-# What both comparisons with datamash share; sourced first, then `begin TOOLS... -- "$@"`.
+# What the comparisons share; sourced first, then `begin TOOLS... -- "$@"`.
 
 # Takes the arguments both scripts take, [--check] [MESSREIHE [SIZE [ROUNDS]]], into check,
-# messreihe, size and rounds; fails unless messreihe, GNU time, datamash, awk and the TOOLS are
+# messreihe, size and rounds; fails unless messreihe, GNU time, awk and the TOOLS are
 # there; and makes the scratch folder $work, removed on exit.
 # shellcheck disable=SC2034  # the variables are the sourcing script's
 begin() {
-  local tools=(datamash /usr/bin/time awk)
+  local tools=(/usr/bin/time awk)
   while [ "$1" != -- ]; do
     tools+=("$1")
     shift
@@ -41,3 +41,16 @@ measure() {
 # The median of a log's wall times, and its largest peak memory in MiB.
 median() { cut -d' ' -f1 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 peak_mib() { cut -d' ' -f2 "$1" | sort -n | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'; }
+
+# COUNT values of N(20, 3), one a line with six significant digits, by Box-Muller with a fixed
+# seed, so that every run reads the same values.
+normal_values() {
+  awk -v n="$1" -v seed="$2" 'BEGIN {
+    srand(seed)
+    for (i = 0; i < n; i += 2) {
+      r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
+      printf "%.6g\n", 20 + 3 * r * cos(t)
+      if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
+    }
+  }'
+}

@@ -15,18 +15,10 @@ set -euo pipefail
 
 # shellcheck source=bench/messen.sh
 source "$(dirname "$0")/messen.sh"
-begin -- "$@"
+begin datamash -- "$@"
 input=$work/werte.txt
 
-# Box-Muller with a fixed seed, so every run reads the same values.
-awk -v n="$size" 'BEGIN {
-  srand(20261222)
-  for (i = 0; i < n; i += 2) {
-    r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
-    printf "%.6g\n", 20 + 3 * r * cos(t)
-    if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
-  }
-}' >"$input"
+normal_values "$size" 20261222 >"$input"
 
 : >"$work/kurz" >"$work/datamash" >"$work/voll" >"$work/histogramm"
 for ((round = 1; round <= rounds; ++round)); do

@@ -17,7 +17,7 @@ set -euo pipefail
 
 # shellcheck source=bench/messen.sh
 source "$(dirname "$0")/messen.sh"
-begin localedef -- "$@"
+begin datamash localedef -- "$@"
 input=$work/tabelle.csv
 
 # datamash reads the decimal comma only under a German locale; one is built here, so the

@@ -37,21 +37,24 @@ write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/MesswerteConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion
   ARCH_INDEPENDENT)
-install(FILES cmake/MesswerteConfig.cmake "${PROJECT_BINARY_DIR}/MesswerteConfigVersion.cmake"
+configure_package_config_file(cmake/MesswerteConfig.cmake.in "${PROJECT_BINARY_DIR}/MesswerteConfig.cmake"
+                              INSTALL_DESTINATION "${MESSWERTE_CMAKE_DIR}")
+install(FILES "${PROJECT_BINARY_DIR}/MesswerteConfig.cmake"
+              "${PROJECT_BINARY_DIR}/MesswerteConfigVersion.cmake"
         DESTINATION "${MESSWERTE_CMAKE_DIR}" COMPONENT development)
 
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
   # Absolute install dirs (as Fedora-style and Nix builds pass them) fix where the files go, so
   # the .pc file names them as they are.
   set(MESSWERTE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
-  set(MESSWERTE_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}/messwerte")
+  set(MESSWERTE_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
 else()
   # Otherwise the .pc file finds its prefix from where it lies, so it stays right when the
   # prefix is only chosen at install time (cmake --install --prefix) or the tree is moved.
   file(RELATIVE_PATH to_prefix "/prefix/${MESSWERTE_PC_DIR}" "/prefix")
   string(REGEX REPLACE "/$" "" to_prefix "${to_prefix}")
   set(MESSWERTE_PC_PREFIX "\${pcfiledir}/${to_prefix}")
-  set(MESSWERTE_PC_INCLUDEDIR "\${prefix}/${MESSWERTE_INSTALL_INCLUDEDIR}")
+  set(MESSWERTE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
 configure_file(cmake/messwerte.pc.in "${PROJECT_BINARY_DIR}/messwerte.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/messwerte.pc" DESTINATION "${MESSWERTE_PC_DIR}"
@@ -67,7 +70,17 @@ if(MESSWERTE_BUILD_PROGRAM)
   if(MESSWERTE_DEBIAN_PACKAGES)
     messwerte_gzip(manual_pages ${manual_pages})
   endif()
-  install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT runtime)
+  # The pages are German, so they lie where German pages do (man-db formats them as German, and
+  # lintian does not read them as misspelt English); man1, which every other language falls back
+  # on, links to them.
+  install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/de/man1" COMPONENT runtime)
+  file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/man/man1")
+  foreach(page IN LISTS manual_pages)
+    cmake_path(GET page FILENAME name)
+    file(CREATE_LINK "../de/man1/${name}" "${PROJECT_BINARY_DIR}/man/man1/${name}" SYMBOLIC)
+    install(FILES "${PROJECT_BINARY_DIR}/man/man1/${name}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+            COMPONENT runtime)
+  endforeach()
   install(FILES messreihe/completion.bash DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
           RENAME messreihe COMPONENT runtime)
 endif()

@@ -28,14 +28,28 @@ file(
 # is installed beside it.
 file(STRINGS CHANGELOG.md versions REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
 set(changelog "")
-set(hour 23)  # versions of one day get apart by an hour each, newest first
+# Each entry is dated at the start of its day, or an hour before the newer one where both are of
+# one day, so that the entries stay in order and no stamp lies in the future on the day of a
+# release: files dated later than the clock make every build that depends on them stale for ever.
+set(epoch "")
 foreach(heading IN LISTS versions)
   string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" parts "${heading}")
   list(GET parts 0 version)
   list(GET parts 1 day)
-  execute_process(COMMAND date -u -R -d "${day} ${hour}:00" OUTPUT_VARIABLE date
+  execute_process(COMMAND date -u -d "${day}" +%s OUTPUT_VARIABLE midnight
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  math(EXPR hour "${hour} - 1")
+  set(stamp ${midnight})
+  if(NOT epoch STREQUAL "" AND stamp GREATER_EQUAL newer)
+    math(EXPR stamp "${newer} - 3600")
+  endif()
+  set(newer ${stamp})
+  execute_process(COMMAND date -u -R -d "@${stamp}" OUTPUT_VARIABLE date
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(epoch STREQUAL "")
+    # Every time stamp in the packages is the newest entry's, as dpkg-buildpackage has it, so
+    # two builds of one source give the same bytes.
+    set(epoch ${stamp})
+  endif()
   string(APPEND changelog "messwerte (${version}) unstable; urgency=medium\n\n"
          "  * Release ${version}; CHANGELOG.md in this folder says what it brought.\n\n"
          " -- ${maintainer}  ${date}\n\n")
@@ -64,7 +78,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Both packages serve other architectures as they are: the programs' interface is the command
+# line, the library's files are the same everywhere. CPack knows no Multi-Arch field, so it
+# follows Priority's line.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional\nMulti-Arch: foreign")
+# cpack reads this when it runs; a SOURCE_DATE_EPOCH given from outside wins.
+file(WRITE "${debian_dir}/CPackProject.cmake"
+     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${epoch})\nendif()\n")
+set(CPACK_PROJECT_CONFIG_FILE "${debian_dir}/CPackProject.cmake")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME messwerte)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION science)

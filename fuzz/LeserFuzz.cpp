@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "Bloecke.h"
-#include "Sammler.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
     std::abort();
   }
-  Sammler sammler(std::max<std::size_t>(lesart.spalten.size(), 1));
+  messreihe::Sammelstelle sammler(std::max<std::size_t>(lesart.spalten.size(), 1));
   std::string meldung = messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                                                 {block, 0, nullptr}, sammler);
   werte = std::move(sammler.werte);

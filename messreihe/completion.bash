@@ -2,13 +2,18 @@
 _messreihe() {
   local aktuell=${COMP_WORDS[COMP_CWORD]}
   local vorher=${COMP_WORDS[COMP_CWORD - 1]:-}
+  # After --, every word is a file, whatever it begins with.
+  local i
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
+  done
   case $vorher in
     -s | --spalte | -t | --trenner | -p | --stellen)
       COMPREPLY=()  # a column, a separator, a count: nothing to offer
       return
       ;;
   esac
-  if [[ $aktuell == -* ]]; then
+  if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf -l --luecken
       -p --stellen --histogramm -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")

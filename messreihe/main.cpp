@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       case messreihe::Befehl::Hilfe:
         return messreihe::gibAus(messreihe::hilfe());
       case messreihe::Befehl::Version:
-        return messreihe::gibAus("messreihe " MESSREIHE_VERSION "\n");
+        return messreihe::gibAus(messreihe::version(MESSREIHE_VERSION, MESSREIHE_COPYRIGHT));
       case messreihe::Befehl::Falsch:
         messreihe::melde(fehler);
         messreihe::schreibeHinweis();

@@ -27,7 +27,7 @@ function(expect_equal what actual expected)
 endfunction()
 
 # For 2 4 4 4 5 5 7 9: the sum is 40, the squared deviations 32, sqrt(32) / 8 = 0.7071068.
-set(consumer_output "Mittelwert: 5\nStreuung: 0.707107\n")
+set(consumer_output "Anzahl: 8\nMittelwert: 5\nStreuung: 0.707107\n")
 file(READ "${SOURCE_DIR}/tests/report.txt" report)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -44,6 +44,8 @@ foreach(
         "${LIBDIR}/cmake/Messwerte/MesswerteConfigVersion.cmake"
         "${LIBDIR}/cmake/Messwerte/MesswerteTargets.cmake"
         "${LIBDIR}/pkgconfig/messwerte.pc"
+        "${MANDIR}/de/man1/messwerte.1"
+        "${MANDIR}/de/man1/messreihe.1"
         "${MANDIR}/man1/messwerte.1"
         "${MANDIR}/man1/messreihe.1"
         "share/bash-completion/completions/messreihe")
@@ -80,6 +82,15 @@ file(REAL_PATH "${found_dir}" found_dir)
 file(REAL_PATH "${package_dir}" package_dir)
 expect_equal("package find_package found" "${found_dir}" "${package_dir}")
 
+# A component the package does not have fails find_package(... REQUIRED COMPONENTS).
+execute_process(COMMAND ${configure_consumer} -B "${WORK_DIR}/components"
+                        "-DMesswerte_DIR=${package_dir}" -DMESSWERTE_COMPONENTS=foo
+                RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+if(result EQUAL 0 OR NOT stderr MATCHES "Messwerte has no component foo")
+  message(FATAL_ERROR "find_package(Messwerte REQUIRED COMPONENTS foo) did not fail so:\n"
+                      "${stdout}${stderr}")
+endif()
+
 # The manual pages carry the project's version.
 foreach(page IN ITEMS messwerte messreihe)
   file(STRINGS "${prefix}/${MANDIR}/man1/${page}.1" title REGEX "^\\.TH ")
@@ -109,12 +120,17 @@ else()
   expect_equal("pkg-config --modversion messwerte" "${pc_version}" "${VERSION}")
   run("${PKG_CONFIG}" --cflags messwerte)
   string(STRIP "${out}" cflags)
-  string(REGEX REPLACE "^-I" "" include_dir "${cflags}")
-  file(REAL_PATH "${include_dir}" include_dir)
-  file(REAL_PATH "${prefix}/${INCLUDEDIR}/messwerte" expected_dir)
-  expect_equal("pkg-config --cflags messwerte, resolved" "${include_dir}" "${expected_dir}")
-
   separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  set(include_dirs "")
+  foreach(flag IN LISTS cflags)
+    string(REGEX REPLACE "^-I" "" include_dir "${flag}")
+    file(REAL_PATH "${include_dir}" include_dir)
+    list(APPEND include_dirs "${include_dir}")
+  endforeach()
+  file(REAL_PATH "${prefix}/${INCLUDEDIR}" expected_dir)
+  expect_equal("pkg-config --cflags messwerte, resolved" "${include_dirs}"
+               "${expected_dir};${expected_dir}/messwerte")
+
   run("${CXX_COMPILER}" -std=c++17 ${cflags} "${SOURCE_DIR}/tests/consumer/main.cpp" -o
       "${WORK_DIR}/pkg-config-consumer")
   run("${WORK_DIR}/pkg-config-consumer")
@@ -138,7 +154,7 @@ else()
   run("${PKG_CONFIG}" --cflags messwerte)
   string(STRIP "${out}" cflags)
   expect_equal("pkg-config --cflags messwerte, absolute dirs" "${cflags}"
-               "-I${absolute}/inc/messwerte")
+               "-I${absolute}/inc -I${absolute}/inc/messwerte")
   if(NOT EXISTS "${absolute}/inc/messwerte/MesswerteA.h")
     message(FATAL_ERROR "not installed: ${absolute}/inc/messwerte/MesswerteA.h")
   endif()
@@ -155,5 +171,15 @@ else()
     if(NOT out MATCHES "Mittelwert")
       message(FATAL_ERROR "the manual page ${page}(1) does not render:\n${out}")
     endif()
+    # The German page, found from man1 under a locale of any other language.
+    set(ENV{MANPATH} "${prefix}/${MANDIR}")
+    set(ENV{LC_ALL} C.UTF-8)
+    run("${MAN}" -w ${page})
+    file(REAL_PATH "${prefix}/${MANDIR}/de/man1/${page}.1" expected_page)
+    string(STRIP "${out}" found_page)
+    file(REAL_PATH "${found_page}" found_page)
+    expect_equal("man -w ${page} under C.UTF-8" "${found_page}" "${expected_page}")
+    unset(ENV{LC_ALL})
+    unset(ENV{MANPATH})
   endforeach()
 endif()

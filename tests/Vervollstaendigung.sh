@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise, and every long
-# option that `messreihe --hilfe` names.
+# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise and after --,
+# and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
 set -euo pipefail
@@ -41,8 +41,11 @@ expect "after --spalte" "$(offers messreihe --spalte '')" ""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-touch "$work/werte.txt" "$work/weitere.csv"
+touch "$work/werte.txt" "$work/weitere.csv" "$work/-alt.txt"
 expect "a file name" "$(cd "$work" && offers messreihe -k werte)" "werte.txt"
+expect "after --, a file that begins with -" "$(cd "$work" && offers messreihe -- werte.txt -)" \
+  "-alt.txt"
+expect "after --, no option's argument" "$(cd "$work" && offers messreihe -- -s wei)" "weitere.csv"
 
 # Every long option the program knows is offered.
 known=$("$messreihe" --hilfe | grep -oE -- '--[a-z]+' | sort -u)

@@ -13,6 +13,20 @@ namespace {
 
 constexpr std::size_t kHoechstensTeile = 8;
 
+// Whether a write to datei that has just failed may be tried again: a signal interrupted it, or
+// the descriptor is non-blocking and full for now (a terminal or a pipe a shell left so), which
+// poll waits out. errno is the failed write's.
+bool schreibeNochmal(int datei) {
+  if (errno == EINTR) {
+    return true;
+  }
+  if (errno != EAGAIN && errno != EWOULDBLOCK) {
+    return false;
+  }
+  pollfd warte{datei, POLLOUT, 0};
+  return poll(&warte, 1, -1) >= 0 || errno == EINTR;
+}
+
 }  // namespace
 
 int schreibeAlles(int datei, std::initializer_list<std::string_view> teile) {
@@ -27,7 +41,7 @@ int schreibeAlles(int datei, std::initializer_list<std::string_view> teile) {
   iovec* naechster = offen.data();
   while (anzahl > 0) {
     const ssize_t n = writev(datei, naechster, static_cast<int>(anzahl));
-    if (n < 0 && errno == EINTR) {
+    if (n < 0 && schreibeNochmal(datei)) {
       continue;
     }
     if (n <= 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -11,6 +12,29 @@
 #include "bericht/Liste.h"
 
 namespace messreihe {
+
+namespace {
+
+// Whether the sum of squared deviations behind the spread fell below the normal range of double
+// while some deviation is not zero: its squares then lost digits, or all of them, and the spread
+// would be a wrong figure. Only a spread below the square root of that range can come from such
+// a sum, so the values are looked at again only then.
+bool unterlaeuft(const std::vector<double>& werte, const Kennzahlen& kennzahlen) {
+  const double kleinste = std::numeric_limits<double>::min();
+  if (kennzahlen.streuung >= std::sqrt(kleinste)) {
+    return false;
+  }
+  double summe = 0;
+  bool abweichung = false;
+  for (const double wert : werte) {
+    const double differenz = wert - kennzahlen.mittelwert;
+    summe += differenz * differenz;
+    abweichung = abweichung || differenz != 0;
+  }
+  return abweichung && summe < kleinste;
+}
+
+}  // namespace
 
 std::string berechneKennzahlen(Reihe& reihe, const std::string& spalte, Kennzahlen& kennzahlen) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
@@ -28,6 +52,11 @@ std::string berechneKennzahlen(Reihe& reihe, const std::string& spalte, Kennzahl
     return vorne +
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
+  }
+  if (unterlaeuft(reihe.alleWerte(), kennzahlen)) {
+    return vorne +
+           "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
+           "Wertebereich von double";
   }
   return "";
 }

@@ -3,7 +3,9 @@
 
 #include <MesswerteA.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <vector>
 
 namespace messreihe {
@@ -14,11 +16,18 @@ class Reihe : public MesswerteA {
  public:
   const std::vector<double>& alleWerte() { return *werte; }
 
-  // Room for that many more values at once. A store grown value by value touches twice the
-  // memory it ends with, and fresh memory is what a long run waits for most.
-  void erwarte(std::size_t mehr) {
-    if (werte->size() + mehr > werte->capacity()) {
-      werte->reserve(werte->size() + mehr);
+  // Room for about that many more values at once. A store grown value by value touches twice
+  // the memory it ends with, and fresh memory is what a long run waits for most. The count is a
+  // guess, so room that cannot be had is no fault: the store then grows as values come. Room is
+  // at least doubled, so that many small guesses (many files) still grow it geometrically.
+  void erwarte(std::size_t mehr) noexcept {
+    const std::size_t noetig = werte->size() + mehr;
+    if (noetig <= werte->capacity()) {
+      return;
+    }
+    try {
+      werte->reserve(std::max(noetig, 2 * werte->capacity()));
+    } catch (const std::exception&) {  // std::bad_alloc, or std::length_error past max_size()
     }
   }
 };

@@ -14,14 +14,13 @@ namespace messreihe {
 std::string hilfe() {
   return std::string(
              "Aufruf: messreihe [OPTION]... [DATEI]...\n"
-             "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren "
-             "Mittelwert und\n"
-             "ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die Standardeingabe.\n"
+             "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren\n"
+             "Mittelwert und ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die\n"
+             "Standardeingabe. Optionen dürfen überall stehen; nach -- ist alles eine DATEI.\n"
              "\n"
-             "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; "
-             "# leitet einen Kommentar bis zum Zeilenende ein.\n"
-             "Mit --spalte ist jede Zeile ein Datensatz aus Feldern, und gelesen werden die "
-             "gewählten.\n"
+             "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; # leitet einen\n"
+             "Kommentar bis zum Zeilenende ein. Mit --spalte ist jede Zeile ein Datensatz\n"
+             "aus Feldern, und gelesen werden die gewählten.\n"
              "\n"
              "  -k, --kurz            nur Anzahl, Mittelwert und Streuung, ohne die Werte\n"
              "  -d, --dezimalkomma    „,“ statt „.“ als "
@@ -30,8 +29,8 @@ std::string hilfe() {
              "                        --kopf, ein Name aus der Kopfzeile; mehrmals oder als\n"
              "                        Liste (2,3) für einen Bericht je Spalte\n"
              "  -t, --trenner=ZEICHEN mit --spalte: ZEICHEN trennt die Felder („;“, „,“, „|“,\n"
-             "                        \\t für den Tabulator); ohne trennen Folgen von Leerzeichen\n"
-             "                        und Tabulatoren oder ein „;“\n"
+             "                        \\t für den Tabulator); ohne trennen Folgen von\n"
+             "                        Leerzeichen und Tabulatoren oder ein „;“\n"
              "  -K, --kopf            die erste Zeile jeder Eingabe, die nicht leer und kein\n"
              "                        Kommentar ist, nennt die Spalten und ist kein Datensatz\n"
              "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
@@ -43,12 +42,21 @@ std::string hilfe() {
          "                        gleich breiten Klassen (" +
          alsBereich(1, Histogramm::kHoechstensKlassen) +
          "; ohne KLASSEN nach\n"
-         "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal, sonst\n"
-         "                        COLUMNS, sonst 80 Spalten\n"
+         "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal,\n"
+         "                        sonst COLUMNS, sonst 80 Spalten\n"
          "  -h, --hilfe, --help   diese Hilfe zeigen und beenden\n"
          "      --version         die Version zeigen und beenden\n"
          "\n"
          "Status: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
+}
+
+std::string version(std::string_view nummer, std::string_view copyright) {
+  // GNU's form: name and version, copyright, licence, no warranty.
+  return "messreihe " + std::string(nummer) + "\n" + std::string(copyright) +
+         "\n"
+         "Lizenz MIT: <https://opensource.org/license/mit>\n"
+         "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+         "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n";
 }
 
 void schreibeHinweis() {

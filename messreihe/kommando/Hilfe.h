@@ -2,11 +2,15 @@
 #define MESSREIHE_KOMMANDO_HILFE_H
 
 #include <string>
+#include <string_view>
 
 namespace messreihe {
 
 // What --hilfe shows: how to call the program, its options and its exit status.
 std::string hilfe();
+
+// What --version shows: the program's name and version nummer, the copyright line, the licence.
+std::string version(std::string_view nummer, std::string_view copyright);
 
 // After a wrong option: where to learn more, on standard error.
 void schreibeHinweis();

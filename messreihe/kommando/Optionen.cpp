@@ -14,19 +14,6 @@ namespace {
 constexpr int kVersionOption = 256;
 constexpr int kHistogrammOption = 257;
 
-const option kLang[] = {{"kurz", no_argument, nullptr, 'k'},
-                        {"dezimalkomma", no_argument, nullptr, 'd'},
-                        {"spalte", required_argument, nullptr, 's'},
-                        {"trenner", required_argument, nullptr, 't'},
-                        {"kopf", no_argument, nullptr, 'K'},
-                        {"luecken", no_argument, nullptr, 'l'},
-                        {"stellen", required_argument, nullptr, 'p'},
-                        {"hilfe", no_argument, nullptr, 'h'},
-                        {"help", no_argument, nullptr, 'h'},
-                        {"histogramm", optional_argument, nullptr, kHistogrammOption},
-                        {"version", no_argument, nullptr, kVersionOption},
-                        {nullptr, 0, nullptr, 0}};
-
 // A number from 1 to hoechstens, in digits only.
 }  // namespace
 
@@ -77,12 +64,33 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+// Why a separator would split numbers, which are written with it, silently; "" when it does not.
+std::string trennerInZahlen(char trenner, bool dezimalkomma) {
+  if (trenner >= '0' && trenner <= '9') {
+    return "Zahlen werden mit Ziffern geschrieben";
+  }
+  if (trenner == '+' || trenner == '-') {
+    return "Zahlen werden mit Vorzeichen geschrieben";
+  }
+  if (trenner == 'e' || trenner == 'E') {
+    return "Zahlen werden mit Exponent geschrieben (1e-3, 6.02E23)";
+  }
+  if (trenner == '.' && !dezimalkomma) {
+    return "Zahlen werden mit Dezimalpunkt geschrieben (mit --dezimalkomma ist er frei)";
+  }
+  return "";
+}
+
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   if (lesart.spalten.empty() && (optionen.trennerGesetzt || lesart.luecken)) {
     return std::string(optionen.trennerGesetzt ? "--trenner" : "--luecken") +
            " gilt nur mit --spalte";
+  }
+  if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
+      !grund.empty()) {
+    return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
   if (lesart.dezimalkomma && lesart.felder.trenner == ',') {
     return "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
@@ -130,12 +138,62 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
   return fehler;
 }
 
-// The option getopt did not take, as the user wrote it.
-std::string falscheOption(int option, char** argv) {
+// The long options, for getopt_long and for the messages on a wrong one.
+constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
+                                     {"dezimalkomma", no_argument, nullptr, 'd'},
+                                     {"spalte", required_argument, nullptr, 's'},
+                                     {"trenner", required_argument, nullptr, 't'},
+                                     {"kopf", no_argument, nullptr, 'K'},
+                                     {"luecken", no_argument, nullptr, 'l'},
+                                     {"stellen", required_argument, nullptr, 'p'},
+                                     {"hilfe", no_argument, nullptr, 'h'},
+                                     {"help", no_argument, nullptr, 'h'},
+                                     {"histogramm", optional_argument, nullptr, kHistogrammOption},
+                                     {"version", no_argument, nullptr, kVersionOption},
+                                     {nullptr, 0, nullptr, 0}};
+
+// What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
+// tells an ambiguous abbreviation from an unknown name only in its English messages, so the
+// table decides: the option of that name, else every one it abbreviates.
+std::string falscheLangeOption(int antwort, std::string_view geschrieben) {
+  const std::string_view name = geschrieben.substr(2, geschrieben.find('=') - 2);
+  std::vector<const option*> kandidaten;
+  for (const option& lang : kLangeOptionen) {
+    if (lang.name != nullptr && std::string_view(lang.name).rfind(name, 0) == 0) {
+      if (lang.name == name) {
+        kandidaten = {&lang};
+        break;
+      }
+      kandidaten.push_back(&lang);
+    }
+  }
+  const auto anders = [&kandidaten](const option* lang) {
+    return lang->val != kandidaten.front()->val;
+  };
+  if (kandidaten.empty()) {
+    return "ungültige Option „" + sichtbar(geschrieben) + "“";
+  }
+  if (std::any_of(kandidaten.begin(), kandidaten.end(), anders)) {
+    std::string text = "Option „--" + sichtbar(name) + "“ ist mehrdeutig: ";
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+      text += i == 0 ? "" : i + 1 < kandidaten.size() ? ", " : " oder ";
+      text += std::string("„--") + kandidaten[i]->name + "“";
+    }
+    return text;
+  }
+  const std::string voll = std::string("„--") + kandidaten.front()->name + "“";
+  return antwort == ':' ? "Option " + voll + " braucht ein Argument"
+                        : "Option " + voll + " erlaubt kein Argument";
+}
+
+// The option getopt did not take, as the user wrote it. naechstes is where getopt began to look
+// for it: an element before that, or a file it skipped, is not the one.
+std::string falscheOption(int option, char** argv, int naechstes) {
   const std::string_view zuletzt = argv[optind - 1];
-  const std::string falsch = optopt != 0 && zuletzt.rfind("--", 0) != 0
-                                 ? std::string{'-', static_cast<char>(optopt)}
-                                 : std::string(zuletzt);
+  if (optind - 1 >= naechstes && zuletzt.rfind("--", 0) == 0) {
+    return falscheLangeOption(option, zuletzt);
+  }
+  const std::string falsch{'-', static_cast<char>(optopt)};
   return option == ':' ? "Option „" + sichtbar(falsch) + "“ braucht ein Argument"
                        : "ungültige Option „" + sichtbar(falsch) + "“";
 }
@@ -168,11 +226,14 @@ void nimmDateien(int argc, char** argv, Optionen& optionen) {
 
 }  // namespace
 
+// Options anywhere until --, as getopt_long permutes them; under POSIXLY_CORRECT up to the
+// first file, as GNU programs have it.
 Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehler) {
   opterr = 0;  // getopt's own messages are English; the program writes its own
   optind = 0;  // from the start, also when asked again
   for (;;) {
-    const int option = getopt_long(argc, argv, "+:kds:t:Klp:h", kLang, nullptr);
+    const int naechstes = std::max(optind, 1);
+    const int option = getopt_long(argc, argv, ":kds:t:Klp:h", kLangeOptionen, nullptr);
     switch (option) {
       case -1:
         nimmDateien(argc, argv, optionen);
@@ -196,7 +257,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
           *gesetzt = true;
           continue;
         }
-        fehler = falscheOption(option, argv);
+        fehler = falscheOption(option, argv, naechstes);
         break;
     }
     return fehler.empty() ? Befehl::Bericht : Befehl::Falsch;

@@ -81,6 +81,9 @@ std::string meldung(const Ablehnung& grund, const Fundort& ort) {
 }
 
 std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
+  if (wahl.felder[spalte] == Spaltenwahl::kUngenannt) {
+    return "Spalte „" + sichtbar(wahl.namen[spalte]) + "“";
+  }
   return benenne(wahl, spalte, " („", "“)");
 }
 

@@ -4,13 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "basis/EinAus.h"
 
 namespace messreihe {
 
+namespace {
+
+// open(2), tried again when a signal interrupts it (a FIFO's open waits for its writer).
+int oeffne(const std::string& name) {
+  for (;;) {
+    const int geoeffnet = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (geoeffnet >= 0 || errno != EINTR) {
+      return geoeffnet;
+    }
+  }
+}
+
+}  // namespace
+
 Datei::Datei(const std::string& name)
-    : nummer(name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC)),
-      eigene(name != "-") {}
+    : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
+      eigene(name != "-"),
+      grund(nummer < 0 ? errno : 0) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {

@@ -16,8 +16,9 @@ class Datei {
   Datei& operator=(const Datei&) = delete;
   ~Datei();
 
-  // False, with errno, when it could not be opened.
   [[nodiscard]] bool offen() const { return nummer >= 0; }
+  // Why it could not be opened: errno of the open.
+  [[nodiscard]] int oeffnungsFehler() const { return grund; }
 
   // Its size when it is a plain file, else 0.
   [[nodiscard]] std::size_t groesse() const;
@@ -28,6 +29,7 @@ class Datei {
  private:
   int nummer;
   bool eigene;
+  int grund;
 };
 
 }  // namespace messreihe

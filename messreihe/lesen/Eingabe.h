@@ -22,12 +22,22 @@ class Empfaenger {
   // each, so that room can be made for them at once. Only a hint.
   virtual void erwarte(std::size_t /*werte*/) {}
 
-  // The selected columns as the first input has them, numbers and names from its header; told
-  // once it is read, also when it was refused.
+  // The selected columns as the first input with a header (with Lesart::kopf), or else the
+  // first input, has them: numbers, and names from its header. Told once the reading ends, also
+  // when an input was refused.
   virtual void spalten(const Spaltenwahl& /*wahl*/) {}
 
   // A batch of values, in input order. What it throws comes out of leseEingaben.
   virtual void nimm(const Werteschub& werte) = 0;
+};
+
+// An Empfaenger that gathers each column's values, one after the other.
+class Sammelstelle : public Empfaenger {
+ public:
+  explicit Sammelstelle(std::size_t spalten) : werte(spalten) {}
+  void nimm(const Werteschub& neu) override;
+
+  Werteschub werte;
 };
 
 // Reads every input in the order given ("-" is standard input), in blocks of
@@ -38,8 +48,9 @@ class Empfaenger {
 //
 // Parsing runs on up to abstimmung.faeden helpers: a piece of input that starts after a line end
 // starts with nothing open, so whole lines can be read apart from each other and their values
-// put back in order. The values, and the message, are the same for any number of helpers, also
-// when none can be had. std::bad_alloc from any thread comes out here.
+// put back in order; plain files no larger than a block are read whole, side by side. The
+// values, and the message, are the same for any number of helpers, also when none can be had.
+// std::bad_alloc from any thread comes out here.
 std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
                          const Abstimmung& abstimmung, Empfaenger& empfaenger);
 

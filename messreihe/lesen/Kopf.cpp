@@ -31,14 +31,27 @@ void ErsteZeile::sieh(char* text, std::size_t laenge) {
 
 namespace {
 
-// "keine Spalte „Druck“ in der Kopfzeile; sie hat „Zeit“, „Temperatur“"
-std::string fehlt(const std::string& name, const std::vector<std::string>& namen) {
-  std::string vorhanden;
-  for (const std::string& vorhandener : namen) {
-    vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
+// The field that the header names so, from 0, into feld; "" when there is one, else what is
+// wrong: no such name, or two fields of that name, between which only a number can choose.
+std::string findeName(const std::vector<std::string>& namen, const std::string& name,
+                      std::size_t& feld) {
+  const auto gefunden = std::find(namen.begin(), namen.end(), name);
+  if (gefunden == namen.end()) {
+    std::string vorhanden;
+    for (const std::string& vorhandener : namen) {
+      vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
+    }
+    return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
+           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
   }
-  return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
-         (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
+  const auto zweites = std::find(gefunden + 1, namen.end(), name);
+  if (zweites != namen.end()) {
+    return "Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
+           std::to_string(gefunden - namen.begin() + 1) + " und " +
+           std::to_string(zweites - namen.begin() + 1) + "; eine Nummer wählt eine davon";
+  }
+  feld = static_cast<std::size_t>(gefunden - namen.begin());
+  return "";
 }
 
 bool lehneAb(std::string text, Ablehnung& grund) {
@@ -62,11 +75,10 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   for (std::size_t i = 0; i < lesart.spalten.size(); ++i) {
     const Spaltenangabe& spalte = lesart.spalten[i];
     if (spalte.nummer == 0) {
-      const auto gefunden = std::find(namen.begin(), namen.end(), spalte.name);
-      if (gefunden == namen.end()) {
-        return lehneAb(fehlt(spalte.name, namen), grund);
+      std::string falsch = findeName(namen, spalte.name, wahl.felder[i]);
+      if (!falsch.empty()) {
+        return lehneAb(std::move(falsch), grund);
       }
-      wahl.felder[i] = static_cast<std::size_t>(gefunden - namen.begin());
     }
     wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
   }

@@ -28,6 +28,8 @@ class ErsteZeile {
   }
 
   [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
+  // A header that has passed the length of a line, with its end still to come.
+  [[nodiscard]] bool zuLang() const { return inhalt.size() > kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
   [[nodiscard]] const std::string& text() const { return inhalt; }
 

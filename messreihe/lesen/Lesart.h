@@ -33,6 +33,8 @@ struct Spaltenangabe {
 // The columns read on every line: their field numbers, from 0, in the order selected, and what a
 // message calls them ("Spalte 3 („Druck“)").
 struct Spaltenwahl {
+  // The field of a name that no header has named yet: past every record's fields.
+  static constexpr std::size_t kUngenannt = static_cast<std::size_t>(-1);
   std::vector<std::size_t> felder;
   std::vector<std::string> namen;  // "" where the column has no name
 };

@@ -65,7 +65,7 @@ bool Stueckschneider::ueberspringeBom() {
 }
 
 Stueckschneider::Gefuellt Stueckschneider::fuelle(Stueck& stueck) {
-  stueck.text.resize(2 * groesse + 3);
+  stueck.text.mindestens(2 * groesse + 3);
   std::copy_n(rest.data(), restLaenge, stueck.text.data());
   stueck.laenge = std::exchange(restLaenge, 0);
   for (;;) {

@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_STUECKE_H
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,27 @@ class Leserwahl {
   std::optional<Satzleser> satzleser;
 };
 
+// Room for bytes, left uninitialised: a short input touches only the pages it fills, however
+// large a block may be.
+class Puffer {
+ public:
+  explicit Puffer(std::size_t groesse = 0) { mindestens(groesse); }
+  void mindestens(std::size_t groesse) {
+    if (platz < groesse) {
+      bytes.reset(new char[groesse]);
+      platz = groesse;
+    }
+  }
+  [[nodiscard]] char* data() const { return bytes.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes;
+  std::size_t platz = 0;
+};
+
 // Whole lines of input, and what reading them gave.
 struct Stueck {
-  std::vector<char> text;  // room for what a block left open and the next block
+  Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
   Werteschub werte;
   bool angenommen = true;
@@ -65,7 +84,7 @@ class Stueckschneider {
  private:
   const Datei& datei;
   const std::size_t groesse;
-  std::vector<char> rest;  // what follows the last line end read
+  Puffer rest;  // what follows the last line end read
   std::size_t restLaenge = 0;
 };
 

@@ -167,6 +167,9 @@ Lauf starte(const std::string& programm, const Start& start) {
     Rohr::schliesse(ein.schreiben);
   }
   switch (start.ausgabe) {
+    case Ausgabe::NichtBlockierend:
+      nichtBlockierend(aus.schreiben);
+      [[fallthrough]];
     case Ausgabe::Gelesen:
       posix_spawn_file_actions_adddup2(&aktionen, aus.schreiben, 1);
       break;
@@ -210,7 +213,7 @@ Lauf starte(const std::string& programm, const Start& start) {
   Rohr::schliesse(aus.schreiben);
   Rohr::schliesse(err.schreiben);
   Lauf lauf;
-  if (start.eingabe == Eingabe::NichtBlockierend) {
+  if (start.eingabe == Eingabe::NichtBlockierend || start.ausgabe == Ausgabe::NichtBlockierend) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   tausche(ein, start.daten, aus, err, lauf);

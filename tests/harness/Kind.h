@@ -10,7 +10,8 @@
 // NichtBlockierend: Daten through a pipe opened non-blocking, written only once the child has
 // had time to find it empty.
 enum class Eingabe { Leer, Daten, Geschlossen, NichtBlockierend };
-enum class Ausgabe { Gelesen, VollesGeraet, Geschlossen, OhneLeser };
+// NichtBlockierend: a pipe opened non-blocking, read only once the child has had time to fill it.
+enum class Ausgabe { Gelesen, VollesGeraet, Geschlossen, OhneLeser, NichtBlockierend };
 
 struct Start {
   std::vector<std::string> argumente;

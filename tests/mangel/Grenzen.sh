@@ -68,4 +68,15 @@ for round in 1 2 3; do
       "$work/falsch.txt"
   done
 done
+# A count guessed from the start of a file is only a hint: 2^19 values, then 600 MB of one comment
+# (sparse, so cheap to make), make a guess of 2.4 GB that the cap refuses. The file must read as
+# the same bytes do through a pipe, which nothing is guessed for.
+awk 'BEGIN { for (i = 0; i < 524288; ++i) print 1; printf "#" }' >"$work/hinweis.txt"
+truncate -s $((600 << 20)) "$work/hinweis.txt"
+echo >>"$work/hinweis.txt"
+hint=$'AnzahlA=524288\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0'
+run "ulimit -v 2000000, a guess too large for it" "$hint" "" 0 no -- \
+  bash -c 'ulimit -v 2000000 && exec "$1" -k "$2"' sh "$work/messreihe" "$work/hinweis.txt"
+run "ulimit -v 2000000, the same bytes through a pipe" "$hint" "" 0 no -- \
+  bash -c 'ulimit -v 2000000 && cat "$2" | "$1" -k' sh "$work/messreihe" "$work/hinweis.txt"
 exit "$failed"

@@ -4,7 +4,9 @@
 //   MANGEL_SPEICHER=schreiben  every allocation fails once the program has written to
 //                              standard output;
 //   MANGEL_FAEDEN=N            the first N threads start, every later pthread_create fails with
-//                              EAGAIN, as under a process limit.
+//                              EAGAIN, as under a process limit;
+//   MANGEL_UNTERBROCHEN=N      the first N calls of open fail with EINTR, as when a signal
+//                              interrupts them.
 // Counting starts at getopt_long, so that the C++ runtime's own start-up is left alone.
 
 #include <dlfcn.h>
@@ -33,6 +35,15 @@ std::atomic<bool> imProgramm{false};
 std::atomic<bool> geschrieben{false};
 std::atomic<long> speicherRest{-1};  // allocations still to grant; -1: no limit
 std::atomic<long> faedenRest{-1};
+std::atomic<long> unterbrechungenRest{-1};
+
+// Counts down one of the limits; true when it had run out (0), so that the call fails.
+bool verbraucht(std::atomic<long>& rest) {
+  long jetzt = rest.load();
+  while (jetzt > 0 && !rest.compare_exchange_weak(jetzt, jetzt - 1)) {
+  }
+  return jetzt == 0;
+}
 
 long zahlAus(const char* name) {
   const char* wert = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread
@@ -99,6 +110,7 @@ int getopt_long(int argc, char* const argv[], const char* kurz, const option* la
   if (!imProgramm.load()) {
     speicherRest.store(nachSchreiben() ? -1 : zahlAus("MANGEL_SPEICHER"));
     faedenRest.store(zahlAus("MANGEL_FAEDEN"));
+    unterbrechungenRest.store(zahlAus("MANGEL_UNTERBROCHEN"));
     imProgramm.store(true);
   }
   return echt(argc, argv, kurz, lang, index);
@@ -108,13 +120,22 @@ int pthread_create(pthread_t* faden, const pthread_attr_t* art, void* (*lauf)(vo
                    void* argument) {
   using Echt = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
   static const auto echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "pthread_create"));
-  long rest = faedenRest.load();
-  while (rest > 0 && !faedenRest.compare_exchange_weak(rest, rest - 1)) {
-  }
-  if (rest == 0) {
+  if (verbraucht(faedenRest)) {
     return EAGAIN;
   }
   return echt(faden, art, lauf, argument);
+}
+
+// open with O_CREAT takes a mode; the program opens to read only, so none is passed on.
+int open(const char* pfad, int art, ...) {
+  using Echt = int (*)(const char*, int, ...);
+  static const auto echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "open"));
+  if (imProgramm.load() && unterbrechungenRest.load() > 0) {
+    unterbrechungenRest.fetch_sub(1);
+    errno = EINTR;
+    return -1;
+  }
+  return echt(pfad, art);
 }
 
 ssize_t write(int datei, const void* daten, std::size_t groesse) {

@@ -36,6 +36,13 @@ std::string grosserBericht() {
   return text + "Mittelwert der Messwerte: 1\nStreuung der Messwerte: 0.000488281\n";
 }
 
+// The four values of the report, in three small files, which are read side by side.
+struct KleineDateien {
+  Ordner ordner;
+  std::vector<std::string> namen{ordner.datei("a.txt", "1 7\n"), ordner.datei("b.txt", "3.2\n"),
+                                 ordner.datei("c.txt", "1.5")};
+};
+
 Lauf unterMangel(const std::string& mangel, const std::vector<std::string>& argumente,
                  const std::string& eingabe) {
   Start start;
@@ -54,9 +61,13 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
   for (int i = 0; i < kWerte; i += 2) {
     tabelle += "0.5;1.5\n1.5;0.5\n";
   }
+  const KleineDateien dateien;
   for (const int faeden : {0, 1, 2, 3, 5}) {
     const std::string mangel = "MANGEL_FAEDEN=" + std::to_string(faeden);
     SCOPED_TRACE(mangel);
+    const Lauf klein = unterMangel(mangel, dateien.namen, "");
+    EXPECT_EQ(klein.ausgabe, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+    EXPECT_TRUE(endeteMit(klein, 0)) << klein.fehler;
     const Lauf kurz = unterMangel(mangel, {"--kurz"}, eingabe);
     EXPECT_EQ(kurz.ausgabe, kKurz);
     EXPECT_TRUE(endeteMit(kurz, 0)) << kurz.fehler;
@@ -96,6 +107,8 @@ void pruefeJedesVersagen(const std::string& eingabe, const std::vector<std::stri
 
 TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   pruefeJedesVersagen("1 7 3.2 1.5", {}, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+  const KleineDateien dateien;
+  pruefeJedesVersagen("", dateien.namen, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
   pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kKurz);
   pruefeJedesVersagen(
       "1;10\n7;70\n", {"--kurz", "-s", "1,2"},
@@ -108,6 +121,15 @@ TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
 TEST(Mangel, WritingTheReportNeedsNoMemory) {
   const Lauf lauf = unterMangel("MANGEL_SPEICHER=schreiben", {}, grosseEingabe());
   EXPECT_TRUE(lauf.ausgabe == grosserBericht()) << lauf.ausgabe.size() << " bytes";
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+}
+
+// A signal may interrupt open (a FIFO's waits for its writer): it is tried again, not refused.
+TEST(Mangel, AnInterruptedOpenIsTriedAgain) {
+  const KleineDateien dateien;
+  const Lauf lauf = unterMangel("MANGEL_UNTERBROCHEN=3", dateien.namen, "");
+  EXPECT_EQ(lauf.ausgabe, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
   EXPECT_EQ(lauf.fehler, "");
   EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }

@@ -53,6 +53,20 @@ TEST(Messreihe, WritesTheReportForEachFormOfInput) {
        "Mittelwert der Messwerte: 462081\nStreuung der Messwerte: 203516\n",
        "",
        0},
+      // Deviations of 1e-150 square to 1e-300, still normal: sqrt(2e-300) / 2. Equal values have
+      // no deviation, however small they are.
+      {"a tiny spread",
+       {"-k"},
+       "1e-150 3e-150",
+       "AnzahlA=2\nMittelwert der Messwerte: 2e-150\nStreuung der Messwerte: 7.07107e-151\n",
+       "",
+       0},
+      {"the smallest values, equal",
+       {"-k"},
+       "5e-324 5e-324",
+       "AnzahlA=2\nMittelwert der Messwerte: 4.94066e-324\nStreuung der Messwerte: 0\n",
+       "",
+       0},
   };
   for (const Fall& fall : faelle) {
     pruefe(fall);
@@ -103,6 +117,28 @@ TEST(Messreihe, GivesTheSystemsReasonsInTheUsersLanguage) {
   const Lauf bericht = starte(kProgramm, start);
   EXPECT_EQ(bericht.ausgabe, kKurz);
   EXPECT_TRUE(endeteMit(bericht, 0));
+}
+
+// A terminal left non-blocking, or such a pipe, fills up while the report is written: the
+// writer waits for room rather than stop with EAGAIN after a part.
+TEST(Messreihe, WaitsForANonBlockingStandardOutput) {
+  constexpr int kAnzahl = 20000;  // a listing larger than a pipe holds
+  std::string eingabe;
+  std::string bericht = "AnzahlA=" + std::to_string(kAnzahl) + "\n";
+  for (int i = 1; i <= kAnzahl; ++i) {
+    eingabe += std::to_string(i) + "\n";
+    bericht += "WertA Nr." + std::to_string(i - 1) + ": " + std::to_string(i) + "\n";
+  }
+  // 1 to n: mean (n + 1) / 2, spread sqrt(n (n^2 - 1) / 12) / n = 40.8248 for n = 20000.
+  bericht += "Mittelwert der Messwerte: 10000.5\nStreuung der Messwerte: 40.8248\n";
+  Start start;
+  start.eingabe = Eingabe::Daten;
+  start.daten = eingabe;
+  start.ausgabe = Ausgabe::NichtBlockierend;
+  const Lauf lauf = starte(kProgramm, start);
+  EXPECT_TRUE(lauf.ausgabe == bericht) << lauf.ausgabe.size() << " bytes, not " << bericht.size();
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }
 
 TEST(Messreihe, FailsWhenTheReportCannotBeWritten) {

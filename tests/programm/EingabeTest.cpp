@@ -19,6 +19,10 @@
 
 namespace {
 
+const std::string kUnterlauf =
+    "messreihe: Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den "
+    "normalen Wertebereich von double\n";
+
 TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
   const Fall faelle[] = {
@@ -74,6 +78,10 @@ TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
        "messreihe: Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den "
        "Wertebereich von double\n",
        1},
+      // Squared deviations of 1e-200 and 5e-161 fall below the normal range of double: the
+      // spread would print as 0, or with wrong digits (exact: 7.07107e-201, 3.53553e-161).
+      {"a spread whose squares underflow", {"-k"}, "1e-200 3e-200", "", kUnterlauf, 1},
+      {"a spread whose squares lose digits", {"-k"}, "1e-160 2e-160", "", kUnterlauf, 1},
       {"a missing file",
        {"/nonexistent/werte.txt"},
        "",
@@ -85,6 +93,29 @@ TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   for (const Fall& fall : faelle) {
     pruefe(fall);
   }
+}
+
+// Small files are read side by side; their values and their first fault still come in the
+// order given. 1 to 100, one value a file: mean 50.5, spread sqrt(n (n^2 - 1) / 12) / n.
+TEST(Messreihe, ReadsManySmallFilesInTheOrderGiven) {
+  const Ordner ordner;
+  std::vector<std::string> dateien;
+  for (int i = 1; i <= 100; ++i) {
+    dateien.push_back(ordner.datei("w" + std::to_string(i), std::to_string(i).c_str()));
+  }
+  const Lauf lauf = laufe(dateien);
+  EXPECT_EQ(lauf.ausgabe.substr(0, 32), "AnzahlA=100\nWertA Nr.0: 1\nWertA ");
+  EXPECT_NE(lauf.ausgabe.find("WertA Nr.99: 100\nMittelwert der Messwerte: 50.5\n"
+                              "Streuung der Messwerte: 2.88661\n"),
+            std::string::npos);
+  std::vector<std::string> fehlerhaft = dateien;
+  fehlerhaft[40] = ordner.datei("falsch", "1\nzwei\n");
+  fehlerhaft[70] = ordner.pfad + "/fehlt";
+  pruefe({"the first fault in the order given", fehlerhaft, "", "",
+          "messreihe: " + fehlerhaft[40] + ":2: kein Messwert: „zwei“\n", 1});
+  std::swap(fehlerhaft[40], fehlerhaft[70]);
+  pruefe({"a missing file before a bad one", fehlerhaft, "", "",
+          "messreihe: " + fehlerhaft[40] + ": " + std::strerror(ENOENT) + "\n", 1});
 }
 
 TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
@@ -187,6 +218,19 @@ TEST(Messreihe, RefusesAnEndlessNumberAtItsHundredAndFirstByte) {
             "messreihe: " + fifo + ":1: kein Messwert: „" + std::string(40, '5') + "…“\n");
   EXPECT_TRUE(endeteMit(lauf, 1)) << "wait status " << lauf.status;
   EXPECT_LT(geschrieben, kGrenze);
+}
+
+// A header line is bounded as every line is: one that never ends is refused at once, whether
+// columns are read or not (without columns it was once read for ever).
+TEST(Messreihe, RefusesAnEndlessHeaderAtOnce) {
+  const std::vector<std::string> faelle[] = {{"-K", "/dev/zero"},
+                                             {"-K", "-k", "/dev/zero"},
+                                             {"-K", "-d", "/dev/zero"},
+                                             {"-K", "-s", "1", "/dev/zero"}};
+  for (const std::vector<std::string>& argumente : faelle) {
+    pruefe({argumente[1].c_str(), argumente, "", "",
+            "messreihe: /dev/zero:1: die Kopfzeile ist länger als 1 MiB\n", 1});
+  }
 }
 
 // A shell may pass on a non-blocking standard input; an empty read then is no error.

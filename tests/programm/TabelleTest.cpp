@@ -18,6 +18,33 @@
 
 namespace {
 
+// Headings name each column as the first input with a header has it, though inputs without one
+// (empty, comments only, an empty standard input) come before it.
+TEST(Messreihe, NamesTheColumnsAsTheFirstHeaderHasThem) {
+  const Ordner ordner;
+  const std::string leer = ordner.datei("leer.csv", "");
+  const std::string kommentar = ordner.datei("kommentar.csv", "# noch nichts\n");
+  const std::string abc = ordner.datei("abc.csv", "a;b;c\n1;2;3\n4;5;6\n");
+  const std::string bericht =
+      "Spalte 3: c\nAnzahlA=2\nMittelwert der Messwerte: 4.5\nStreuung der Messwerte: 1.06066\n"
+      "\nSpalte 2: b\nAnzahlA=2\nMittelwert der Messwerte: 3.5\nStreuung der Messwerte: "
+      "1.06066\n";
+  for (const std::vector<std::string>& vorher :
+       {std::vector<std::string>{leer}, {kommentar}, {"-"}, {leer, kommentar}}) {
+    std::vector<std::string> argumente = {"-k", "-K", "-s", "c,b"};
+    argumente.insert(argumente.end(), vorher.begin(), vorher.end());
+    argumente.push_back(abc);
+    pruefe({vorher[0].c_str(), argumente, "", bericht, "", 0});
+  }
+  // Where no input has a header, a name has no number to be shown with.
+  pruefe({"no header anywhere",
+          {"-K", "-s", "c,2", leer, kommentar},
+          "",
+          "",
+          "messreihe: keine Messwerte in Spalte „c“\n",
+          1});
+}
+
 // A German spreadsheet's CSV export: byte order mark, header, ';', decimal comma, CRLF. Its
 // second column holds the report's values.
 const std::string kExport =
@@ -198,6 +225,14 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
        "1\n2;\n",
        "",
        "messreihe: keine Messwerte in Spalte 2\n",
+       1},
+      // Which of two columns a name means cannot be guessed.
+      {"a name the header has twice",
+       {"-K", "-s", "T"},
+       "T;p;T\n1;2;3\n",
+       "",
+       m + "1: Spalte „T“ steht zweimal in der Kopfzeile, als Spalte 1 und 3; eine Nummer wählt "
+           "eine davon\n",
        1},
       {"a byte order mark inside is a byte",
        {"-k"},

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Kind.h"
-#include "Sammler.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ struct Gelesen {
 };
 
 Gelesen liesDatei(const std::string& pfad, const messreihe::Abstimmung& abstimmung) {
-  Sammler sammler(1);
+  messreihe::Sammelstelle sammler(1);
   Gelesen gelesen;
   gelesen.meldung = messreihe::leseEingaben({pfad}, messreihe::Lesart{}, abstimmung, sammler);
   gelesen.werte = sammler.werte.front();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <lesen/Stuecke.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 namespace {
 
 std::string text(const messreihe::Stueck& stueck) { return {stueck.text.data(), stueck.laenge}; }
+
+void legeHinein(messreihe::Stueck& stueck, const std::string& text) {
+  stueck.text.mindestens(text.size());
+  std::copy(text.begin(), text.end(), stueck.text.data());
+  stueck.laenge = text.size();
+}
 
 TEST(Stuecke, CutAnInputIntoPiecesOfWholeLines) {
   using Gefuellt = messreihe::Stueckschneider::Gefuellt;
@@ -45,9 +52,7 @@ TEST(Stuecke, SayWhenALineIsLongerThanABlock) {
 
 TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
   messreihe::Stueck stueck;
-  const std::string werte = "1 2\n# x\n3\n";
-  stueck.text.assign(werte.begin(), werte.end());
-  stueck.laenge = werte.size();
+  legeHinein(stueck, "1 2\n# x\n3\n");
   messreihe::Lesart lesart;
   const messreihe::Spaltenwahl keine;
   messreihe::liesStueck(stueck, lesart, keine);
@@ -55,9 +60,7 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
   EXPECT_EQ(stueck.werte, (messreihe::Werteschub{{1, 2, 3}}));
   EXPECT_EQ(stueck.zeilenenden, 3U);
 
-  const std::string saetze = "a;1\nb;x\n";
-  stueck.text.assign(saetze.begin(), saetze.end());
-  stueck.laenge = saetze.size();
+  legeHinein(stueck, "a;1\nb;x\n");
   lesart.spalten = {{2, ""}};
   lesart.felder.trenner = ';';
   messreihe::Spaltenwahl zweite;

@@ -1,0 +1,109 @@
+#ifndef MESSREIHE_LESEN_EINGABELAUF_H
+#define MESSREIHE_LESEN_EINGABELAUF_H
+
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "basis/Helfer.h"
+#include "basis/Lieferband.h"
+#include "basis/Meldung.h"
+#include "lesen/Ablehnung.h"
+#include "lesen/Datei.h"
+#include "lesen/Eingabe.h"
+#include "lesen/Kopf.h"
+#include "lesen/Lesart.h"
+#include "lesen/Stuecke.h"
+
+namespace messreihe {
+
+// Reads one input in blocks. Whole lines go on the band to be parsed while the next block is
+// read; what follows the last line end is kept for the next piece. A line longer than a block
+// would have to be gathered whole, so from such a line on the rest of the input is read in
+// order, block by block, on this thread. The first line with content is looked at here, before
+// any piece after it is handed on: it may be the header that says where the columns are.
+class Eingabelauf {
+ public:
+  Eingabelauf(const std::string& datei, const Lesart& art, const Abstimmung& abstimmung,
+              Empfaenger& ziel)
+      : anzeige(sichtbar(datei)),
+        lesart(art),
+        blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
+        faeden(abstimmung.faeden),
+        empfaenger(ziel),
+        ersteZeile(lesart.kopf, lesart.spalten.empty() ? '\0' : lesart.felder.trenner),
+        band(
+            2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
+            abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {
+    for (const Spaltenangabe& spalte : lesart.spalten) {  // numbers; names come with the header
+      wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
+      wahl.namen.emplace_back(spalte.name);
+    }
+  }
+
+  // True when the whole input, opened as datei, is values; else meldung() says why not.
+  bool lies(const Datei& datei);
+
+  [[nodiscard]] std::string meldung() const {
+    const Ablehnung& grund = abgelehnt ? *abgelehnt : *kopfAbgelehnt;
+    // A value refused means the first line with content was found before its piece was handed
+    // over; any other refusal may come while the reading thread still looks for that line.
+    const bool ersteZeileMitInhalt =
+        grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
+    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
+  }
+
+  [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
+  // Whether the input had a header, which then named the columns.
+  [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
+
+ private:
+  // How the reading of the pieces ended.
+  struct Erzeugt {
+    Stueckschneider::Gefuellt art = Stueckschneider::Gefuellt::Zeilen;
+    int fehler = 0;               // with Lesefehler: errno
+    Stueck* stueck = nullptr;     // with LangeZeile: what is read of the long line
+    std::exception_ptr ausnahme;  // thrown on the producer's own thread
+  };
+
+  bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
+  Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
+  bool sieh(char* text, std::size_t laenge, bool amEnde);
+  bool nimmStueck(const Stueck& stueck);
+  bool nimmAeltestes() {
+    return band.nimmAeltestes([this](const Stueck& stueck) { return nimmStueck(stueck); });
+  }
+  bool nimmAlle() {
+    return band.nimmAlle([this](const Stueck& stueck) { return nimmStueck(stueck); });
+  }
+  void schaetze(const Stueck& stueck);
+  bool liesSeriell(const Datei& datei, Stueck& stueck);
+  bool uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
+                 std::size_t zeilenenden);
+  bool lehneAb(int fehler) {
+    abgelehnt.emplace();
+    abgelehnt->art = Ablehnung::Art::Lesefehler;
+    abgelehnt->fehler = fehler;
+    return false;
+  }
+
+  const std::string anzeige;  // the name as a message shows it
+  const Lesart& lesart;
+  const std::size_t blockGroesse;
+  const std::size_t faeden;
+  Empfaenger& empfaenger;
+  std::size_t zeilenVorher = 0;  // line ends before the next piece to take back
+  std::size_t dateiGroesse = 0;  // of a plain file
+  bool geschaetzt = false;
+  std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
+  std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
+  ErsteZeile ersteZeile;
+  Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
+  Helferschar ohneHelfer{0};
+  Lieferband<Stueck> band;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_EINGABELAUF_H
