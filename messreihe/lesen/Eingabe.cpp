@@ -60,7 +60,12 @@ class Eingaben {
   }
 
   // Inputs that are small plain files, one after the other.
-  std::string kleine(const std::string* von, const std::string* bis) {
+  struct Folge {
+    const std::string* von;
+    const std::string* bis;
+  };
+
+  std::string kleine(Folge folge) {
     std::string meldung;
     const auto nimmDatei = [&](const KleineDatei& datei) {
       merke(datei.wahl, datei.hatteKopf);
@@ -73,7 +78,7 @@ class Eingaben {
       meldung = datei.meldung;
       return datei.gelesen;
     };
-    for (const std::string* name = von; name != bis; ++name) {
+    for (const std::string* name = folge.von; name != folge.bis; ++name) {
       if (kleinBand.voll() && !kleinBand.nimmAeltestes(nimmDatei)) {
         return meldung;
       }
@@ -127,7 +132,7 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
     }
     std::string meldung;
     if (ende > i) {
-      meldung = eingaben.kleine(&dateien[i], dateien.data() + ende);
+      meldung = eingaben.kleine({&dateien[i], dateien.data() + ende});
       i = ende;
     } else {
       meldung = eingaben.eine(dateien[i]);

@@ -19,4 +19,13 @@ TEST(Hilfe, NamesTheLimitsAndTheStatus) {
   EXPECT_EQ(text.substr(text.size() - status.size()), status);
 }
 
+// GNU's form of --version: name and number, the copyright line as given, licence, warranty.
+TEST(Hilfe, GivesTheVersionInGnusForm) {
+  EXPECT_EQ(messreihe::version("1.3.0", "Copyright (c) 2026 Jemand"),
+            "messreihe 1.3.0\nCopyright (c) 2026 Jemand\n"
+            "Lizenz MIT: <https://opensource.org/license/mit>\n"
+            "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+            "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n");
+}
+
 }  // namespace

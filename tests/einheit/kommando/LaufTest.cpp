@@ -29,7 +29,7 @@ class Gefangen {
     close(vorher);
     close(datei);
   }
-  std::string text() const {
+  [[nodiscard]] std::string text() const {
     std::string inhalt(1 << 16, '\0');
     const ssize_t n = pread(datei, inhalt.data(), inhalt.size(), 0);
     inhalt.resize(n > 0 ? static_cast<std::size_t>(n) : 0);

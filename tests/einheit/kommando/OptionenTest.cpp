@@ -18,6 +18,7 @@ struct Gelesen {
 Gelesen lies(std::vector<std::string> argumente) {
   argumente.insert(argumente.begin(), "messreihe");
   std::vector<char*> argv;
+  argv.reserve(argumente.size() + 1);
   for (std::string& argument : argumente) {
     argv.push_back(argument.data());
   }
@@ -73,6 +74,11 @@ TEST(Optionen, SayWhatDoesNotDo) {
       {{"-t", ";"}, "--trenner gilt nur mit --spalte"},
       {{"-s", "Druck"}, "Spalte „Druck“: ein Name braucht eine Kopfzeile (Option --kopf)"},
       {{"-s", "1", "-t", "ab"}, "ungültiger Trenner „ab“: ein Zeichen, oder \\t für den Tabulator"},
+      {{"-s", "1", "-t", "-"}, "ungültiger Trenner „-“: Zahlen werden mit Vorzeichen geschrieben"},
+      {{"--s=1"}, "Option „--s“ ist mehrdeutig: „--spalte“ oder „--stellen“"},
+      {{"--kurz=1"}, "Option „--kurz“ erlaubt kein Argument"},
+      {{"--spalte"}, "Option „--spalte“ braucht ein Argument"},
+      {{"-x"}, "ungültige Option „-x“"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.fehler);
@@ -80,6 +86,15 @@ TEST(Optionen, SayWhatDoesNotDo) {
     EXPECT_EQ(gelesen.befehl, messreihe::Befehl::Falsch);
     EXPECT_EQ(gelesen.fehler, fall.fehler);
   }
+}
+
+// GNU's way: options anywhere among the files, and after -- everything is a file.
+TEST(Optionen, StandAnywhereUntilTwoDashes) {
+  const Gelesen gelesen = lies({"a.txt", "-k", "b.txt", "--", "-d", "-"});
+  ASSERT_EQ(gelesen.befehl, messreihe::Befehl::Bericht) << gelesen.fehler;
+  EXPECT_TRUE(gelesen.optionen.bericht.kurz);
+  EXPECT_FALSE(gelesen.optionen.lesart.dezimalkomma);
+  EXPECT_EQ(gelesen.optionen.dateien, (std::vector<std::string>{"a.txt", "b.txt", "-d", "-"}));
 }
 
 TEST(Optionen, ReadADecimalCountInRangeOnly) {

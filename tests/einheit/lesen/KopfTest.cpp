@@ -28,6 +28,15 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
   EXPECT_TRUE(ohne.gefunden());
   EXPECT_EQ(ohne.zeile(), 2U);
   EXPECT_EQ(ohneEnde, "# nur\n5");  // not a header: left as it is
+
+  // A header past the length of a line is too long before its end comes.
+  std::string lang(std::size_t{1} << 20U, 'a');
+  messreihe::ErsteZeile kopf(true, 0);
+  kopf.sieh(lang.data(), lang.size());
+  EXPECT_FALSE(kopf.zuLang());
+  kopf.sieh(lang.data(), 1);
+  EXPECT_TRUE(kopf.zuLang());
+  EXPECT_FALSE(kopf.gefunden());
 }
 
 TEST(Kopf, ReadsTheColumnsAHeaderNames) {
@@ -54,6 +63,9 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
   };
   const Fall faelle[] = {
       {"Zeit Temperatur", "keine Spalte „Druck“ in der Kopfzeile; sie hat „Zeit“, „Temperatur“"},
+      {"Druck Zeit Druck",
+       "Spalte „Druck“ steht zweimal in der Kopfzeile, als Spalte 1 und 3; eine Nummer wählt eine "
+       "davon"},
       {"", "keine Spalte „Druck“ in der Kopfzeile; sie ist leer"},
       {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen reicht über das Zeilenende"},
       {std::string((std::size_t{1} << 20U) + 1, 'a'), "die Kopfzeile ist länger als 1 MiB"},
