@@ -41,7 +41,8 @@ TEST(Eingabelauf, NamesAFileThatCannotBeOpened) {
   const std::string pfad = ordner.pfad + "/fehlt.txt";
   messreihe::Sammelstelle sammelstelle(1);
   const messreihe::Datei datei(pfad);
-  messreihe::Eingabelauf lauf(pfad, messreihe::Lesart{}, {}, sammelstelle);
+  const messreihe::Lesart lesart;  // the Eingabelauf keeps it by reference
+  messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);
   EXPECT_FALSE(lauf.lies(datei));
   EXPECT_EQ(lauf.meldung(), pfad + ": " + std::strerror(ENOENT));
   EXPECT_FALSE(lauf.hatteKopf());
