@@ -10,7 +10,9 @@
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
 // bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
-// (the values of each column, or the message) must again be the same for any block size.
+// (the values of each column, or the message) must again be the same for any block size. A third
+// byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
+// first line, bit 1 the markers -999 and NaN of a missing reading.
 
 #include <basis/Meldung.h>
 #include <lesen/Eingabe.h>
@@ -119,7 +121,17 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   if ((wahl & 0x40U) != 0) {
     lesart.spalten.push_back({erste % 4 + 1, ""});
   }
-  return eingabe.substr(1);
+  eingabe.remove_prefix(1);
+  if (!eingabe.empty() && static_cast<unsigned char>(eingabe[0]) >= 0xf8U) {
+    const auto mehr = static_cast<unsigned char>(eingabe[0]);
+    lesart.trennerAusDatei = (mehr & 1U) != 0;
+    if ((mehr & 2U) != 0) {
+      lesart.fehlwerte.zahlen = {-999};
+      lesart.fehlwerte.texte = {"NaN"};
+    }
+    eingabe.remove_prefix(1);
+  }
+  return eingabe;
 }
 
 }  // namespace

@@ -29,11 +29,14 @@ std::string hilfe() {
              "                        --kopf, ein Name aus der Kopfzeile; mehrmals oder als\n"
              "                        Liste (2,3) für einen Bericht je Spalte\n"
              "  -t, --trenner=ZEICHEN mit --spalte: ZEICHEN trennt die Felder („;“, „,“, „|“,\n"
-             "                        \\t für den Tabulator); ohne trennen Folgen von\n"
-             "                        Leerzeichen und Tabulatoren oder ein „;“\n"
+             "                        \\t für den Tabulator); ohne gilt, was in der ersten\n"
+             "                        Zeile steht: „;“, Tabulator, „|“, sonst „,“ (nicht mit\n"
+             "                        -d ohne --kopf), sonst Folgen von Leerzeichen\n"
              "  -K, --kopf            die erste Zeile jeder Eingabe, die nicht leer und kein\n"
              "                        Kommentar ist, nennt die Spalten und ist kein Datensatz\n"
              "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
+             "      --fehlwert=TEXT   TEXT ist ein fehlender Wert und wird übersprungen\n"
+             "                        (-999 auch als -999.0, NaN auch als nan); mehrmals\n"
              "  -p, --stellen=N       Zahlen mit N gültigen Stellen (") +
          alsBereich(1, kHoechstensStellen) + ") statt " + std::to_string(kStandardStellen) +
          "\n"

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kVersionOption = 256;
 constexpr int kHistogrammOption = 257;
+constexpr int kFehlwertOption = 258;
 
 // A number from 1 to hoechstens, in digits only.
 }  // namespace
@@ -81,6 +82,22 @@ std::string trennerInZahlen(char trenner, bool dezimalkomma) {
   return "";
 }
 
+// TEXT of --fehlwert: a number, matched by value, or a text; blanks and quotes are never part
+// of a field.
+bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte) {
+  if (text.empty() || text.size() > kMaxZahlLaenge ||
+      text.find_first_of(" \t\"\r\n") != std::string_view::npos) {
+    return false;
+  }
+  double wert = 0;
+  if (alsZahl(text, '.', wert) || alsZahl(text, ',', wert)) {
+    fehlwerte.zahlen.push_back(wert);
+  } else {
+    fehlwerte.texte.emplace_back(text);
+  }
+  return true;
+}
+
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
@@ -126,6 +143,12 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
                  alsBereich(1, kHoechstensStellen);
       }
       break;
+    case kFehlwertOption:
+      if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
+        fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
+                 "“: ein Text, etwa -999 oder NaN, ohne Leerzeichen und Anführungszeichen";
+      }
+      break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;
       if (gegeben != nullptr &&
@@ -145,6 +168,7 @@ constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
                                      {"trenner", required_argument, nullptr, 't'},
                                      {"kopf", no_argument, nullptr, 'K'},
                                      {"luecken", no_argument, nullptr, 'l'},
+                                     {"fehlwert", required_argument, nullptr, kFehlwertOption},
                                      {"stellen", required_argument, nullptr, 'p'},
                                      {"hilfe", no_argument, nullptr, 'h'},
                                      {"help", no_argument, nullptr, 'h'},
@@ -237,6 +261,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
     switch (option) {
       case -1:
         nimmDateien(argc, argv, optionen);
+        optionen.lesart.trennerAusDatei = !optionen.trennerGesetzt;
         fehler = pruefeZusammen(optionen);
         break;
       case 'h':
@@ -247,6 +272,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case 't':
       case 'p':
       case kHistogrammOption:
+      case kFehlwertOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

@@ -15,12 +15,45 @@ bool wieEinName(const Ablehnung& grund) {
          (erstes == '\\' && grund.anzeige.rfind("\\xc", 0) == 0);  // a letter in UTF-8
 }
 
+// A token that spreadsheets, loggers and pandas write for a missing reading.
+bool wieEinFehlwert(std::string_view token) {
+  std::string klein;
+  for (const char zeichen : token.substr(0, kAnzeigeLaenge)) {
+    klein += zeichen >= 'A' && zeichen <= 'Z' ? static_cast<char>(zeichen - 'A' + 'a') : zeichen;
+  }
+  for (const char* fehlwert : {"nan", "-nan", "+nan", "na", "n/a", "#nv", "#n/a", "null", "none",
+                               "-", "--", "---", "*", "?", "#wert!", "#value!"}) {
+    if (klein == fehlwert) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Why a record has more fields than its header, as far as the separator tells.
+std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
+  const char trenner = ort.lesart.felder.trenner;
+  std::string text = std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
+                     std::to_string(grund.kopfFelder) + " (";
+  if (trenner == 0) {
+    text += "Leerzeichen in einem Feld? Option --trenner";
+  } else if (trenner == ',' && ort.lesart.dezimalkomma) {
+    text += "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
+  } else {
+    text += "„" + sichtbar(std::string(1, trenner)) +
+            "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
+  }
+  return text + ")";
+}
+
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
                      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
   if (grund.kommaOhneOption) {
     text += " (Dezimalkomma? Option --dezimalkomma)";
+  } else if (grund.wieFehlwert) {
+    text += " (fehlender Wert? Option --fehlwert=" + grund.anzeige + ")";
   } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
     text += " (Kopfzeile? Option --kopf)";
   }
@@ -41,6 +74,8 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
       return grund.grund;
+    case Ablehnung::Art::ZuVieleFelder:
+      return zuVieleFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
       return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);
     case Ablehnung::Art::Lesefehler:
@@ -70,6 +105,7 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
   ablehnung.kommaOhneOption =
       dezimalzeichen == '.' && zahl.halt == Zahlbild::Halt::Fremd && kopf[zahl.stelle] == ',';
   ablehnung.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
+  ablehnung.wieFehlwert = !ablehnung.gekuerzt && wieEinFehlwert(token);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

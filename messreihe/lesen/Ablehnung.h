@@ -13,23 +13,27 @@ namespace messreihe {
 // token, a record, the header or the input itself, is one of these, and worded by meldung.
 struct Ablehnung {
   enum class Art : unsigned char {
-    KeinMesswert,  // the token is no value
-    KeineSpalte,   // the record lacks a selected field
-    SpalteLeer,    // a selected field is empty
-    Anfuehrung,    // a quoted field is not closed on its line, or is followed by more
-    ZeileZuLang,   // a record longer than a line may be
-    Kopf,          // the header does not give the columns selected
-    Lesefehler,    // the input cannot be opened or read
+    KeinMesswert,   // the token is no value
+    KeineSpalte,    // the record lacks a selected field
+    SpalteLeer,     // a selected field is empty
+    Anfuehrung,     // a quoted field is not closed on its line, or is followed by more
+    ZeileZuLang,    // a record longer than a line may be
+    ZuVieleFelder,  // a record with more fields than its header
+    Kopf,           // the header does not give the columns selected
+    Lesefehler,     // the input cannot be opened or read
   };
   Art art = Art::KeinMesswert;
   std::size_t zeile = 0;  // 1-based line of the token
   std::string anzeige;    // the token cut to 40 bytes, every byte not printable ASCII as \xNN
   bool gekuerzt = false;  // the token was longer than what anzeige shows
   bool kommaOhneOption = false;  // a ',' where only '.' is a decimal point
+  bool wieFehlwert = false;      // a token as programs write it for a missing reading
   bool erstesInZeile = false;    // no token came before it on its line
   std::size_t spalte = 0;        // with records: the selected column, from 0 in the order selected
   std::string grund;             // with Anfuehrung and Kopf: what is wrong
   int fehler = 0;                // with Lesefehler: the errno
+  std::size_t felder = 0;        // with ZuVieleFelder: the record's fields
+  std::size_t kopfFelder = 0;    // and its header's
 };
 
 // The most of a refused token a message shows.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "basis/Meldung.h"
+#include "lesen/Felder.h"
 
 namespace messreihe {
 
@@ -85,6 +86,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     if (!sieh(stueck.text.data(), stueck.laenge, gefuellt == Gefuellt::Ende)) {
       return {};
     }
+    stueck.felder = lesart.felder;
     if (gefuellt == Gefuellt::Zeilen || (gefuellt == Gefuellt::Ende && stueck.laenge > 0)) {
       band.gib();
     }
@@ -103,6 +105,10 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   ersteZeile.sieh(text, laenge);
   if (amEnde) {
     ersteZeile.ende();
+  }
+  if (ersteZeile.gefunden() && lesart.trennerAusDatei && !lesart.spalten.empty()) {
+    // A comma is a decimal comma with -d, unless a header says otherwise.
+    lesart.felder.trenner = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
   }
   // A header is refused once it is too long, without waiting for an end that may never come.
   if (!lesart.kopf || (!ersteZeile.gefunden() && !ersteZeile.zuLang())) {
@@ -177,6 +183,7 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     if (!sieh(stueck.text.data(), laenge, n == 0)) {
       return false;
     }
+    leser.nimmFelder(lesart.felder);
   }
 }
 

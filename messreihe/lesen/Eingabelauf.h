@@ -32,7 +32,8 @@ class Eingabelauf {
         blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
         faeden(abstimmung.faeden),
         empfaenger(ziel),
-        ersteZeile(lesart.kopf, lesart.spalten.empty() ? '\0' : lesart.felder.trenner),
+        ersteZeile(lesart.kopf, lesart.trennerAusDatei,
+                   lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.felder.trenner),
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {
@@ -89,7 +90,7 @@ class Eingabelauf {
   }
 
   const std::string anzeige;  // the name as a message shows it
-  const Lesart& lesart;
+  Lesart lesart;              // its own: the separator may be this input's, found on its first line
   const std::size_t blockGroesse;
   const std::size_t faeden;
   Empfaenger& empfaenger;

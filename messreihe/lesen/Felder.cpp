@@ -18,9 +18,7 @@ constexpr std::array<bool, 256> feldEnden() {
 
 constexpr std::array<bool, 256> kFeldEnde = feldEnden();
 
-bool leer(char zeichen, const Felder& felder) {
-  return (zeichen == ' ' || zeichen == '\t') && zeichen != felder.trenner;
-}
+bool leer(char zeichen, const Felder& felder) { return leerImFeld(zeichen, felder.trenner); }
 
 // A field that starts with a quote: up to the quote that closes it.
 const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
@@ -95,6 +93,24 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
     return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;
+}
+
+char erkenneTrenner(std::string_view zeile, bool komma) {
+  std::array<bool, 256> steht{};
+  bool inQuotes = false;
+  for (const char zeichen : zeile) {
+    if (zeichen == '"') {
+      inQuotes = !inQuotes;  // "" inside quotes turns twice
+    } else if (!inQuotes) {
+      steht[static_cast<unsigned char>(zeichen)] = true;
+    }
+  }
+  for (const char trenner : {';', '\t', '|'}) {
+    if (steht[static_cast<unsigned char>(trenner)]) {
+      return trenner;
+    }
+  }
+  return komma && steht[static_cast<unsigned char>(',')] ? ',' : '\0';
 }
 
 void unquotiere(std::string_view inhalt, std::string& ziel) {

@@ -18,6 +18,16 @@ inline bool leerAmAnfang(char zeichen, char trenner) {
   return ((zeichen == ' ' || zeichen == '\t') && zeichen != trenner) || zeichen == '\r';
 }
 
+// The separator of a table, from its first line with content: the first of ';', tab and '|'
+// that stands there outside quotes, else ',' where komma allows it, else 0 (runs of blanks).
+char erkenneTrenner(std::string_view zeile, bool komma);
+
+// Whether a byte is a blank to leave out around a field: a space or a tab that is not the
+// separator.
+inline bool leerImFeld(char zeichen, char trenner) {
+  return (zeichen == ' ' || zeichen == '\t') && zeichen != trenner;
+}
+
 // Splits one line (no line end in it) into its fields, quotes removed; false with the reason in
 // fehler when a quoted field is not closed on the line or something follows its closing quote.
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
@@ -49,6 +59,7 @@ struct Gang {
   std::size_t felder = 0;        // fields walked
   const char* fehler = nullptr;  // what is wrong with a quoted field
   bool angehalten = false;       // nimm said to stop
+  bool mehr = false;             // the walk ended at field letztes with more fields to come
 };
 
 // Hands each field of a line to nimm(field number, content), quotes undone (in puffer where a
@@ -68,6 +79,7 @@ Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letzte
     if (gang.felder > letztes &&
         std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
       gang.felder = letztes + 1;
+      gang.mehr = true;
       return gang;
     }
     Feld feld;

@@ -15,15 +15,19 @@ void ErsteZeile::sieh(char* text, std::size_t laenge) {
     if (zeichen == '\n') {
       zustand = zustand == Zustand::Inhalt ? Zustand::Fertig : Zustand::Zeilenanfang;
       nummer += zustand == Zustand::Fertig ? 0 : 1;
+      if (zustand == Zustand::Zeilenanfang) {
+        inhalt.clear();
+      }
       continue;
     }
     if (zustand == Zustand::Zeilenanfang && !leerAmAnfang(zeichen, feldtrenner)) {
       zustand = zeichen == '#' ? Zustand::Kommentar : Zustand::Inhalt;
     }
-    if (zustand == Zustand::Inhalt && kopf) {
-      if (inhalt.size() <= kMaxZeilenLaenge) {
-        inhalt += zeichen;
-      }
+    if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
+      inhalt += zeichen;
+    }
+    // A blank at a line's start may be a separator found later: it stays.
+    if ((sammle && zustand == Zustand::Kommentar) || (kopf && zustand == Zustand::Inhalt)) {
       text[i] = ' ';
     }
   }
@@ -72,6 +76,7 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   if (!teileZeile(kopfzeile, lesart.felder, namen, fehler)) {
     return lehneAb("Kopfzeile: " + fehler, grund);
   }
+  wahl.kopfFelder = namen.size();
   for (std::size_t i = 0; i < lesart.spalten.size(); ++i) {
     const Spaltenangabe& spalte = lesart.spalten[i];
     if (spalte.nummer == 0) {

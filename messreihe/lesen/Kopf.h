@@ -12,11 +12,13 @@ namespace messreihe {
 // Finds the first line of an input that is neither empty nor a comment, byte by byte as the
 // input is read, on the reading thread, so that it is known before any piece after it is
 // parsed. As a header it is also blanked out: the parsers then see an empty line, and every line
-// keeps its number.
+// keeps its number. Where its text is wanted (a header, or a line to find the separator on),
+// comments before it are blanked too, so that no separator found later can make one a record.
 class ErsteZeile {
  public:
   // trenner: a separator of the records' own, which is no blank then, as for the record reader.
-  ErsteZeile(bool alsKopf, char trenner) : kopf(alsKopf), feldtrenner(trenner) {}
+  ErsteZeile(bool alsKopf, bool sammeln, char trenner)
+      : kopf(alsKopf), sammle(alsKopf || sammeln), feldtrenner(trenner) {}
 
   void sieh(char* text, std::size_t laenge);
 
@@ -31,11 +33,13 @@ class ErsteZeile {
   // A header that has passed the length of a line, with its end still to come.
   [[nodiscard]] bool zuLang() const { return inhalt.size() > kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
+  // The line, blanks at its start included; gathered only for a header or when asked to.
   [[nodiscard]] const std::string& text() const { return inhalt; }
 
  private:
   enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
   const bool kopf;
+  const bool sammle;
   const char feldtrenner;
   Zustand zustand = Zustand::Zeilenanfang;
   std::size_t nummer = 1;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "lesen/Zahl.h"
+
 namespace messreihe {
 
 class Helferschar;
@@ -37,6 +39,7 @@ struct Spaltenwahl {
   static constexpr std::size_t kUngenannt = static_cast<std::size_t>(-1);
   std::vector<std::size_t> felder;
   std::vector<std::string> namen;  // "" where the column has no name
+  std::size_t kopfFelder = 0;      // the fields of the input's header; 0 without one
 };
 
 // What the user asks of the reading.
@@ -45,6 +48,9 @@ struct Lesart {
   // value may stand anywhere.
   std::vector<Spaltenangabe> spalten;
   Felder felder;
+  // The separator is found on each input's first line with content (erkenneTrenner), not given.
+  bool trennerAusDatei = false;
+  Fehlwerte fehlwerte;
   bool dezimalkomma = false;
   bool kopf = false;  // the first line of each input that is not empty or a comment names columns
   bool luecken = false;  // a record without a selected field, or with it empty, is skipped

@@ -10,13 +10,21 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, or a comment: no record in it.
+// An empty line, a comment, or a line of empty fields: no record in it.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  return inhalt == zeile.size() || zeile[inhalt] == '#';
+  if (inhalt == zeile.size() || zeile[inhalt] == '#') {
+    return true;
+  }
+  const char feldende = trenner == 0 ? ';' : trenner;
+  while (inhalt < zeile.size() && (zeile[inhalt] == feldende || zeile[inhalt] == '\r' ||
+                                   leerImFeld(zeile[inhalt], trenner))) {
+    ++inhalt;
+  }
+  return inhalt == zeile.size();
 }
 
 }  // namespace
@@ -74,16 +82,22 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   }
   const std::size_t letztes =
       wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
-  const Gang gang = geheFelder(zeile, felder, letztes, unquotiert,
-                               [&](std::size_t feld, std::string_view inhalt) {
-                                 return feld > letztes || nimmFeld(feld, inhalt, werte);
-                               });
+  // With a header, the walk goes on to its last field, to see whether more follow.
+  const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
+  satz = zeile;
+  const Gang gang =
+      geheFelder(zeile, felder, bis, unquotiert, [&](std::size_t feld, std::string_view inhalt) {
+        return feld > letztes || nimmFeld(feld, inhalt, werte);
+      });
   if (gang.fehler != nullptr) {
     abgelehnt.grund = gang.fehler;
     return lehneAb(Ablehnung::Art::Anfuehrung, 0);
   }
   if (gang.angehalten) {
     return false;
+  }
+  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder)) {
+    return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
   }
   std::size_t fehlt = 0;
   if (!luecken && fehltEinFeld(gang.felder, fehlt)) {
@@ -117,7 +131,11 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
       continue;
     }
     double wert = 0;
-    if (!alsZahl(inhalt, dezimalzeichen, wert)) {
+    const bool zahl = alsZahl(inhalt, dezimalzeichen, wert);
+    if (fehlwerte != nullptr && fehlwerte->trifft(inhalt, zahl ? &wert : nullptr, dezimalzeichen)) {
+      continue;
+    }
+    if (!zahl) {
       return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt);
     }
     werte[i].push_back(wert);
@@ -127,6 +145,16 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
 
 bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token) {
   gescheitert = true;
+  // A record with more fields than its header is refused as such, whatever field it shifted.
+  if (wahl.kopfFelder > 0 && art != Ablehnung::Art::ZeileZuLang) {
+    std::vector<std::string> teile;
+    std::string fehler;
+    if (teileZeile(satz, felder, teile, fehler) && teile.size() > wahl.kopfFelder) {
+      art = Ablehnung::Art::ZuVieleFelder;
+      abgelehnt.felder = teile.size();
+      abgelehnt.kopfFelder = wahl.kopfFelder;
+    }
+  }
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
   abgelehnt.spalte = spalte;

@@ -18,13 +18,16 @@ struct Satzart {
   Felder felder;
   char dezimalzeichen = '.';
   bool luecken = false;
+  const Fehlwerte* fehlwerte = nullptr;  // markers of a missing reading; none without
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
 //
-// Empty lines, and lines whose first non-blank byte is '#', hold no record. A record that lacks
+// Empty lines, lines whose fields are all empty (";;;;"), and lines whose first non-blank byte
+// is '#', hold no record. A record with more fields than the header has is refused: a
+// separator in a value would shift every column after it. A record that lacks
 // a selected field, or has it empty, is refused, unless luecken says to skip such fields. A
 // selected field must be a value as alsZahl reads it; the other fields are not looked at,
 // except that a quote opened in them must close on the line.
@@ -37,12 +40,18 @@ class Satzleser {
       : felder(satzart.felder),
         dezimalzeichen(satzart.dezimalzeichen),
         luecken(satzart.luecken),
+        fehlwerte(satzart.fehlwerte != nullptr && !satzart.fehlwerte->leer() ? satzart.fehlwerte
+                                                                             : nullptr),
         wahl(spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
   // a record is refused; the reader then takes nothing more, and ablehnung() says why.
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
+
+  // The separator found on the input's first line with content, once it is known; no record
+  // came before it.
+  void nimmFelder(const Felder& neu) { felder = neu; }
 
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
@@ -53,14 +62,16 @@ class Satzleser {
   bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {});
   [[nodiscard]] bool fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const;
 
-  const Felder felder;
+  Felder felder;
   const char dezimalzeichen;
   const bool luecken;
+  const Fehlwerte* const fehlwerte;
   const Spaltenwahl& wahl;
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
   std::string offen;  // the start of a line that the last block left open
   std::string unquotiert;
+  std::string_view satz;  // the record being read
   Ablehnung abgelehnt;
 };
 

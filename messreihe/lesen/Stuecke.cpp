@@ -6,11 +6,12 @@
 
 namespace messreihe {
 
-Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl) {
+Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder) {
   if (lesart.spalten.empty()) {
-    werteleser.emplace(lesart.dezimalkomma);
+    werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte);
   } else {
-    satzleser.emplace(Satzart{lesart.felder, lesart.dezimalzeichen(), lesart.luecken}, wahl);
+    satzleser.emplace(Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte},
+                      wahl);
   }
 }
 
@@ -35,7 +36,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
   }
-  Leserwahl leser(lesart, wahl);
+  Leserwahl leser(lesart, wahl, stueck.felder);
   const std::string_view text(stueck.text.data(), stueck.laenge);
   stueck.angenommen = leser.lies(text, stueck.werte) && leser.ende(stueck.werte);
   stueck.grund = leser.ablehnung();

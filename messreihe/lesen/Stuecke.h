@@ -19,10 +19,19 @@ namespace messreihe {
 // input or a piece of one.
 class Leserwahl {
  public:
-  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl);
+  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl)
+      : Leserwahl(lesart, wahl, lesart.felder) {}
+  // felder: how this input's records split, where it is not the Lesart's.
+  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder);
 
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
+  // How records split, once the input's first line has told.
+  void nimmFelder(const Felder& felder) {
+    if (satzleser) {
+      satzleser->nimmFelder(felder);
+    }
+  }
   [[nodiscard]] const Ablehnung& ablehnung() const;
   [[nodiscard]] std::size_t zeile() const;
 
@@ -53,6 +62,7 @@ class Puffer {
 struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
+  Felder felder;  // how its records split, as known when it was handed over
   Werteschub werte;
   bool angenommen = true;
   Ablehnung grund;

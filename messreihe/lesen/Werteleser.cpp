@@ -136,7 +136,12 @@ bool Werteleser::ende(std::vector<double>& werte) {
 
 bool Werteleser::nimm(std::string_view token, std::vector<double>& werte) {
   double wert = 0;
-  if (!alsZahl(token, dezimalzeichen, wert)) {
+  const bool zahl = alsZahl(token, dezimalzeichen, wert);
+  if (fehlwerte != nullptr && fehlwerte->trifft(token, zahl ? &wert : nullptr, dezimalzeichen)) {
+    tokenInZeile = true;
+    return true;
+  }
+  if (!zahl) {
     return lehneAb(token, false);
   }
   werte.push_back(wert);

@@ -23,7 +23,10 @@ class Werteleser {
  public:
   static constexpr std::size_t kMaxTokenLaenge = kMaxZahlLaenge;
 
-  explicit Werteleser(bool dezimalkomma) : dezimalzeichen(dezimalkomma ? ',' : '.') {}
+  // fehlwerte: markers of a missing reading, skipped; they must outlive the reader.
+  explicit Werteleser(bool dezimalkomma, const Fehlwerte* marker = nullptr)
+      : dezimalzeichen(dezimalkomma ? ',' : '.'),
+        fehlwerte(marker != nullptr && !marker->leer() ? marker : nullptr) {}
 
   // Appends the block's values to werte. False once a token is refused; the reader then takes
   // nothing more, and ablehnung() says why.
@@ -45,6 +48,7 @@ class Werteleser {
   bool lehneAb(std::string_view token, bool laenger);
 
   char dezimalzeichen;
+  const Fehlwerte* fehlwerte;
   std::size_t aktuelleZeile = 1;
   bool imKommentar = false;
   bool gescheitert = false;

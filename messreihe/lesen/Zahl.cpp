@@ -1,5 +1,6 @@
 #include "lesen/Zahl.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -135,6 +136,24 @@ std::size_t zahlAnfang(std::string_view token, char dezimalzeichen) {
 
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen) {
   return zerlegeZahl(anfang, dezimalzeichen).halt == Zahlbild::Halt::Ende;
+}
+
+bool Fehlwerte::trifft(std::string_view token, const double* wert, char dezimalzeichen) const {
+  double mitPunkt = 0;
+  if (wert == nullptr && dezimalzeichen != '.' && alsZahl(token, '.', mitPunkt)) {
+    wert = &mitPunkt;
+  }
+  if (wert != nullptr) {
+    return std::find(zahlen.begin(), zahlen.end(), *wert) != zahlen.end();
+  }
+  const auto klein = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::any_of(texte.begin(), texte.end(), [token, &klein](const std::string& text) {
+    return text.size() == token.size() &&
+           std::equal(text.begin(), text.end(), token.begin(),
+                      [&klein](char a, char b) { return klein(a) == klein(b); });
+  });
 }
 
 }  // namespace messreihe

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace messreihe {
 
@@ -43,6 +45,18 @@ std::size_t zahlAnfang(std::string_view token, char dezimalzeichen);
 
 // Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);
+
+// Markers of a missing reading (--fehlwert): numbers, matched by value, and texts, matched
+// letter case aside.
+struct Fehlwerte {
+  std::vector<double> zahlen;
+  std::vector<std::string> texte;
+
+  [[nodiscard]] bool leer() const { return zahlen.empty() && texte.empty(); }
+  // Whether a token (blanks and quotes removed) is one: by its value (wert, where it is one; a
+  // point is a decimal point in a marker whatever the input has), else by its text.
+  [[nodiscard]] bool trifft(std::string_view token, const double* wert, char dezimalzeichen) const;
+};
 
 }  // namespace messreihe
 

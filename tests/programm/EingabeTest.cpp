@@ -26,7 +26,7 @@ const std::string kUnterlauf =
 TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
   const Fall faelle[] = {
-      {"nan", {}, "1 nan", "", kein + "„nan“\n", 1},
+      {"nan", {}, "1 nan", "", kein + "„nan“ (fehlender Wert? Option --fehlwert=nan)\n", 1},
       {"inf", {}, "1 inf", "", kein + "„inf“\n", 1},
       {"Infinity", {}, "1\nInfinity", "", "messreihe: -:2: kein Messwert: „Infinity“\n", 1},
       // A name as the first token of the first line with content may be a header.

@@ -247,4 +247,94 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
   }
 }
 
+// Files as the programs that make them write them, byte for byte, with the command a user would
+// type. Expected figures worked by hand.
+TEST(Messreihe, ReadsRealExportsWhole) {
+  const std::string m = "messreihe: -:";
+  // A header name with a blank must not shift the columns after it: ';' is the separator.
+  const std::string iso =
+      "Zeit;Temperatur [\xc2\xb0"
+      "C];Luftdruck [hPa];Luftfeuchte [%]\r\n"
+      "2026-12-22T00:00;3,6;1011,6;71\r\n2026-12-22T01:00;3,8;1016,4;80\r\n"
+      "2026-12-22T02:00;4,0;1020,4;82\r\n";
+  const char* const luftdruck =
+      "AnzahlA=3\nMittelwert der Messwerte: 1016.13\nStreuung der Messwerte: 2.07703\n";
+  // The weather service's hourly product: padded fields, -999 for a missing reading.
+  const std::string wetter =
+      "STATIONS_ID;MESS_DATUM;  QN_9;TT_TU;RF_TU;eor\r\n"
+      "       3987;2026122200;    3;   5.0;  88.0;eor\r\n"
+      "       3987;2026122201;    3;-999;-999;eor\r\n"
+      "       3987;2026122202;    3;   5.2;  90.0;eor\r\n"
+      "       3987;2026122203;    3;   5.3;  91.0;eor\r\n";
+  const char* const temperatur =
+      "AnzahlA=3\nMittelwert der Messwerte: 5.16667\nStreuung der Messwerte: 0.0720082\n";
+  const Fall faelle[] = {
+      {"a header name with blanks", {"-d", "-K", "-k", "-s", "3"}, iso, luftdruck, "", 0},
+      {"a header name with blanks, by name",
+       {"-d", "-K", "-k", "-s", "Luftdruck [hPa]"},
+       iso,
+       luftdruck,
+       "",
+       0},
+      {"the weather service's -999",
+       {"-K", "-k", "-s", "TT_TU", "--fehlwert=-999"},
+       wetter,
+       temperatur,
+       "",
+       0},
+      {"a marker matches by value, padded",
+       {"-K", "-k", "-s", "4", "--fehlwert=-999.0"},
+       wetter,
+       temperatur,
+       "",
+       0},
+      {"an empty used-range row and NaN cells",
+       {"-K", "-k", "-s", "2", "--fehlwert=NaN", "--fehlwert=NA"},
+       "t,x\n1,5.0\n,\n2,NAN\n3,5.2\n4,na\n5,5.3\n",
+       temperatur,
+       "",
+       0},
+      {"tabs, and a pipe", {"-k", "-s", "2"}, "a|5.0\nb|5.2\nc|5.3\n", temperatur, "", 0},
+      {"a comma that is a decimal comma, not a separator",
+       {"-d", "-k", "-s", "2"},
+       "a 5,0\nb 5,2\nc 5,3\n",
+       temperatur,
+       "",
+       0},
+      {"NaN refused without --fehlwert",
+       {"-K", "-s", "2"},
+       "t;x\n1;NaN\n",
+       "",
+       m + "2: Spalte 2 („x“): kein Messwert: „NaN“ (fehlender Wert? Option --fehlwert=NaN)\n",
+       1},
+      {"more fields than the header",
+       {"-K", "-s", "3"},
+       "Zeit;Wert;Druck\na;1;2\nb;Text; mit Semikolon;3\n",
+       "",
+       m + "3: 4 Felder, die Kopfzeile hat 3 („;“ in einem Feld? Felder mit dem Trenner gehören "
+           "in Anführungszeichen)\n",
+       1},
+      {"a decimal comma without quotes in a comma table",
+       {"-d", "-K", "-s", "2"},
+       "Zeit,Wert\na,\"5,0\"\nb,5,2\n",
+       "",
+       m + "3: 3 Felder, die Kopfzeile hat 2 (Dezimalkomma ohne Anführungszeichen? Felder mit "
+           "„,“ gehören in Anführungszeichen)\n",
+       1},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+  // Each input finds its own separator.
+  const Ordner ordner;
+  const std::string semikolon = ordner.datei("semikolon.csv", "t;x\n1;5.0\n");
+  const std::string komma = ordner.datei("komma.csv", "t,x\n2,5.2\n3,5.3\n");
+  pruefe({"a separator for each input",
+          {"-K", "-k", "-s", "x", semikolon, komma},
+          "",
+          temperatur,
+          "",
+          0});
+}
+
 }  // namespace

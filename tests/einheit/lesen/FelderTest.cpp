@@ -44,4 +44,29 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
   }
 }
 
+// The separator a table's first line shows: ';', tab and '|' before ',', none inside quotes.
+TEST(Satzleser, FindsTheSeparatorOnTheFirstLine) {
+  struct Fall {
+    const char* zeile;
+    bool komma;
+    char trenner;
+  };
+  const Fall faelle[] = {
+      {"Zeit;Temperatur [C];Luftdruck [hPa]", true, ';'},
+      {"Zeit\tWert", true, '\t'},
+      {"a|b", true, '|'},
+      {"a,b;c", true, ';'},  // a ';' goes first wherever it stands
+      {"a\tb|c", true, '\t'},
+      {"a,b", true, ','},
+      {"3,6 1011,6", false, 0},  // a decimal comma
+      {"\"a;b\",c", true, ','},  // inside quotes it belongs to the field
+      {"\"a \"\";\"\" b\" c", true, 0},
+      {"Zeit Wert", true, 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeile);
+    EXPECT_EQ(messreihe::erkenneTrenner(fall.zeile, fall.komma), fall.trenner);
+  }
+}
+
 }  // namespace

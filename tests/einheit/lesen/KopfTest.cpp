@@ -10,18 +10,19 @@ namespace {
 
 TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
   std::string text = "\n  # Messung\n\tZeit;Druck\r\n1;2\n";
-  messreihe::ErsteZeile erste(true, ';');
+  messreihe::ErsteZeile erste(true, false, ';');
   for (std::size_t i = 0; i < text.size() && !erste.gefunden(); i += 3) {
     erste.sieh(&text[i], std::min<std::size_t>(3, text.size() - i));
   }
   ASSERT_TRUE(erste.gefunden());
   EXPECT_EQ(erste.zeile(), 3U);
-  EXPECT_EQ(erste.text(), "Zeit;Druck\r");
-  // Blanked out: the parsers see an empty line there, and the lines keep their numbers.
-  EXPECT_EQ(text, "\n  # Messung\n\t           \n1;2\n");
+  EXPECT_EQ(erste.text(), "\tZeit;Druck\r");
+  // Blanked out, with the comment before it: the parsers see empty lines there, and the lines
+  // keep their numbers. A blank at a line's start may be a separator, and stays.
+  EXPECT_EQ(text, "\n           \n\t           \n1;2\n");
 
   std::string ohneEnde = "# nur\n5";
-  messreihe::ErsteZeile ohne(false, 0);
+  messreihe::ErsteZeile ohne(false, false, 0);
   ohne.sieh(ohneEnde.data(), ohneEnde.size());
   EXPECT_FALSE(ohne.gefunden());
   ohne.ende();
@@ -31,7 +32,7 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
 
   // A header past the length of a line is too long before its end comes.
   std::string lang(std::size_t{1} << 20U, 'a');
-  messreihe::ErsteZeile kopf(true, 0);
+  messreihe::ErsteZeile kopf(true, false, 0);
   kopf.sieh(lang.data(), lang.size());
   EXPECT_FALSE(kopf.zuLang());
   kopf.sieh(lang.data(), 1);

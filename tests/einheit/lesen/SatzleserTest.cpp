@@ -65,4 +65,47 @@ TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
   EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::ZeileZuLang);
 }
 
+// Markers of a missing reading are skipped, by value or by text; a line of empty fields is no
+// record; a record with more fields than its header is refused, whatever field it shifted.
+TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
+  messreihe::Spaltenwahl zweite;
+  zweite.felder = {1};
+  zweite.namen = {""};
+  zweite.kopfFelder = 3;
+  messreihe::Fehlwerte fehlwerte;
+  fehlwerte.zahlen = {-999};
+  fehlwerte.texte = {"NaN"};
+  messreihe::Satzart art;
+  art.felder.trenner = ';';
+  art.fehlwerte = &fehlwerte;
+  const std::string eingabe = "a;1;x\r\n;;\r\nb; -999.0 ;x\nc;\"nan\";x\nd;2,5;x\n";
+  messreihe::Satzart komma = art;
+  komma.dezimalzeichen = ',';
+  const Ergebnis gelesen = liesSaetzeInBloecken(eingabe, eingabe.size(), komma, zweite);
+  EXPECT_TRUE(gelesen.angenommen);
+  EXPECT_EQ(gelesen.werte, (std::vector<double>{1, 2.5}));
+
+  struct Fall {
+    const char* eingabe;
+    std::size_t zeile;
+    messreihe::Ablehnung::Art art;
+  };
+  const Fall faelle[] = {
+      {"a;1;x\nb;2;x;y\n", 2, messreihe::Ablehnung::Art::ZuVieleFelder},
+      {"a;1;x\nb;zwei;drei;x\n", 2, messreihe::Ablehnung::Art::ZuVieleFelder},
+      {"a;1;x\nb;NA;x\n", 2, messreihe::Ablehnung::Art::KeinMesswert},
+      {"a;1;x\nb\n", 2, messreihe::Ablehnung::Art::KeineSpalte},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const std::string text(fall.eingabe);
+    for (std::size_t block = 1; block <= text.size(); ++block) {
+      const Ergebnis ergebnis = liesSaetzeInBloecken(text, block, art, zweite);
+      EXPECT_FALSE(ergebnis.angenommen);
+      EXPECT_EQ(ergebnis.zeile, fall.zeile);
+      EXPECT_EQ(ergebnis.art, fall.art);
+    }
+  }
+}
+
 }  // namespace
