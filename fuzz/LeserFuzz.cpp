@@ -12,7 +12,9 @@
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
 // (the values of each column, or the message) must again be the same for any block size. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
-// first line, bit 1 the markers -999 and NaN of a missing reading.
+// first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
+// byte after it the header's line (low four bits, 0 for the first with content) and the first
+// record's (high four bits, 0 for none).
 
 #include <basis/Meldung.h>
 #include <lesen/Eingabe.h>
@@ -129,7 +131,14 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
       lesart.fehlwerte.zahlen = {-999};
       lesart.fehlwerte.texte = {"NaN"};
     }
+    lesart.tausender = (mehr & 4U) != 0;
     eingabe.remove_prefix(1);
+    if (!eingabe.empty()) {
+      const auto zeilen = static_cast<unsigned char>(eingabe[0]);
+      lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
+      lesart.abZeile = zeilen >> 4U;
+      eingabe.remove_prefix(1);
+    }
   }
   return eingabe;
 }

@@ -11,16 +11,64 @@ void melde(std::string_view text, std::string_view grund) {
   schreibeAlles(STDERR_FILENO, {"messreihe: ", text, grund, "\n"});
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at text's start that a terminal shows as a character: 0 for
+// an invalid one (overlong, a surrogate, past U+10FFFF, cut short) and for one that shows
+// nothing or turns the text around (C1 controls, the byte order mark, bidirectional marks).
+std::size_t zeigbaresZeichen(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char erstes = byte(0);
+  std::size_t laenge = 0;
+  unsigned char tiefst = 0x80;
+  unsigned char hoechst = 0xbf;  // the bounds of the second byte
+  if (erstes >= 0xc2 && erstes <= 0xdf) {
+    laenge = 2;
+  } else if (erstes >= 0xe0 && erstes <= 0xef) {
+    laenge = 3;
+    tiefst = erstes == 0xe0 ? 0xa0 : 0x80;
+    hoechst = erstes == 0xed ? 0x9f : 0xbf;
+  } else if (erstes >= 0xf0 && erstes <= 0xf4) {
+    laenge = 4;
+    tiefst = erstes == 0xf0 ? 0x90 : 0x80;
+    hoechst = erstes == 0xf4 ? 0x8f : 0xbf;
+  }
+  if (laenge == 0 || text.size() < laenge || byte(1) < tiefst || byte(1) > hoechst) {
+    return 0;
+  }
+  for (std::size_t i = 2; i < laenge; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) {
+      return 0;
+    }
+  }
+  const std::string_view zeichen = text.substr(0, laenge);
+  const bool unsichtbar =
+      (erstes == 0xc2 && byte(1) <= 0x9f) || zeichen == "\xef\xbb\xbf" ||
+      (erstes == 0xe2 && byte(1) == 0x80 &&
+       ((byte(2) >= 0x8b && byte(2) <= 0x8f) || (byte(2) >= 0xa8 && byte(2) <= 0xae))) ||
+      (erstes == 0xe2 && byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
+  return unsichtbar ? 0 : laenge;
+}
+
+}  // namespace
+
 std::string sichtbar(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string anzeige;
-  for (const char zeichen : text) {
-    const auto byte = static_cast<unsigned char>(zeichen);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-      anzeige += zeichen;
-    } else {
-      anzeige += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
+      anzeige += text[i++];
+      continue;
     }
+    const std::size_t laenge = byte >= 0x80 ? zeigbaresZeichen(text.substr(i)) : 0;
+    if (laenge > 0) {
+      anzeige.append(text.substr(i, laenge));
+      i += laenge;
+      continue;
+    }
+    anzeige += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
+    ++i;
   }
   return anzeige;
 }

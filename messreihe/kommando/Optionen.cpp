@@ -14,6 +14,10 @@ namespace {
 constexpr int kVersionOption = 256;
 constexpr int kHistogrammOption = 257;
 constexpr int kFehlwertOption = 258;
+constexpr int kKopfOption = 'K';
+constexpr int kAbOption = 259;
+constexpr int kTausenderOption = 260;
+constexpr int kHoechstensZeile = 1000000;
 
 // A number from 1 to hoechstens, in digits only.
 }  // namespace
@@ -31,6 +35,12 @@ namespace {
 
 // SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
 bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten, std::string& fehler) {
+  // A comma followed by a blank is part of a name ("Temp, °C (LGR S/N: 20512345)"), as are
+  // commas in an argument with such a one; a list is written without blanks (2,3 or a,b).
+  if (text.find(", ") != std::string_view::npos) {
+    spalten.push_back({0, std::string(text)});
+    return true;
+  }
   for (;;) {
     const std::string_view teil = text.substr(0, text.find(','));
     Spaltenangabe spalte;
@@ -79,6 +89,17 @@ std::string trennerInZahlen(char trenner, bool dezimalkomma) {
   if (trenner == '.' && !dezimalkomma) {
     return "Zahlen werden mit Dezimalpunkt geschrieben (mit --dezimalkomma ist er frei)";
   }
+  return "";
+}
+
+// ZEILE of --kopf and --ab: a line from 1; the message when it is none.
+std::string leseZeile(std::string_view text, const char* option, std::size_t& zeile) {
+  int nummer = 0;
+  if (!leseZahl(text, kHoechstensZeile, nummer)) {
+    return "ungültige Zeile „" + sichtbar(text) + "“ für " + option + ": erlaubt sind " +
+           alsBereich(1, kHoechstensZeile);
+  }
+  zeile = static_cast<std::size_t>(nummer);
   return "";
 }
 
@@ -143,6 +164,15 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
                  alsBereich(1, kHoechstensStellen);
       }
       break;
+    case kKopfOption:  // -K alone: the first line with content
+      optionen.lesart.kopf = true;
+      if (gegeben != nullptr) {
+        fehler = leseZeile(argument, "--kopf", optionen.lesart.kopfZeile);
+      }
+      break;
+    case kAbOption:
+      fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
+      break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
         fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
@@ -166,7 +196,9 @@ constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
                                      {"dezimalkomma", no_argument, nullptr, 'd'},
                                      {"spalte", required_argument, nullptr, 's'},
                                      {"trenner", required_argument, nullptr, 't'},
-                                     {"kopf", no_argument, nullptr, 'K'},
+                                     {"kopf", optional_argument, nullptr, kKopfOption},
+                                     {"ab", required_argument, nullptr, kAbOption},
+                                     {"tausender", no_argument, nullptr, kTausenderOption},
                                      {"luecken", no_argument, nullptr, 'l'},
                                      {"fehlwert", required_argument, nullptr, kFehlwertOption},
                                      {"stellen", required_argument, nullptr, 'p'},
@@ -229,10 +261,10 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.bericht.kurz;
     case 'd':
       return &optionen.lesart.dezimalkomma;
-    case 'K':
-      return &optionen.lesart.kopf;
     case 'l':
       return &optionen.lesart.luecken;
+    case kTausenderOption:
+      return &optionen.lesart.tausender;
     default:
       return nullptr;
   }
@@ -273,6 +305,8 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case 'p':
       case kHistogrammOption:
       case kFehlwertOption:
+      case kAbOption:
+      case kKopfOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

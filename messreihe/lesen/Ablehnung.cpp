@@ -1,5 +1,7 @@
 #include "lesen/Ablehnung.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "basis/Meldung.h"
@@ -12,7 +14,7 @@ namespace {
 bool wieEinName(const Ablehnung& grund) {
   const auto erstes = static_cast<unsigned char>(grund.anzeige.empty() ? '0' : grund.anzeige[0]);
   return (erstes >= 'A' && erstes <= 'Z') || (erstes >= 'a' && erstes <= 'z') || erstes == '"' ||
-         (erstes == '\\' && grund.anzeige.rfind("\\xc", 0) == 0);  // a letter in UTF-8
+         erstes >= 0xc3;  // a letter in UTF-8
 }
 
 // A token that spreadsheets, loggers and pandas write for a missing reading.
@@ -21,13 +23,10 @@ bool wieEinFehlwert(std::string_view token) {
   for (const char zeichen : token.substr(0, kAnzeigeLaenge)) {
     klein += zeichen >= 'A' && zeichen <= 'Z' ? static_cast<char>(zeichen - 'A' + 'a') : zeichen;
   }
-  for (const char* fehlwert : {"nan", "-nan", "+nan", "na", "n/a", "#nv", "#n/a", "null", "none",
-                               "-", "--", "---", "*", "?", "#wert!", "#value!"}) {
-    if (klein == fehlwert) {
-      return true;
-    }
-  }
-  return false;
+  constexpr std::array<std::string_view, 16> kFehlwerte = {
+      "nan",  "-nan", "+nan", "na",  "n/a", "#nv", "#n/a",   "null",
+      "none", "-",    "--",   "---", "*",   "?",   "#wert!", "#value!"};
+  return std::find(kFehlwerte.begin(), kFehlwerte.end(), klein) != kFehlwerte.end();
 }
 
 // Why a record has more fields than its header, as far as the separator tells.
@@ -50,7 +49,9 @@ std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
                      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
-  if (grund.kommaOhneOption) {
+  if (grund.tausender && !lesart.tausender) {
+    text += " (Tausendertrennzeichen? Option --tausender)";
+  } else if (grund.kommaOhneOption) {
     text += " (Dezimalkomma? Option --dezimalkomma)";
   } else if (grund.wieFehlwert) {
     text += " (fehlender Wert? Option --fehlwert=" + grund.anzeige + ")";
@@ -106,6 +107,14 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
       dezimalzeichen == '.' && zahl.halt == Zahlbild::Halt::Fremd && kopf[zahl.stelle] == ',';
   ablehnung.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
   ablehnung.wieFehlwert = !ablehnung.gekuerzt && wieEinFehlwert(token);
+  // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
+  const char gruppe = dezimalzeichen == ',' ? '.' : ',';
+  std::string ungruppiert;
+  double wert = 0;
+  ablehnung.tausender = kopf.find(gruppe) != std::string_view::npos &&
+                        ohneTausender(kopf, gruppe, ungruppiert) &&
+                        alsZahl(ungruppiert, dezimalzeichen, wert) &&
+                        (dezimalzeichen == ',' || kopf.find('.') != std::string_view::npos);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

@@ -28,6 +28,7 @@ struct Ablehnung {
   bool gekuerzt = false;  // the token was longer than what anzeige shows
   bool kommaOhneOption = false;  // a ',' where only '.' is a decimal point
   bool wieFehlwert = false;      // a token as programs write it for a missing reading
+  bool tausender = false;        // a value with its thousands grouped
   bool erstesInZeile = false;    // no token came before it on its line
   std::size_t spalte = 0;        // with records: the selected column, from 0 in the order selected
   std::string grund;             // with Anfuehrung and Kopf: what is wrong

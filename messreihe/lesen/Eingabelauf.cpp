@@ -99,19 +99,26 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
 // Looks for the first line with content in text, until it is found; with --kopf, takes the
 // header from it. False, with kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
-  if (ersteZeile.gefunden()) {
+  if (ersteZeile.erledigt()) {
     return true;
   }
   ersteZeile.sieh(text, laenge);
   if (amEnde) {
     ersteZeile.ende();
   }
+  if (ersteGesehen) {
+    return true;
+  }
+  // A header is refused once it is too long, without waiting for an end that may never come.
+  if (!ersteZeile.gefunden() && !(lesart.kopf && ersteZeile.zuLang())) {
+    return true;
+  }
+  ersteGesehen = true;
   if (ersteZeile.gefunden() && lesart.trennerAusDatei && !lesart.spalten.empty()) {
     // A comma is a decimal comma with -d, unless a header says otherwise.
     lesart.felder.trenner = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
   }
-  // A header is refused once it is too long, without waiting for an end that may never come.
-  if (!lesart.kopf || (!ersteZeile.gefunden() && !ersteZeile.zuLang())) {
+  if (!lesart.kopf) {
     return true;
   }
   Ablehnung grund;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "basis/Helfer.h"
 #include "basis/Lieferband.h"
@@ -25,15 +26,13 @@ namespace messreihe {
 // any piece after it is handed on: it may be the header that says where the columns are.
 class Eingabelauf {
  public:
-  Eingabelauf(const std::string& datei, const Lesart& art, const Abstimmung& abstimmung,
-              Empfaenger& ziel)
+  Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel)
       : anzeige(sichtbar(datei)),
-        lesart(art),
+        lesart(std::move(art)),
         blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
         faeden(abstimmung.faeden),
         empfaenger(ziel),
-        ersteZeile(lesart.kopf, lesart.trennerAusDatei,
-                   lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.felder.trenner),
+        ersteZeile(ersteZeileArt(lesart)),
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {
@@ -41,6 +40,18 @@ class Eingabelauf {
       wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
       wahl.namen.emplace_back(spalte.name);
     }
+  }
+
+  // How the first line with content is looked for, and what is skipped around it.
+  static ErsteZeile::Art ersteZeileArt(const Lesart& lesart) {
+    ErsteZeile::Art art;
+    art.kopf = lesart.kopf;
+    art.sammeln = lesart.trennerAusDatei;
+    art.trenner = lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.felder.trenner;
+    art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
+    art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
+    art.ab = lesart.kopf ? lesart.abZeile : 0;
+    return art;
   }
 
   // True when the whole input, opened as datei, is values; else meldung() says why not.
@@ -97,6 +108,7 @@ class Eingabelauf {
   std::size_t zeilenVorher = 0;  // line ends before the next piece to take back
   std::size_t dateiGroesse = 0;  // of a plain file
   bool geschaetzt = false;
+  bool ersteGesehen = false;               // the first line with content found and looked at
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   ErsteZeile ersteZeile;

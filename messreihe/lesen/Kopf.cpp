@@ -9,25 +9,46 @@
 
 namespace messreihe {
 
+// A byte between the header and the first record.
+void ErsteZeile::ueberspringe(char& zeichen) {
+  if (zeichen == '\n') {
+    ++naechste;
+  } else if (naechste < art.ab) {
+    zeichen = ' ';
+  }
+}
+
 void ErsteZeile::sieh(char* text, std::size_t laenge) {
-  for (std::size_t i = 0; i < laenge && zustand != Zustand::Fertig; ++i) {
+  for (std::size_t i = 0; i < laenge && !erledigt(); ++i) {
     const char zeichen = text[i];
+    if (zustand == Zustand::Fertig) {
+      ueberspringe(text[i]);
+      continue;
+    }
     if (zeichen == '\n') {
       zustand = zustand == Zustand::Inhalt ? Zustand::Fertig : Zustand::Zeilenanfang;
-      nummer += zustand == Zustand::Fertig ? 0 : 1;
-      if (zustand == Zustand::Zeilenanfang) {
+      if (zustand == Zustand::Fertig) {
+        naechste = nummer + 1;
+      } else {
+        ++nummer;
         inhalt.clear();
       }
       continue;
     }
-    if (zustand == Zustand::Zeilenanfang && !leerAmAnfang(zeichen, feldtrenner)) {
-      zustand = zeichen == '#' ? Zustand::Kommentar : Zustand::Inhalt;
+    if (zustand == Zustand::Zeilenanfang) {
+      if (nummer < art.davor) {  // above the line asked for: skipped unread
+        text[i] = ' ';
+        continue;
+      }
+      if (nummer == art.zeile || !leerAmAnfang(zeichen, art.trenner)) {
+        zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
+      }
     }
     if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
       inhalt += zeichen;
     }
     // A blank at a line's start may be a separator found later: it stays.
-    if ((sammle && zustand == Zustand::Kommentar) || (kopf && zustand == Zustand::Inhalt)) {
+    if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
       text[i] = ' ';
     }
   }
@@ -35,12 +56,60 @@ void ErsteZeile::sieh(char* text, std::size_t laenge) {
 
 namespace {
 
+// Whether a header name begins with the name as a user types it short: "Luftdruck" for
+// "Luftdruck [hPa]", "Temp" for "Temp, °C (LGR S/N: 20512345)", but not "Temp" for "Tempo".
+bool beginntMit(std::string_view feld, std::string_view name) {
+  if (feld.size() <= name.size() || feld.compare(0, name.size(), name) != 0) {
+    return false;
+  }
+  const auto danach = static_cast<unsigned char>(feld[name.size()]);
+  const bool buchstabeOderZiffer = (danach >= '0' && danach <= '9') ||
+                                   (danach >= 'A' && danach <= 'Z') ||
+                                   (danach >= 'a' && danach <= 'z') || danach >= 0x80U;
+  return !buchstabeOderZiffer;
+}
+
+std::string liste(const std::vector<std::string>& namen, const std::vector<std::size_t>& felder) {
+  std::string text;
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    text += i == 0 ? "" : i + 1 < felder.size() ? ", " : " und ";
+    text += "„" + sichtbar(namen[felder[i]]) + "“ (Spalte " + std::to_string(felder[i] + 1) + ")";
+  }
+  return text;
+}
+
 // The field that the header names so, from 0, into feld; "" when there is one, else what is
-// wrong: no such name, or two fields of that name, between which only a number can choose.
-std::string findeName(const std::vector<std::string>& namen, const std::string& name,
+// wrong: no such name, or two fields of that name, between which only a number can choose. A
+// name matches a field exactly, blanks around it aside, or else the one field that begins with
+// it followed by a byte that is no letter or digit.
+std::string findeName(const std::vector<std::string>& namen, std::string_view ungetrimmt,
                       std::size_t& feld) {
-  const auto gefunden = std::find(namen.begin(), namen.end(), name);
-  if (gefunden == namen.end()) {
+  std::string_view name = ungetrimmt;
+  while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) {
+    name.remove_prefix(1);
+  }
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
+    name.remove_suffix(1);
+  }
+  std::vector<std::size_t> gleich;
+  std::vector<std::size_t> beginnend;
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    if (namen[i] == name) {
+      gleich.push_back(i);
+    } else if (beginntMit(namen[i], name)) {
+      beginnend.push_back(i);
+    }
+  }
+  if (gleich.size() > 1) {
+    return "Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
+           std::to_string(gleich[0] + 1) + " und " + std::to_string(gleich[1] + 1) +
+           "; eine Nummer wählt eine davon";
+  }
+  if (gleich.empty() && beginnend.size() > 1) {
+    return "Spalte „" + sichtbar(name) + "“ ist mehrdeutig: " + liste(namen, beginnend) +
+           "; der ganze Name oder eine Nummer wählt eine davon";
+  }
+  if (gleich.empty() && beginnend.empty()) {
     std::string vorhanden;
     for (const std::string& vorhandener : namen) {
       vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
@@ -48,13 +117,7 @@ std::string findeName(const std::vector<std::string>& namen, const std::string& 
     return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
            (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
   }
-  const auto zweites = std::find(gefunden + 1, namen.end(), name);
-  if (zweites != namen.end()) {
-    return "Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
-           std::to_string(gefunden - namen.begin() + 1) + " und " +
-           std::to_string(zweites - namen.begin() + 1) + "; eine Nummer wählt eine davon";
-  }
-  feld = static_cast<std::size_t>(gefunden - namen.begin());
+  feld = gleich.empty() ? beginnend.front() : gleich.front();
   return "";
 }
 

@@ -14,11 +14,22 @@ namespace messreihe {
 // parsed. As a header it is also blanked out: the parsers then see an empty line, and every line
 // keeps its number. Where its text is wanted (a header, or a line to find the separator on),
 // comments before it are blanked too, so that no separator found later can make one a record.
+//
+// Lines can also be skipped unread, blanked whatever they hold: those above a given line, where
+// the header or (without one) the records begin, and those between the header and the first
+// record.
 class ErsteZeile {
  public:
-  // trenner: a separator of the records' own, which is no blank then, as for the record reader.
-  ErsteZeile(bool alsKopf, bool sammeln, char trenner)
-      : kopf(alsKopf), sammle(alsKopf || sammeln), feldtrenner(trenner) {}
+  struct Art {
+    bool kopf = false;      // the line is a header
+    bool sammeln = false;   // its text is wanted all the same
+    char trenner = 0;       // a separator of the records' own, which is no blank then
+    std::size_t zeile = 0;  // the line it is, from 1; 0: the first with content
+    std::size_t davor = 0;  // lines above this one, from 1, are skipped
+    std::size_t ab = 0;     // lines after the header and above this one are skipped
+  };
+
+  explicit ErsteZeile(const Art& wie) : art(wie), sammle(wie.kopf || wie.sammeln) {}
 
   void sieh(char* text, std::size_t laenge);
 
@@ -30,6 +41,8 @@ class ErsteZeile {
   }
 
   [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
+  // Found, and every line to skip after it skipped: nothing more to look at.
+  [[nodiscard]] bool erledigt() const { return gefunden() && naechste >= art.ab; }
   // A header that has passed the length of a line, with its end still to come.
   [[nodiscard]] bool zuLang() const { return inhalt.size() > kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
@@ -38,11 +51,12 @@ class ErsteZeile {
 
  private:
   enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
-  const bool kopf;
+  void ueberspringe(char& zeichen);
+  const Art art;
   const bool sammle;
-  const char feldtrenner;
   Zustand zustand = Zustand::Zeilenanfang;
   std::size_t nummer = 1;
+  std::size_t naechste = 0;  // once found: the line being skipped up to the first record
   std::string inhalt;
 };
 

@@ -53,9 +53,16 @@ struct Lesart {
   Fehlwerte fehlwerte;
   bool dezimalkomma = false;
   bool kopf = false;  // the first line of each input that is not empty or a comment names columns
-  bool luecken = false;  // a record without a selected field, or with it empty, is skipped
+  std::size_t kopfZeile = 0;  // with kopf: the header is this line, from 1, of each input
+  std::size_t abZeile = 0;    // the first record is this line, from 1, or a later one
+  bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
+  bool luecken = false;       // a record without a selected field, or with it empty, is skipped
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
+  // What groups thousands: the other of ',' and '.', with --tausender; 0 without.
+  [[nodiscard]] char tausenderzeichen() const {
+    return !tausender ? '\0' : dezimalkomma ? '.' : ',';
+  }
 };
 
 // How the reading goes about it; none of it changes what is read.

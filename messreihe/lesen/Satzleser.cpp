@@ -131,7 +131,7 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
       continue;
     }
     double wert = 0;
-    const bool zahl = alsZahl(inhalt, dezimalzeichen, wert);
+    const bool zahl = alsZahl(inhalt, dezimalzeichen, tausender, ungruppiert, wert);
     if (fehlwerte != nullptr && fehlwerte->trifft(inhalt, zahl ? &wert : nullptr, dezimalzeichen)) {
       continue;
     }

@@ -19,6 +19,7 @@ struct Satzart {
   char dezimalzeichen = '.';
   bool luecken = false;
   const Fehlwerte* fehlwerte = nullptr;  // markers of a missing reading; none without
+  char tausender = 0;                    // what groups thousands; 0: nothing
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
@@ -42,6 +43,7 @@ class Satzleser {
         luecken(satzart.luecken),
         fehlwerte(satzart.fehlwerte != nullptr && !satzart.fehlwerte->leer() ? satzart.fehlwerte
                                                                              : nullptr),
+        tausender(satzart.tausender),
         wahl(spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
@@ -66,11 +68,13 @@ class Satzleser {
   const char dezimalzeichen;
   const bool luecken;
   const Fehlwerte* const fehlwerte;
+  const char tausender;
   const Spaltenwahl& wahl;
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
   std::string offen;  // the start of a line that the last block left open
   std::string unquotiert;
+  std::string ungruppiert;
   std::string_view satz;  // the record being read
   Ablehnung abgelehnt;
 };

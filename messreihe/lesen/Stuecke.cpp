@@ -8,9 +8,10 @@ namespace messreihe {
 
 Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder) {
   if (lesart.spalten.empty()) {
-    werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte);
+    werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte, lesart.tausenderzeichen());
   } else {
-    satzleser.emplace(Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte},
+    satzleser.emplace(Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
+                              lesart.tausenderzeichen()},
                       wahl);
   }
 }

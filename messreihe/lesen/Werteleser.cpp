@@ -136,7 +136,7 @@ bool Werteleser::ende(std::vector<double>& werte) {
 
 bool Werteleser::nimm(std::string_view token, std::vector<double>& werte) {
   double wert = 0;
-  const bool zahl = alsZahl(token, dezimalzeichen, wert);
+  const bool zahl = alsZahl(token, dezimalzeichen, tausender, ungruppiert, wert);
   if (fehlwerte != nullptr && fehlwerte->trifft(token, zahl ? &wert : nullptr, dezimalzeichen)) {
     tokenInZeile = true;
     return true;

@@ -24,9 +24,11 @@ class Werteleser {
   static constexpr std::size_t kMaxTokenLaenge = kMaxZahlLaenge;
 
   // fehlwerte: markers of a missing reading, skipped; they must outlive the reader.
-  explicit Werteleser(bool dezimalkomma, const Fehlwerte* marker = nullptr)
+  // tausender: what groups thousands, 0 for nothing.
+  explicit Werteleser(bool dezimalkomma, const Fehlwerte* marker = nullptr, char gruppe = 0)
       : dezimalzeichen(dezimalkomma ? ',' : '.'),
-        fehlwerte(marker != nullptr && !marker->leer() ? marker : nullptr) {}
+        fehlwerte(marker != nullptr && !marker->leer() ? marker : nullptr),
+        tausender(gruppe) {}
 
   // Appends the block's values to werte. False once a token is refused; the reader then takes
   // nothing more, and ablehnung() says why.
@@ -49,6 +51,8 @@ class Werteleser {
 
   char dezimalzeichen;
   const Fehlwerte* fehlwerte;
+  char tausender;
+  std::string ungruppiert;
   std::size_t aktuelleZeile = 1;
   bool imKommentar = false;
   bool gescheitert = false;

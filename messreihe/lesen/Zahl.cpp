@@ -130,6 +130,44 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
   return fehler == std::errc() && stelle == ende;
 }
 
+bool ohneTausender(std::string_view token, char gruppe, std::string& ziel) {
+  ziel.clear();
+  std::size_t i = 0;
+  if (i < token.size() && istVorzeichen(token[i])) {
+    ziel += token[i++];
+  }
+  std::size_t lauf = 0;  // digits since the last group mark
+  bool gruppiert = false;
+  for (; i < token.size(); ++i) {
+    if (istZiffer(token[i])) {
+      ziel += token[i];
+      ++lauf;
+    } else if (token[i] == gruppe) {
+      if (gruppiert ? lauf != 3 : (lauf == 0 || lauf > 3)) {
+        return false;
+      }
+      gruppiert = true;
+      lauf = 0;
+    } else {
+      break;
+    }
+  }
+  if (gruppiert && lauf != 3) {
+    return false;
+  }
+  const std::string_view rest = token.substr(i);
+  ziel.append(rest);
+  return rest.find(gruppe) == std::string_view::npos;
+}
+
+bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
+             double& wert) {
+  if (tausender == 0 || token.find(tausender) == std::string_view::npos) {
+    return alsZahl(token, dezimalzeichen, wert);
+  }
+  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
+}
+
 std::size_t zahlAnfang(std::string_view token, char dezimalzeichen) {
   return zerlegeZahl(token, dezimalzeichen).stelle;
 }

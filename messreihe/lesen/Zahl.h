@@ -40,6 +40,15 @@ constexpr std::size_t kMaxZahlLaenge = 100;
 // Whether token is a value, within the range of double; if so, its value goes to wert.
 bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);
 
+// A token written with thousands grouped by gruppe (1.011,6 or 1,011.6): into ziel without
+// them. False when the groups are not of exactly three digits, one to three before the first,
+// all before the decimal separator.
+bool ohneTausender(std::string_view token, char gruppe, std::string& ziel);
+
+// alsZahl, with thousands grouped by tausender (0: nothing groups them) taken out in puffer.
+bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
+             double& wert);
+
 // How many of the token's first bytes could still begin a value: where the grammar stops.
 std::size_t zahlAnfang(std::string_view token, char dezimalzeichen);
 

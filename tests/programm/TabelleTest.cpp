@@ -268,8 +268,101 @@ TEST(Messreihe, ReadsRealExportsWhole) {
       "       3987;2026122203;    3;   5.3;  91.0;eor\r\n";
   const char* const temperatur =
       "AnzahlA=3\nMittelwert der Messwerte: 5.16667\nStreuung der Messwerte: 0.0720082\n";
+  // A Campbell logger's TOA5 file: a line above the header, two of units below it.
+  const std::string toa5 =
+      "\"TOA5\",\"CR1000\",\"CR1000\",\"12345\",\"CR1000.Std.32\",\"CPU:wetter.CR1\",\"4711\","
+      "\"Stunde\"\r\n"
+      "\"TIMESTAMP\",\"RECORD\",\"AirTC_Avg\",\"RH\"\r\n"
+      "\"TS\",\"RN\",\"Deg C\",\"%\"\r\n"
+      "\"\",\"\",\"Avg\",\"Smp\"\r\n"
+      "\"2026-12-22 00:00:00\",0,3.6,71\r\n"
+      "\"2026-12-22 01:00:00\",1,3.8,80\r\n"
+      "\"2026-12-22 02:00:00\",2,4,82\r\n";
+  const char* const lufttemperatur =
+      "AnzahlA=3\nMittelwert der Messwerte: 3.8\nStreuung der Messwerte: 0.0942809\n";
+  // A HOBO logger's export: a title line, names with commas.
+  const std::string hobo =
+      "\"Plot Title: 20512345\"\n"
+      "\"#\",\"Date Time, GMT+01:00\",\"Temp, \xc2\xb0"
+      "C (LGR S/N: 20512345, SEN S/N: 20512345)\",\"RH, % (LGR S/N: 20512345, SEN S/N: "
+      "20512345)\"\n"
+      "1,12/22/26 12:00:00 AM,3.6,71\n2,12/22/26 01:00:00 AM,3.8,80\n"
+      "3,12/22/26 02:00:00 AM,4.0,82\n";
+  // A multimeter's tab-separated export: five lines of metadata above the header.
+  const std::string multimeter =
+      "Gerät:\tDMM 4020\r\nSeriennummer:\t0815\r\nDatum:\t22.12.2026\r\nFunktion:\tDCV\r\n"
+      "Bereich:\t10 V\r\nNr.\tZeit\tWert\tEinheit\r\n1\t00:00:00\t3.6\tV\r\n"
+      "2\t01:00:00\t3.8\tV\r\n3\t02:00:00\t4.0\tV\r\n";
   const Fall faelle[] = {
       {"a header name with blanks", {"-d", "-K", "-k", "-s", "3"}, iso, luftdruck, "", 0},
+      {"a name as people type it",
+       {"-d", "-K", "-k", "-s", "Luftdruck", "-s", "Temperatur"},
+       iso,
+       std::string("Spalte 3: Luftdruck [hPa]\n") + luftdruck +
+           "\nSpalte 2: Temperatur [\xc2\xb0"
+           "C]\n" +
+           lufttemperatur,
+       "",
+       0},
+      {"a TOA5 file", {"--kopf=2", "--ab=5", "-k", "-s", "AirTC_Avg"}, toa5, lufttemperatur, "", 0},
+      {"a HOBO export, the name short",
+       {"--kopf=2", "-k", "-s", "Temp"},
+       hobo,
+       lufttemperatur,
+       "",
+       0},
+      {"a HOBO export, the name whole",
+       {"--kopf=2", "-k", "-s",
+        "Temp, \xc2\xb0"
+        "C (LGR S/N: 20512345, SEN S/N: 20512345)"},
+       hobo,
+       lufttemperatur,
+       "",
+       0},
+      {"an instrument's export with metadata lines",
+       {"--kopf=6", "-k", "-s", "Wert"},
+       multimeter,
+       lufttemperatur,
+       "",
+       0},
+      {"metadata lines skipped without a header",
+       {"--ab=7", "-k", "-s", "3"},
+       multimeter,
+       lufttemperatur,
+       "",
+       0},
+      {"thousands, German",
+       {"-d", "--tausender", "-k", "-s", "2"},
+       "a;1.011,6\nb;1.016,4\nc;1.020,4\n",
+       luftdruck,
+       "",
+       0},
+      {"thousands, English",
+       {"--tausender", "-k"},
+       "1,011.6\n1,016.4\n1,020.4\n",
+       luftdruck,
+       "",
+       0},
+      {"thousands in groups of three only",
+       {"-d", "--tausender", "-s", "2"},
+       "a;1.011,6\nb;10.16,4\n",
+       "",
+       m + "2: Spalte 2: kein Messwert: „10.16,4“\n",
+       1},
+      {"thousands without --tausender",
+       {"-d", "-s", "2"},
+       "a;1.011,6\n",
+       "",
+       m + "1: Spalte 2: kein Messwert: „1.011,6“ (Tausendertrennzeichen? Option --tausender)\n",
+       1},
+      {"a short name that two fields begin with",
+       {"-K", "-s", "Temp"},
+       "Temp innen;Temp au\xc3\x9f"
+       "en;Tempo\n1;2;3\n",
+       "",
+       m + "1: Spalte „Temp“ ist mehrdeutig: „Temp innen“ (Spalte 1) und „Temp au\xc3\x9f"
+           "en“ (Spalte 2); der ganze Name oder eine Nummer wählt eine davon\n",
+       1},
       {"a header name with blanks, by name",
        {"-d", "-K", "-k", "-s", "Luftdruck [hPa]"},
        iso,

@@ -31,7 +31,15 @@ TEST(Meldung, ShowsEveryByteThatIsNotPrintableAsciiEscaped) {
   EXPECT_EQ(messreihe::sichtbar("Temperatur 1,5"), "Temperatur 1,5");
   EXPECT_EQ(messreihe::sichtbar("a\tb\x1b[2J"), "a\\x09b\\x1b[2J");
   EXPECT_EQ(messreihe::sichtbar("\\x41"), "\\x5cx41");  // a backslash cannot fake an escape
-  EXPECT_EQ(messreihe::sichtbar("\xc3\xa4\x7f"), "\\xc3\\xa4\\x7f");
+  // UTF-8 as written; invalid sequences, C1 controls, the byte order mark and bidirectional
+  // marks as bytes.
+  EXPECT_EQ(messreihe::sichtbar("H\xc3\xb6he \xe2\x80\x9e\xf0\x9f\x8c\xa1\x7f"),
+            "H\xc3\xb6he \xe2\x80\x9e\xf0\x9f\x8c\xa1\\x7f");
+  EXPECT_EQ(messreihe::sichtbar("\xc3\xe4\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xc2\x9b"),
+            "\\xc3\\xe4\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xc2\\x9b");
+  EXPECT_EQ(messreihe::sichtbar("\xef\xbb\xbf"
+                                "1\xe2\x80\xae"),
+            "\\xef\\xbb\\xbf1\\xe2\\x80\\xae");
   EXPECT_EQ(messreihe::sichtbar(std::string("\0", 1)), "\\x00");
 }
 

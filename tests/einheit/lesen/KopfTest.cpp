@@ -10,7 +10,7 @@ namespace {
 
 TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
   std::string text = "\n  # Messung\n\tZeit;Druck\r\n1;2\n";
-  messreihe::ErsteZeile erste(true, false, ';');
+  messreihe::ErsteZeile erste({true, false, ';'});
   for (std::size_t i = 0; i < text.size() && !erste.gefunden(); i += 3) {
     erste.sieh(&text[i], std::min<std::size_t>(3, text.size() - i));
   }
@@ -22,7 +22,7 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
   EXPECT_EQ(text, "\n           \n\t           \n1;2\n");
 
   std::string ohneEnde = "# nur\n5";
-  messreihe::ErsteZeile ohne(false, false, 0);
+  messreihe::ErsteZeile ohne({});
   ohne.sieh(ohneEnde.data(), ohneEnde.size());
   EXPECT_FALSE(ohne.gefunden());
   ohne.ende();
@@ -32,7 +32,7 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
 
   // A header past the length of a line is too long before its end comes.
   std::string lang(std::size_t{1} << 20U, 'a');
-  messreihe::ErsteZeile kopf(true, false, 0);
+  messreihe::ErsteZeile kopf({true});
   kopf.sieh(lang.data(), lang.size());
   EXPECT_FALSE(kopf.zuLang());
   kopf.sieh(lang.data(), 1);

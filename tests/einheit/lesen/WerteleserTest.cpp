@@ -59,7 +59,9 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
       {R"(C:\Daten)", 1, R"(C:\x5cDaten)"},  // a backslash, too, so that \x.. cannot be faked
       {"gr\xc3\xb6\xc3\x9f"
        "e",
-       1, R"(gr\xc3\xb6\xc3\x9fe)"},
+       1,
+       "gr\xc3\xb6\xc3\x9f"
+       "e"},  // UTF-8 as written
       {std::string(150, '5'), 1, std::string(40, '5')},
   };
   for (const Fall& fall : faelle) {

@@ -84,4 +84,32 @@ TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
   EXPECT_FALSE(messreihe::kannZahlWerden(std::string_view("\0", 1), '.'));
 }
 
+// Thousands grouped: groups of exactly three digits, all before the decimal separator.
+TEST(Leser, ReadsThousandsGroupedInThrees) {
+  struct Fall {
+    const char* token;
+    char dezimalzeichen;
+    char tausender;
+    bool zahl;
+    double wert;
+  };
+  const Fall faelle[] = {
+      {"1.011,6", ',', '.', true, 1011.6}, {"-12.345.678", ',', '.', true, -12345678},
+      {"1,011.6", '.', ',', true, 1011.6}, {"999", '.', ',', true, 999},
+      {"10.16,4", ',', '.', false, 0},     {"1.0111", ',', '.', false, 0},
+      {".011", ',', '.', false, 0},        {"1234.567", ',', '.', false, 0},
+      {"1,011.6,5", '.', ',', false, 0},   {"1..011", ',', '.', false, 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.token);
+    std::string puffer;
+    double wert = 0;
+    EXPECT_EQ(messreihe::alsZahl(fall.token, fall.dezimalzeichen, fall.tausender, puffer, wert),
+              fall.zahl);
+    if (fall.zahl) {
+      EXPECT_EQ(wert, fall.wert);
+    }
+  }
+}
+
 }  // namespace
