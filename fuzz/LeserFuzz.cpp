@@ -10,7 +10,8 @@
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
 // bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
-// (the values of each column, or the message) must again be the same for any block size. A third
+// (the values of each column, or the message) must again be the same for any block size, also
+// where quoted fields hold line ends. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
 // first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
 // byte after it the header's line (low four bits, 0 for the first with content) and the first
@@ -113,9 +114,6 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   const auto wahl = static_cast<unsigned char>(eingabe[0]);
   constexpr char kTrenner[] = {0, ';', ',', '\t'};
   lesart.felder.trenner = kTrenner[wahl & 3U];
-  if (lesart.felder.trenner == ',') {
-    lesart.dezimalkomma = false;  // messreihe refuses the two together
-  }
   lesart.luecken = (wahl & 4U) != 0;
   lesart.kopf = (wahl & 8U) != 0;
   const std::size_t erste = 1 + ((wahl >> 4U) & 3U);

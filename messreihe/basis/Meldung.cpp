@@ -13,27 +13,36 @@ void melde(std::string_view text, std::string_view grund) {
 
 namespace {
 
-// The length of the UTF-8 sequence at text's start that a terminal shows as a character: 0 for
-// an invalid one (overlong, a surrogate, past U+10FFFF, cut short) and for one that shows
-// nothing or turns the text around (C1 controls, the byte order mark, bidirectional marks).
-std::size_t zeigbaresZeichen(std::string_view text) {
+// A valid character that shows nothing or turns the text around: C1 controls, the byte order
+// mark, bidirectional and zero-width marks.
+bool unsichtbar(std::string_view zeichen) {
+  const auto byte = [&zeichen](std::size_t i) { return static_cast<unsigned char>(zeichen[i]); };
+  if (zeichen.size() == 2) {
+    return byte(0) == 0xc2 && byte(1) <= 0x9f;
+  }
+  if (zeichen.size() != 3 || byte(0) != 0xe2) {
+    return zeichen == "\xef\xbb\xbf";
+  }
+  return (byte(1) == 0x80 &&
+          ((byte(2) >= 0x8b && byte(2) <= 0x8f) || (byte(2) >= 0xa8 && byte(2) <= 0xae))) ||
+         (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
+}
+
+// The length of the valid UTF-8 sequence at text's start (not overlong, no surrogate, up to
+// U+10FFFF), from its first byte and the bounds of its second; 0 for none.
+std::size_t utf8Laenge(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char erstes = byte(0);
-  std::size_t laenge = 0;
-  unsigned char tiefst = 0x80;
-  unsigned char hoechst = 0xbf;  // the bounds of the second byte
-  if (erstes >= 0xc2 && erstes <= 0xdf) {
-    laenge = 2;
-  } else if (erstes >= 0xe0 && erstes <= 0xef) {
-    laenge = 3;
-    tiefst = erstes == 0xe0 ? 0xa0 : 0x80;
-    hoechst = erstes == 0xed ? 0x9f : 0xbf;
-  } else if (erstes >= 0xf0 && erstes <= 0xf4) {
-    laenge = 4;
-    tiefst = erstes == 0xf0 ? 0x90 : 0x80;
-    hoechst = erstes == 0xf4 ? 0x8f : 0xbf;
+  const std::size_t laenge = erstes >= 0xc2 && erstes <= 0xdf   ? 2
+                             : erstes >= 0xe0 && erstes <= 0xef ? 3
+                             : erstes >= 0xf0 && erstes <= 0xf4 ? 4
+                                                                : 0;
+  if (laenge == 0 || text.size() < laenge) {
+    return 0;
   }
-  if (laenge == 0 || text.size() < laenge || byte(1) < tiefst || byte(1) > hoechst) {
+  const unsigned char tiefst = erstes == 0xe0 ? 0xa0 : erstes == 0xf0 ? 0x90 : 0x80;
+  const unsigned char hoechst = erstes == 0xed ? 0x9f : erstes == 0xf4 ? 0x8f : 0xbf;
+  if (byte(1) < tiefst || byte(1) > hoechst) {
     return 0;
   }
   for (std::size_t i = 2; i < laenge; ++i) {
@@ -41,13 +50,14 @@ std::size_t zeigbaresZeichen(std::string_view text) {
       return 0;
     }
   }
-  const std::string_view zeichen = text.substr(0, laenge);
-  const bool unsichtbar =
-      (erstes == 0xc2 && byte(1) <= 0x9f) || zeichen == "\xef\xbb\xbf" ||
-      (erstes == 0xe2 && byte(1) == 0x80 &&
-       ((byte(2) >= 0x8b && byte(2) <= 0x8f) || (byte(2) >= 0xa8 && byte(2) <= 0xae))) ||
-      (erstes == 0xe2 && byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
-  return unsichtbar ? 0 : laenge;
+  return laenge;
+}
+
+// The length of the UTF-8 sequence at text's start that a terminal shows as a character: 0 for
+// an invalid one and for one that shows nothing or turns the text around.
+std::size_t zeigbaresZeichen(std::string_view text) {
+  const std::size_t laenge = utf8Laenge(text);
+  return laenge > 0 && !unsichtbar(text.substr(0, laenge)) ? laenge : 0;
 }
 
 }  // namespace

@@ -130,10 +130,6 @@ std::string pruefeZusammen(const Optionen& optionen) {
       !grund.empty()) {
     return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
-  if (lesart.dezimalkomma && lesart.felder.trenner == ',') {
-    return "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
-           "Dezimalzeichen zugleich (ein anderer Trenner, etwa -t \";\", löst es)";
-  }
   for (const Spaltenangabe& spalte : lesart.spalten) {
     if (spalte.nummer == 0 && !lesart.kopf) {
       return "Spalte „" + sichtbar(spalte.name) +

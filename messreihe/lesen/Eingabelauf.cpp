@@ -15,7 +15,7 @@ bool Eingabelauf::lies(const Datei& datei) {
   if (!datei.offen()) {
     return lehneAb(datei.oeffnungsFehler());
   }
-  Stueckschneider schneider(datei, blockGroesse);
+  Stueckschneider schneider(datei, blockGroesse, !lesart.spalten.empty());
   if (!schneider.ueberspringeBom()) {
     return lehneAb(errno);
   }

@@ -28,7 +28,8 @@ const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
         std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)));
     if (quote == nullptr) {
       feld.fehlerhaft = true;
-      feld.grund = "ein Feld in Anführungszeichen reicht über das Zeilenende";
+      feld.grund = "ein Feld in Anführungszeichen wird nicht geschlossen";
+      feld.stelle = anfang - 1;
       return ende;
     }
     if (quote + 1 < ende && quote[1] == '"') {
@@ -84,6 +85,7 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
     if (!trennerFolgt) {
       feld.fehlerhaft = true;
       feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
+      feld.stelle = zeichen;
       return nullptr;
     }
   } else {
@@ -111,6 +113,41 @@ char erkenneTrenner(std::string_view zeile, bool komma) {
     }
   }
   return komma && steht[static_cast<unsigned char>(',')] ? ',' : '\0';
+}
+
+const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder) {
+  const char* const ende = satz.data() + satz.size();
+  const char* zeichen = ueberspringeLeere(satz.data(), ende, felder);
+  while (zeichen != nullptr && zeichen < ende) {
+    const bool quotiert = *zeichen == '"';
+    Feld feld;
+    const char* const anfang = zeichen;
+    zeichen = naechstesFeld(zeichen, ende, felder, feld);
+    const char* const feldEnde = zeichen == nullptr ? ende : zeichen;
+    if (feld.fehlerhaft) {
+      return nullptr;  // the walk over the fields says what is wrong
+    }
+    // A quoted field's own line ends belong to it; after its closing quote none may follow.
+    const char* const von = quotiert ? feld.inhalt.data() + feld.inhalt.size() : anfang;
+    const auto* zeilenende =
+        static_cast<const char*>(std::memchr(von, '\n', static_cast<std::size_t>(feldEnde - von)));
+    if (zeilenende != nullptr) {
+      return zeilenende;
+    }
+  }
+  return nullptr;
+}
+
+bool ungeradeAnfuehrung(std::string_view text) {
+  bool ungerade = false;
+  const char* zeichen = text.data();
+  const char* const ende = zeichen + text.size();
+  while ((zeichen = static_cast<const char*>(
+              std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)))) != nullptr) {
+    ungerade = !ungerade;
+    ++zeichen;
+  }
+  return ungerade;
 }
 
 void unquotiere(std::string_view inhalt, std::string& ziel) {

@@ -38,7 +38,8 @@ struct Feld {
   std::string_view inhalt;  // between the quotes, for a quoted field
   bool verdoppelt = false;  // holds "" for a quote, to be undone
   bool fehlerhaft = false;
-  const char* grund = nullptr;  // what is wrong, when fehlerhaft
+  const char* grund = nullptr;   // what is wrong, when fehlerhaft
+  const char* stelle = nullptr;  // where, when fehlerhaft
 };
 
 // The steps of the walk over a line's fields, for geheFelder.
@@ -47,6 +48,15 @@ const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felde
 // Reads the field that starts at zeichen (blanks before it already skipped). Returns where the
 // next field starts, or nullptr when this was the line's last.
 const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld);
+
+// Where a record of several lines (a quoted field may hold line ends) has a line end outside
+// any quoted field, where a stray quote inside an unquoted field joined two lines: nullptr when
+// it has none.
+const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder);
+
+// The parity of the quotes in text: odd when a quoted field is still open after it, if it is
+// open before it.
+bool ungeradeAnfuehrung(std::string_view text);
 
 // A quoted field's content with each "" back to one ".
 void unquotiere(std::string_view inhalt, std::string& ziel);
@@ -58,6 +68,7 @@ std::string_view ohneZeilenende(std::string_view zeile);
 struct Gang {
   std::size_t felder = 0;        // fields walked
   const char* fehler = nullptr;  // what is wrong with a quoted field
+  const char* stelle = nullptr;  // where
   bool angehalten = false;       // nimm said to stop
   bool mehr = false;             // the walk ended at field letztes with more fields to come
 };
@@ -86,6 +97,7 @@ Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letzte
     const char* const weiter = naechstesFeld(zeichen, ende, felder, feld);
     if (feld.fehlerhaft) {
       gang.fehler = feld.grund;
+      gang.stelle = feld.stelle;
       return gang;
     }
     std::string_view inhalt = feld.inhalt;

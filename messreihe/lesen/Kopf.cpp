@@ -20,37 +20,50 @@ void ErsteZeile::ueberspringe(char& zeichen) {
 
 void ErsteZeile::sieh(char* text, std::size_t laenge) {
   for (std::size_t i = 0; i < laenge && !erledigt(); ++i) {
-    const char zeichen = text[i];
     if (zustand == Zustand::Fertig) {
       ueberspringe(text[i]);
-      continue;
+    } else if (text[i] == '\n') {
+      zeilenende();
+    } else {
+      zeichen(text[i]);
     }
-    if (zeichen == '\n') {
-      zustand = zustand == Zustand::Inhalt ? Zustand::Fertig : Zustand::Zeilenanfang;
-      if (zustand == Zustand::Fertig) {
-        naechste = nummer + 1;
-      } else {
-        ++nummer;
-        inhalt.clear();
-      }
-      continue;
+  }
+}
+
+void ErsteZeile::zeilenende() {
+  if (inAnfuehrung) {  // a header's quoted field may hold a line end
+    ++kopfZeilen;
+    inhalt += '\n';
+    return;
+  }
+  zustand = zustand == Zustand::Inhalt ? Zustand::Fertig : Zustand::Zeilenanfang;
+  if (zustand == Zustand::Fertig) {
+    naechste = nummer + kopfZeilen + 1;
+  } else {
+    ++nummer;
+    inhalt.clear();
+  }
+}
+
+void ErsteZeile::zeichen(char& zeichen) {
+  if (zustand == Zustand::Zeilenanfang) {
+    if (nummer < art.davor) {  // above the line asked for: skipped unread
+      zeichen = ' ';
+      return;
     }
-    if (zustand == Zustand::Zeilenanfang) {
-      if (nummer < art.davor) {  // above the line asked for: skipped unread
-        text[i] = ' ';
-        continue;
-      }
-      if (nummer == art.zeile || !leerAmAnfang(zeichen, art.trenner)) {
-        zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
-      }
+    if (nummer == art.zeile || !leerAmAnfang(zeichen, art.trenner)) {
+      zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
     }
-    if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
-      inhalt += zeichen;
-    }
-    // A blank at a line's start may be a separator found later: it stays.
-    if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
-      text[i] = ' ';
-    }
+  }
+  if (zeichen == '"' && art.kopf && zustand == Zustand::Inhalt) {
+    inAnfuehrung = !inAnfuehrung;
+  }
+  if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
+    inhalt += zeichen;
+  }
+  // A blank at a line's start may be a separator found later: it stays.
+  if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
+    zeichen = ' ';
   }
 }
 

@@ -52,11 +52,15 @@ class ErsteZeile {
  private:
   enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
   void ueberspringe(char& zeichen);
+  void zeilenende();
+  void zeichen(char& zeichen);
   const Art art;
   const bool sammle;
   Zustand zustand = Zustand::Zeilenanfang;
   std::size_t nummer = 1;
-  std::size_t naechste = 0;  // once found: the line being skipped up to the first record
+  std::size_t naechste = 0;    // once found: the line being skipped up to the first record
+  bool inAnfuehrung = false;   // inside a quoted field of the header
+  std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
   std::string inhalt;
 };
 

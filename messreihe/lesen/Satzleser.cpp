@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lesen/Zahl.h"
 
@@ -33,29 +34,40 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   if (gescheitert) {
     return false;
   }
+  // Without a quote in the block, no line end in it can be inside quotes, but one left open.
+  const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
   while (!block.empty()) {
     const auto* zeilenende =
         static_cast<const char*>(std::memchr(block.data(), '\n', block.size()));
     const std::size_t laenge =
         zeilenende == nullptr ? block.size() : static_cast<std::size_t>(zeilenende - block.data());
-    if (zeilenende == nullptr || !offen.empty()) {
+    const std::string_view teil = block.substr(0, laenge);
+    const bool offenInAnfuehrung = offenUngerade != (anfuehrung && ungeradeAnfuehrung(teil));
+    if (zeilenende == nullptr || !offen.empty() || offenInAnfuehrung) {
       // Kept up to the bound only: a longer line is refused, and this says so at once.
       if (offen.size() + laenge > kMaxZeilenLaenge) {
         return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
       }
-      offen.append(block.data(), laenge);
+      offen.append(teil);
+      offenUngerade = offenInAnfuehrung;
       if (zeilenende == nullptr) {
         return true;
+      }
+      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
+        offen += '\n';
+        ++offenZeilen;
+        block.remove_prefix(laenge + 1);
+        continue;
       }
       const std::string zeile = std::move(offen);
       offen.clear();
       if (!liesZeile(zeile, werte)) {
         return false;
       }
-    } else if (!liesZeile(block.substr(0, laenge), werte)) {
+    } else if (!liesZeile(teil, werte)) {
       return false;
     }
-    ++aktuelleZeile;
+    aktuelleZeile += 1 + std::exchange(offenZeilen, 0);
     block.remove_prefix(laenge + 1);
   }
   return true;
@@ -85,13 +97,21 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   satz = zeile;
+  if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
+    if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
+      abgelehnt.grund =
+          "ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet zwei "
+          "Zeilen (ein Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin)";
+      return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+    }
+  }
   const Gang gang =
       geheFelder(zeile, felder, bis, unquotiert, [&](std::size_t feld, std::string_view inhalt) {
         return feld > letztes || nimmFeld(feld, inhalt, werte);
       });
   if (gang.fehler != nullptr) {
     abgelehnt.grund = gang.fehler;
-    return lehneAb(Ablehnung::Art::Anfuehrung, 0);
+    return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, gang.stelle);
   }
   if (gang.angehalten) {
     return false;
@@ -126,7 +146,7 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
     }
     if (inhalt.empty()) {
       if (!luecken) {
-        return lehneAb(Ablehnung::Art::SpalteLeer, i);
+        return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, inhalt.data());
       }
       continue;
     }
@@ -136,17 +156,20 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
       continue;
     }
     if (!zahl) {
-      return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt);
+      return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt, inhalt.data());
     }
     werte[i].push_back(wert);
   }
   return true;
 }
 
-bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token) {
+bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
+                        const char* stelle) {
   gescheitert = true;
   // A record with more fields than its header is refused as such, whatever field it shifted.
-  if (wahl.kopfFelder > 0 && art != Ablehnung::Art::ZeileZuLang) {
+  if (wahl.kopfFelder > 0 &&
+      (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
+       art == Ablehnung::Art::ZuVieleFelder)) {
     std::vector<std::string> teile;
     std::string fehler;
     if (teileZeile(satz, felder, teile, fehler) && teile.size() > wahl.kopfFelder) {
@@ -157,6 +180,11 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
   }
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
+  // In a record of several lines, the line the fault is on.
+  if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
+      stelle <= satz.data() + satz.size()) {
+    abgelehnt.zeile += static_cast<std::size_t>(std::count(satz.data(), stelle, '\n'));
+  }
   abgelehnt.spalte = spalte;
   abgelehnt.erstesInZeile = true;  // only the selected fields count as tokens of a record
   if (art == Ablehnung::Art::KeinMesswert) {

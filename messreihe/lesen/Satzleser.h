@@ -61,7 +61,9 @@ class Satzleser {
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
   bool nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& werte);
-  bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {});
+  // stelle: where in the record the fault is, for its line.
+  bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
+               const char* stelle = nullptr);
   [[nodiscard]] bool fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const;
 
   Felder felder;
@@ -72,7 +74,9 @@ class Satzleser {
   const Spaltenwahl& wahl;
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
-  std::string offen;  // the start of a line that the last block left open
+  std::string offen;            // the start of a line that the last block left open
+  bool offenUngerade = false;   // with a quoted field open at its end
+  std::size_t offenZeilen = 0;  // the line ends inside quotes in it
   std::string unquotiert;
   std::string ungruppiert;
   std::string_view satz;  // the record being read

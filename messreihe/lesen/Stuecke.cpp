@@ -44,9 +44,10 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   stueck.zeilenenden = leser.zeile() - 1;
 }
 
-Stueckschneider::Stueckschneider(const Datei& eingabe, std::size_t block)
+Stueckschneider::Stueckschneider(const Datei& eingabe, std::size_t block, bool anfuehrung)
     : datei(eingabe),
       groesse(std::max<std::size_t>(block, 1)),
+      quotes(anfuehrung),
       rest(std::max<std::size_t>(groesse, 3)) {}  // room for a byte order mark, too
 
 bool Stueckschneider::ueberspringeBom() {
@@ -66,10 +67,38 @@ bool Stueckschneider::ueberspringeBom() {
   return true;
 }
 
+namespace {
+
+// The last line end in text outside quotes, given whether a quoted field is open at its start;
+// ungerade then says whether one is open at its end.
+const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungerade) {
+  const char* const ende = text + laenge;
+  const char* letztes = nullptr;
+  for (;;) {
+    const auto* quote =
+        static_cast<const char*>(std::memchr(text, '"', static_cast<std::size_t>(ende - text)));
+    const char* const bis = quote == nullptr ? ende : quote;
+    if (!ungerade) {
+      if (const auto* zeilenende =
+              static_cast<const char*>(memrchr(text, '\n', static_cast<std::size_t>(bis - text)))) {
+        letztes = zeilenende;
+      }
+    }
+    if (quote == nullptr) {
+      return letztes;
+    }
+    ungerade = !ungerade;
+    text = quote + 1;
+  }
+}
+
+}  // namespace
+
 Stueckschneider::Gefuellt Stueckschneider::fuelle(Stueck& stueck) {
   stueck.text.mindestens(2 * groesse + 3);
   std::copy_n(rest.data(), restLaenge, stueck.text.data());
   stueck.laenge = std::exchange(restLaenge, 0);
+  bool ungerade = std::exchange(restUngerade, false);
   for (;;) {
     char* const neu = stueck.text.data() + stueck.laenge;
     const ssize_t n = datei.lies(neu, groesse);
@@ -77,10 +106,12 @@ Stueckschneider::Gefuellt Stueckschneider::fuelle(Stueck& stueck) {
       return n == 0 ? Gefuellt::Ende : Gefuellt::Lesefehler;
     }
     const auto gelesen = static_cast<std::size_t>(n);
-    const auto* letztes = static_cast<const char*>(memrchr(neu, '\n', gelesen));
+    const auto* letztes = quotes ? letztesZeilenende(neu, gelesen, ungerade)
+                                 : static_cast<const char*>(memrchr(neu, '\n', gelesen));
     if (letztes != nullptr) {
       const char* const ende = neu + gelesen;
       restLaenge = static_cast<std::size_t>(ende - letztes - 1);
+      restUngerade = ungerade;  // even at the line end, so the rest's own quotes tell
       std::copy(letztes + 1, ende, rest.data());
       stueck.laenge = static_cast<std::size_t>(letztes + 1 - stueck.text.data());
       return Gefuellt::Zeilen;

@@ -78,7 +78,9 @@ class Stueckschneider {
  public:
   enum class Gefuellt { Zeilen, Ende, Lesefehler, LangeZeile };
 
-  Stueckschneider(const Datei& eingabe, std::size_t block);
+  // anfuehrung: records, whose quoted fields may hold line ends; a piece then ends only at a
+  // line end outside quotes, where the quotes since the input's start are even.
+  Stueckschneider(const Datei& eingabe, std::size_t block, bool anfuehrung = false);
 
   // A UTF-8 byte order mark, as spreadsheets write it before CSV: left out. What else the first
   // three bytes are stays for the first piece. False, with errno, when reading fails.
@@ -94,8 +96,10 @@ class Stueckschneider {
  private:
   const Datei& datei;
   const std::size_t groesse;
+  const bool quotes;
   Puffer rest;  // what follows the last line end read
   std::size_t restLaenge = 0;
+  bool restUngerade = false;  // a quoted field is open at the rest's end
 };
 
 }  // namespace messreihe

@@ -225,15 +225,6 @@ TEST(Messreihe, RefusesASeparatorThatNumbersAreWrittenWith) {
 TEST(Messreihe, RefusesOptionsThatDoNotFit) {
   const std::string m = "messreihe: ";
   const Fall faelle[] = {
-      {"-t , with the decimal comma",
-       {"-d", "-t", ",", "-s", "1"},
-       "1",
-       "",
-       m +
-           "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
-           "Dezimalzeichen zugleich (ein anderer Trenner, etwa -t \";\", löst es)\n" +
-           kHinweis,
-       2},
       {"-t without --spalte",
        {"-t", ";"},
        "1",

@@ -82,4 +82,43 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   }
 }
 
+// Records whose quoted fields hold line ends: a piece must end only at a line end outside
+// quotes, or a record is cut in two and its line ends counted where they are not.
+TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
+  std::string text = "Nr;Notiz;Wert\r\n";
+  std::vector<double> erwartet;
+  std::size_t zeilen = 1;
+  for (int i = 0; i < 3000; ++i) {
+    const bool mehrzeilig = i % 10 == 0;
+    text += std::to_string(i) + (mehrzeilig ? ";\"a;\r\n\"\"b\"\"\n\";" : ";\"x\";") + "\"" +
+            std::to_string(i) + "\"\r\n";
+    zeilen += mehrzeilig ? 3 : 1;
+    erwartet.push_back(i);
+  }
+  text += "3000;\"zwei\nZeilen\";x\n";  // refused on the line the value is on
+  const Ordner ordner;
+  const std::string datei = ordner.datei("notizen.csv", text.c_str());
+  const std::string meldung =
+      datei + ':' + std::to_string(zeilen + 2) + ": Spalte 3 („Wert“): kein Messwert: „x“";
+  messreihe::Lesart lesart;
+  lesart.spalten = {{0, "Wert"}};
+  lesart.kopf = true;
+  lesart.trennerAusDatei = true;
+  struct Fall {
+    std::size_t blockGroesse;
+    std::size_t faeden;
+  };
+  const Fall faelle[] = {{1, 1}, {7, 2}, {64, 8}, {1000, 2}, {4096, 8}, {1000000, 8}};
+  for (const Fall& art : faelle) {
+    SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
+                 std::to_string(art.faeden) + " threads");
+    messreihe::Helferschar helfer(art.faeden + 1);
+    messreihe::Sammelstelle sammler(1);
+    EXPECT_EQ(
+        messreihe::leseEingaben({datei}, lesart, {art.blockGroesse, art.faeden, &helfer}, sammler),
+        meldung);
+    EXPECT_EQ(sammler.werte.front(), erwartet);
+  }
+}
+
 }  // namespace

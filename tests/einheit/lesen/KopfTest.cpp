@@ -68,7 +68,7 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
        "Spalte „Druck“ steht zweimal in der Kopfzeile, als Spalte 1 und 3; eine Nummer wählt eine "
        "davon"},
       {"", "keine Spalte „Druck“ in der Kopfzeile; sie ist leer"},
-      {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen reicht über das Zeilenende"},
+      {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen wird nicht geschlossen"},
       {std::string((std::size_t{1} << 20U) + 1, 'a'), "die Kopfzeile ist länger als 1 MiB"},
   };
   for (const Fall& fall : faelle) {
