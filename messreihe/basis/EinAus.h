@@ -9,10 +9,10 @@
 
 namespace messreihe {
 
-// The one write of the program: the parts one after the other, in one writev as far as the
-// system takes them, going on after a signal, after a part written only in part, and after a
-// non-blocking descriptor was full for now (poll waits it out). 0 when every byte went out, else
-// the errno (EIO for a write that took nothing).
+// The one write of the program: the parts (eight at most) one after the other, in one writev
+// as far as the system takes them, going on after a signal, after a part written only in part,
+// and after a non-blocking descriptor was full for now (poll waits it out). 0 when every byte
+// went out, else the errno (EIO for a write that took nothing).
 int schreibeAlles(int datei, std::initializer_list<std::string_view> teile);
 
 // The one read of the program: as read(2), but goes on after a signal, and waits for the data

@@ -26,6 +26,7 @@ namespace messreihe {
 // any piece after it is handed on: it may be the header that says where the columns are.
 class Eingabelauf {
  public:
+  // ziel must outlive it; datei is the input's name, as its messages show it.
   Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel)
       : anzeige(sichtbar(datei)),
         lesart(std::move(art)),

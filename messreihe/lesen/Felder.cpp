@@ -168,7 +168,7 @@ std::string_view ohneZeilenende(std::string_view zeile) {
 }
 
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
-                std::string& fehler) {
+                Ablehnung& grund) {
   teile.clear();
   std::string puffer;
   const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
@@ -177,7 +177,8 @@ bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::s
                                  return true;
                                });
   if (gang.fehler != nullptr) {
-    fehler = gang.fehler;
+    grund.art = Ablehnung::Art::Anfuehrung;
+    grund.grund = gang.fehler;
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/Ablehnung.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -28,10 +29,10 @@ inline bool leerImFeld(char zeichen, char trenner) {
   return (zeichen == ' ' || zeichen == '\t') && zeichen != trenner;
 }
 
-// Splits one line (no line end in it) into its fields, quotes removed; false with the reason in
-// fehler when a quoted field is not closed on the line or something follows its closing quote.
+// Splits one line (no line end in it) into its fields, quotes removed; false, with grund, when a
+// quoted field is not closed on the line or something follows its closing quote.
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
-                std::string& fehler);
+                Ablehnung& grund);
 
 // One field of a line, as naechstesFeld finds it.
 struct Feld {

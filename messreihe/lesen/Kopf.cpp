@@ -148,9 +148,9 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
     return lehneAb("die Kopfzeile ist länger als " + alsGroesse(kMaxZeilenLaenge), grund);
   }
   std::vector<std::string> namen;
-  std::string fehler;
-  if (!teileZeile(kopfzeile, lesart.felder, namen, fehler)) {
-    return lehneAb("Kopfzeile: " + fehler, grund);
+  Ablehnung quote;
+  if (!teileZeile(kopfzeile, lesart.felder, namen, quote)) {
+    return lehneAb("Kopfzeile: " + quote.grund, grund);
   }
   wahl.kopfFelder = namen.size();
   for (std::size_t i = 0; i < lesart.spalten.size(); ++i) {

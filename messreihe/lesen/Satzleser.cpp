@@ -171,8 +171,8 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
       (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
        art == Ablehnung::Art::ZuVieleFelder)) {
     std::vector<std::string> teile;
-    std::string fehler;
-    if (teileZeile(satz, felder, teile, fehler) && teile.size() > wahl.kopfFelder) {
+    Ablehnung ohneBelang;
+    if (teileZeile(satz, felder, teile, ohneBelang) && teile.size() > wahl.kopfFelder) {
       art = Ablehnung::Art::ZuVieleFelder;
       abgelehnt.felder = teile.size();
       abgelehnt.kopfFelder = wahl.kopfFelder;

@@ -41,16 +41,6 @@ std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze) {
   return umgebung;
 }
 
-std::vector<char*> zeiger(std::vector<std::string>& texte) {
-  std::vector<char*> liste;
-  liste.reserve(texte.size() + 1);
-  for (std::string& text : texte) {
-    liste.push_back(text.data());
-  }
-  liste.push_back(nullptr);
-  return liste;
-}
-
 void nichtBlockierend(int ende) {
   if (fcntl(ende, F_SETFL, O_NONBLOCK) != 0) {
     scheitere("fcntl");
@@ -136,6 +126,16 @@ void Rohr::schliesse(int& ende) {
     close(ende);
     ende = -1;
   }
+}
+
+std::vector<char*> zeiger(std::vector<std::string>& texte) {
+  std::vector<char*> liste;
+  liste.reserve(texte.size() + 1);
+  for (std::string& text : texte) {
+    liste.push_back(text.data());
+  }
+  liste.push_back(nullptr);
+  return liste;
 }
 
 Lauf starte(const std::string& programm, const Start& start) {

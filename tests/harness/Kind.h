@@ -31,6 +31,9 @@ struct Lauf {
 // runner has set, so each case sees what a shell would give it.
 Lauf starte(const std::string& programm, const Start& start);
 
+// The texts as a null-ended array of pointers, as argv and envp are; valid while texte lives.
+std::vector<char*> zeiger(std::vector<std::string>& texte);
+
 bool endeteMit(const Lauf& lauf, int code);
 bool endeteDurch(const Lauf& lauf, int signal);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Kind.h"
+
 namespace {
 
 struct Gelesen {
@@ -17,12 +19,7 @@ struct Gelesen {
 
 Gelesen lies(std::vector<std::string> argumente) {
   argumente.insert(argumente.begin(), "messreihe");
-  std::vector<char*> argv;
-  argv.reserve(argumente.size() + 1);
-  for (std::string& argument : argumente) {
-    argv.push_back(argument.data());
-  }
-  argv.push_back(nullptr);
+  std::vector<char*> argv = zeiger(argumente);
   Gelesen gelesen;
   gelesen.befehl = messreihe::leseOptionen(static_cast<int>(argumente.size()), argv.data(),
                                            gelesen.optionen, gelesen.fehler);

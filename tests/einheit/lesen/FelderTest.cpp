@@ -31,16 +31,17 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.zeile);
     std::vector<std::string> felder;
-    std::string fehler;
-    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, fehler));
+    messreihe::Ablehnung grund;
+    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, grund));
     EXPECT_EQ(felder, fall.felder);
   }
   for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
     SCOPED_TRACE(falsch);
     std::vector<std::string> felder;
-    std::string fehler;
-    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, fehler));
-    EXPECT_FALSE(fehler.empty());
+    messreihe::Ablehnung grund;
+    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, grund));
+    EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Anfuehrung);
+    EXPECT_FALSE(grund.grund.empty());
   }
 }
 
