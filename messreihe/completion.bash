@@ -8,14 +8,14 @@ _messreihe() {
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab)
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz)
       COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
       return
       ;;
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender -p --stellen --histogramm -h --hilfe --help --version'
+      --fehlwert --tausender --zeichensatz -p --stellen --histogramm -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

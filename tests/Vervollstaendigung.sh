@@ -36,7 +36,7 @@ expect "--ku" "$(offers messreihe --ku)" "--kurz"
 expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
-    --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version | sort)"
+    --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version --zeichensatz | sort)"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
 
 work=$(mktemp -d)

@@ -28,8 +28,8 @@ bool unsichtbar(std::string_view zeichen) {
          (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9);
 }
 
-// The length of the valid UTF-8 sequence at text's start (not overlong, no surrogate, up to
-// U+10FFFF), from its first byte and the bounds of its second; 0 for none.
+}  // namespace
+
 std::size_t utf8Laenge(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char erstes = byte(0);
@@ -52,6 +52,8 @@ std::size_t utf8Laenge(std::string_view text) {
   }
   return laenge;
 }
+
+namespace {
 
 // The length of the UTF-8 sequence at text's start that a terminal shows as a character: 0 for
 // an invalid one and for one that shows nothing or turns the text around.

@@ -11,6 +11,10 @@ namespace messreihe {
 // cannot split it. It allocates nothing, so it can say that memory ran out.
 void melde(std::string_view text, std::string_view grund = {});
 
+// The length of the valid UTF-8 sequence at text's start, which must not be empty (not
+// overlong, no surrogate, up to U+10FFFF); 0 for none.
+std::size_t utf8Laenge(std::string_view text);
+
 // text as a terminal may show it: every byte that is not printable ASCII, and the backslash, as
 // \xNN, so that input can neither send control sequences nor fake an escape.
 std::string sichtbar(std::string_view text);

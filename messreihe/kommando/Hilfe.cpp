@@ -37,6 +37,8 @@ std::string hilfe() {
              "                        ist kein Datensatz; Zeilen darüber werden übersprungen\n"
              "      --ab=ZEILE        der erste Datensatz steht in Zeile ZEILE\n"
              "      --tausender       Tausender gruppiert: 1.011,6 mit -d, sonst 1,011.6\n"
+             "      --zeichensatz=NAME  die Eingaben sind in NAME (ISO-8859-1, CP850, ...);\n"
+             "                        ohne: UTF-8, UTF-16 mit BOM, sonst Windows-1252\n"
              "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
              "      --fehlwert=TEXT   TEXT ist ein fehlender Wert und wird übersprungen\n"
              "                        (-999 auch als -999.0, NaN auch als nan); mehrmals\n"

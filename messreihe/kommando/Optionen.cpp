@@ -1,6 +1,7 @@
 #include "kommando/Optionen.h"
 
 #include <getopt.h>
+#include <iconv.h>
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 259;
 constexpr int kTausenderOption = 260;
 constexpr int kHoechstensZeile = 1000000;
+constexpr int kZeichensatzOption = 261;
 
 // A number from 1 to hoechstens, in digits only.
 }  // namespace
@@ -169,6 +171,16 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case kAbOption:
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
+    case kZeichensatzOption:
+      if (const iconv_t probe = iconv_open("UTF-8", std::string(argument).c_str());
+          probe == reinterpret_cast<iconv_t>(-1)) {
+        fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
+                 "“: einer, den iconv kennt, etwa ISO-8859-1, CP1252, CP850 oder UTF-16LE";
+      } else {
+        iconv_close(probe);
+        optionen.lesart.zeichensatz = std::string(argument);
+      }
+      break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
         fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
@@ -188,21 +200,23 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
 }
 
 // The long options, for getopt_long and for the messages on a wrong one.
-constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
-                                     {"dezimalkomma", no_argument, nullptr, 'd'},
-                                     {"spalte", required_argument, nullptr, 's'},
-                                     {"trenner", required_argument, nullptr, 't'},
-                                     {"kopf", optional_argument, nullptr, kKopfOption},
-                                     {"ab", required_argument, nullptr, kAbOption},
-                                     {"tausender", no_argument, nullptr, kTausenderOption},
-                                     {"luecken", no_argument, nullptr, 'l'},
-                                     {"fehlwert", required_argument, nullptr, kFehlwertOption},
-                                     {"stellen", required_argument, nullptr, 'p'},
-                                     {"hilfe", no_argument, nullptr, 'h'},
-                                     {"help", no_argument, nullptr, 'h'},
-                                     {"histogramm", optional_argument, nullptr, kHistogrammOption},
-                                     {"version", no_argument, nullptr, kVersionOption},
-                                     {nullptr, 0, nullptr, 0}};
+constexpr option kLangeOptionen[] = {
+    {"kurz", no_argument, nullptr, 'k'},
+    {"dezimalkomma", no_argument, nullptr, 'd'},
+    {"spalte", required_argument, nullptr, 's'},
+    {"trenner", required_argument, nullptr, 't'},
+    {"kopf", optional_argument, nullptr, kKopfOption},
+    {"ab", required_argument, nullptr, kAbOption},
+    {"tausender", no_argument, nullptr, kTausenderOption},
+    {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
+    {"luecken", no_argument, nullptr, 'l'},
+    {"fehlwert", required_argument, nullptr, kFehlwertOption},
+    {"stellen", required_argument, nullptr, 'p'},
+    {"hilfe", no_argument, nullptr, 'h'},
+    {"help", no_argument, nullptr, 'h'},
+    {"histogramm", optional_argument, nullptr, kHistogrammOption},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
 // tells an ambiguous abbreviation from an unknown name only in its English messages, so the
@@ -303,6 +317,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kFehlwertOption:
       case kAbOption:
       case kKopfOption:
+      case kZeichensatzOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

@@ -80,6 +80,9 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::ZeileZuLang:
       return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);
     case Ablehnung::Art::Lesefehler:
+      if (!grund.grund.empty()) {
+        return grund.grund;
+      }
       break;
   }
   return std::strerror(grund.fehler);

@@ -24,10 +24,13 @@ int oeffne(const std::string& name) {
 
 }  // namespace
 
-Datei::Datei(const std::string& name)
+Datei::Datei(const std::string& name, const std::string& zeichensatz)
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
-      grund(nummer < 0 ? errno : 0) {}
+      grund(nummer < 0 ? errno : 0),
+      wandler(std::make_unique<Wandler>(
+          [this](char* ziel, std::size_t anzahl) { return liesEtwas(nummer, ziel, anzahl); },
+          zeichensatz)) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {
@@ -42,8 +45,6 @@ std::size_t Datei::groesse() const {
              : 0;
 }
 
-ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
-  return liesEtwas(nummer, ziel, anzahl);
-}
+ssize_t Datei::lies(char* ziel, std::size_t anzahl) const { return wandler->lies(ziel, anzahl); }
 
 }  // namespace messreihe

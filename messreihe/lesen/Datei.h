@@ -4,14 +4,18 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
+
+#include "lesen/Wandler.h"
 
 namespace messreihe {
 
 // An open input ("-" is standard input), closed with it unless it is standard input.
 class Datei {
  public:
-  explicit Datei(const std::string& name);
+  // zeichensatz: as Wandler takes it.
+  explicit Datei(const std::string& name, const std::string& zeichensatz = "");
   Datei(const Datei&) = delete;
   Datei& operator=(const Datei&) = delete;
   ~Datei();
@@ -23,13 +27,17 @@ class Datei {
   // Its size when it is a plain file, else 0.
   [[nodiscard]] std::size_t groesse() const;
 
-  // As liesEtwas: as read(2), safe from signals and non-blocking inputs.
+  // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
+  // Wandler: decompressed and in UTF-8.
   ssize_t lies(char* ziel, std::size_t anzahl) const;
+  // Why a read failed where the Wandler says, else "".
+  [[nodiscard]] const std::string& fehlerText() const { return wandler->fehler(); }
 
  private:
   int nummer;
   bool eigene;
   int grund;
+  std::unique_ptr<Wandler> wandler;  // its reads change what is left, not the input
 };
 
 }  // namespace messreihe

@@ -15,6 +15,7 @@ bool Eingabelauf::lies(const Datei& datei) {
   if (!datei.offen()) {
     return lehneAb(datei.oeffnungsFehler());
   }
+  offeneDatei = &datei;
   Stueckschneider schneider(datei, blockGroesse, !lesart.spalten.empty());
   if (!schneider.ueberspringeBom()) {
     return lehneAb(errno);
@@ -122,7 +123,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     return true;
   }
   Ablehnung grund;
-  if (loeseKopf(ersteZeile.text(), lesart, wahl, grund)) {
+  // A header that is no UTF-8 is Windows-1252, Excel's German default.
+  const std::string& kopf = ersteZeile.text();
+  if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   }
   grund.zeile = ersteZeile.zeile();

@@ -55,6 +55,7 @@ struct Lesart {
   bool kopf = false;  // the first line of each input that is not empty or a comment names columns
   std::size_t kopfZeile = 0;  // with kopf: the header is this line, from 1, of each input
   std::size_t abZeile = 0;    // the first record is this line, from 1, or a later one
+  std::string zeichensatz;    // the inputs' character set, for iconv(3); "" to go by their bytes
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
 

@@ -293,8 +293,57 @@ TEST(Messreihe, ReadsRealExportsWhole) {
       "Gerät:\tDMM 4020\r\nSeriennummer:\t0815\r\nDatum:\t22.12.2026\r\nFunktion:\tDCV\r\n"
       "Bereich:\t10 V\r\nNr.\tZeit\tWert\tEinheit\r\n1\t00:00:00\t3.6\tV\r\n"
       "2\t01:00:00\t3.8\tV\r\n3\t02:00:00\t4.0\tV\r\n";
+  // Excel's default CSV is Windows-1252: ° is one byte, \xb0.
+  const std::string excel1252 =
+      "Zeit;Temperatur [\xb0"
+      "C];Luftdruck [hPa]\r\n22.12.2026 00:00;3,6;1011,6\r\n22.12.2026 01:00;3,8;1016,4\r\n"
+      "22.12.2026 02:00;4,0;1020,4\r\n";
+  // Excel's "Unicode-Text": UTF-16LE with a byte order mark, tabs between, CRLF.
+  std::string unicodeText = "\xff\xfe";
+  for (const char zeichen : std::string("Zeit\tTemperatur [\xb0"
+                                        "C]\r\n1\t3,6\r\n2\t3,8\r\n3\t4,0\r\n")) {
+    unicodeText += zeichen;
+    unicodeText += '\0';
+  }
+  // gzip -n of a German table of 5,0, 5,2 and 5,3.
+  const std::string gzip(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x8b\x4a\xcd\x2c\xb1\x0e\x4f\x2d\x2a\xe1\xe5"
+      "\x32\xb4\x36\xd5\x31\xe0\xe5\x32\x02\x52\x46\xbc\x5c\xc6\x40\xca\x98\x97\x0b\x00\x89"
+      "\x47\x44\xa7\x20\x00\x00\x00",
+      49);
   const Fall faelle[] = {
       {"a header name with blanks", {"-d", "-K", "-k", "-s", "3"}, iso, luftdruck, "", 0},
+      {"Excel's Windows-1252",
+       {"-d", "-K", "-k", "-s",
+        "Temperatur [\xc2\xb0"
+        "C]",
+        "-s", "3"},
+       excel1252,
+       "Spalte 2: Temperatur [\xc2\xb0"
+       "C]\n" +
+           std::string(lufttemperatur) + "\nSpalte 3: Luftdruck [hPa]\n" + luftdruck,
+       "",
+       0},
+      {"Excel's Unicode-Text",
+       {"-d", "-K", "-k", "-s", "Temperatur"},
+       unicodeText,
+       lufttemperatur,
+       "",
+       0},
+      {"a named character set",
+       {"--zeichensatz=CP1252", "-d", "-K", "-k", "-s", "Temperatur"},
+       excel1252,
+       lufttemperatur,
+       "",
+       0},
+      {"a gzip file", {"-d", "-K", "-k", "-s", "Wert"}, gzip, temperatur, "", 0},
+      {"a ZIP archive",
+       {"-K", "-s", "2"},
+       std::string("PK\x03\x04\x14\x00\x00\x00", 8),
+       "",
+       "messreihe: -: ein ZIP-Archiv, keine Tabelle („unzip -p DATEI | messreihe …“ liest die "
+       "Datei darin)\n",
+       1},
       {"a name as people type it",
        {"-d", "-K", "-k", "-s", "Luftdruck", "-s", "Temperatur"},
        iso,

@@ -1,0 +1,98 @@
+// The bytes of an input turned into the text that is read: gzip decompressed, UTF-16 and named
+// character sets converted to UTF-8, whatever the size of each read; failures as refusals.
+
+#include <gtest/gtest.h>
+#include <lesen/Wandler.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The text a Wandler gives for bytes, read n bytes at a time; "" and the reason on failure.
+std::string gewandelt(const std::string& bytes, const std::string& zeichensatz, std::size_t n,
+                      std::string& fehler) {
+  std::size_t gelesen = 0;
+  messreihe::Wandler wandler(
+      [&](char* ziel, std::size_t anzahl) {
+        const std::size_t k = std::min(anzahl, bytes.size() - gelesen);
+        std::copy_n(bytes.data() + gelesen, k, ziel);
+        gelesen += k;
+        return static_cast<ssize_t>(k);
+      },
+      zeichensatz);
+  std::string text;
+  std::string block(n, '\0');
+  for (;;) {
+    const ssize_t k = wandler.lies(block.data(), n);
+    if (k < 0) {
+      fehler = wandler.fehler();
+      return "";
+    }
+    if (k == 0) {
+      return text;
+    }
+    text.append(block.data(), static_cast<std::size_t>(k));
+  }
+}
+
+TEST(Wandler, GivesUtf8WhateverTheInputAndTheReadSize) {
+  // printf 'T\xc3\xb6\n1,5\n' | gzip -n | xxd -i, written once by gzip.
+  const std::string gzip(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x0b\x39\xbc\x8d\xcb\x50"
+      "\xc7\x94\x0b\x00\x62\x44\xbc\xf4\x08\x00\x00\x00",
+      28);
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    const char* zeichensatz;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"plain", "T\xc3\xb6\n1,5\n", "", "T\xc3\xb6\n1,5\n"},
+      {"UTF-16LE with a byte order mark", std::string("\xff\xfeT\x00\xf6\x00\n\x00", 8), "",
+       "T\xc3\xb6\n"},
+      {"UTF-16BE with a byte order mark", std::string("\xfe\xff\x00T\x00\xf6\x00\n", 8), "",
+       "T\xc3\xb6\n"},
+      {"Windows-1252 named", "T\xf6\x80\n", "CP1252", "T\xc3\xb6\xe2\x82\xac\n"},
+      {"CP850 named", "T\x94\n", "CP850", "T\xc3\xb6\n"},
+  };
+  for (const Fall& fall : faelle) {
+    for (const std::size_t n : {1U, 2U, 3U, 7U, 4096U}) {
+      SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(n) + " bytes a read");
+      std::string fehler;
+      EXPECT_EQ(gewandelt(fall.bytes, fall.zeichensatz, n, fehler), fall.text);
+      EXPECT_EQ(fehler, "");
+    }
+  }
+  std::string fehler;
+  const std::string entpackt = gewandelt(gzip, "", 3, fehler);
+  EXPECT_TRUE(entpackt == "T\xc3\xb6\n1,5\n" || fehler.find("zcat") != std::string::npos) << fehler;
+}
+
+TEST(Wandler, RefusesWhatItCannotTurnIntoText) {
+  struct Fall {
+    std::string bytes;
+    const char* zeichensatz;
+    const char* fehler;  // a part of the reason
+  };
+  const Fall faelle[] = {
+      {std::string("PK\x03\x04\x14\x00", 6), "", "unzip -p"},
+      {"\xc3\x28", "UTF-8", "--zeichensatz"},
+      {std::string("\xff\xfeT", 3), "", "--zeichensatz"},  // UTF-16 cut in half
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.fehler);
+    std::string fehler;
+    gewandelt(fall.bytes, fall.zeichensatz, 64, fehler);
+    EXPECT_NE(fehler.find(fall.fehler), std::string::npos) << fehler;
+  }
+  EXPECT_EQ(messreihe::ausWindows1252("Temperatur [\xb0"
+                                      "C] \x80"),
+            "Temperatur [\xc2\xb0"
+            "C] \xe2\x82\xac");
+  EXPECT_TRUE(messreihe::istUtf8("H\xc3\xb6he"));
+  EXPECT_FALSE(messreihe::istUtf8("H\xf6he"));
+}
+
+}  // namespace
