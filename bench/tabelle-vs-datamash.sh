@@ -6,10 +6,16 @@
 #   messreihe -d -K -s 2 FILE > /dev/null        (the full report of one column)
 #   messreihe -d -K -s 2 -s 3 FILE > /dev/null   (two columns in one pass)
 #   datamash -t ';' --header-in count 2 mean 2 pstdev 2 < FILE, under LC_ALL=de_DE.UTF-8
+# and two more forms of the same table:
+#   messreihe -d -K -s 2 QUOTED > /dev/null      (every field quoted, and a fourth column of
+#                                                 text with a quoted line end every 1000 rows)
+#   messreihe -d -K -s 2 FILE.gz > /dev/null     (the table gzip-compressed, read as it is)
+#   zcat FILE.gz | messreihe -d -K -s 2 > /dev/null
 # one after the other; the table gives the medians of the wall times and the largest peak memory.
 # It fails when the two disagree, and with --check also when messreihe is not 8 times as fast as
-# datamash, two columns take more than 1.5 times one, or messreihe needs more than 256 MiB for
-# one column or 384 MiB for two.
+# datamash, two columns take more than 1.5 times one, messreihe needs more than 256 MiB for
+# one column or 384 MiB for two, the quoted table takes more than 1.3 times the plain one, or
+# the gzip file takes longer than the same through zcat.
 #
 # usage: bench/tabelle-vs-datamash.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
@@ -43,12 +49,23 @@ awk -v n="$size" 'BEGIN {
   }
 }' >"$input"
 
-: >"$work/eine" >"$work/zwei" >"$work/datamash"
+# The same rows with every field quoted, as spreadsheets quote text, and a note whose cell holds
+# a line end (Alt+Enter) every 1000 rows.
+quoted=$work/quoted.csv
+awk -F';' 'NR == 1 { print "\"Zeit\";\"Temperatur\";\"Druck\";\"Notiz\""; next }
+  { note = (NR % 1000 == 0) ? "Sensor\ngetauscht" : "ok"
+    printf "\"%s\";\"%s\";\"%s\";\"%s\"\n", $1, $2, $3, note }' "$input" >"$quoted"
+gzip -1 -c "$input" >"$input.gz"
+
+: >"$work/eine" >"$work/zwei" >"$work/datamash" >"$work/quoted" >"$work/gz" >"$work/zcat"
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/eine" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
   measure "$work/zwei" sh -c 'exec "$1" -d -K -s 2 -s 3 "$2" >/dev/null' sh "$messreihe" "$input"
   measure "$work/datamash" "${german[@]}" sh -c \
     'exec datamash -t ";" --header-in count 2 mean 2 pstdev 2 <"$1"' sh "$input" >"$work/datamash.out"
+  measure "$work/quoted" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$quoted"
+  measure "$work/gz" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input.gz"
+  measure "$work/zcat" sh -c 'zcat "$2" | "$1" -d -K -s 2 >/dev/null' sh "$messreihe" "$input.gz"
 done
 
 # The two must agree: the count exactly, the mean to the six digits messreihe prints.
@@ -62,11 +79,24 @@ if [ "$count" != "$dm_count" ] || [ "$mean" != "$(LC_ALL=C printf '%.6g' "$dm_me
   exit 1
 fi
 
+# The quoted and the compressed table give the plain one's report.
+for form in "$quoted" "$input.gz"; do
+  if ! "$messreihe" -k -d -K -s 2 "$form" | cmp -s - "$work/kurz.out"; then
+    echo "messreihe reads $(basename "$form") otherwise than the plain table" >&2
+    exit 1
+  fi
+done
+
 eine=$(median "$work/eine")
 zwei=$(median "$work/zwei")
 datamash=$(median "$work/datamash")
 speedup=$(awk -v a="$datamash" -v b="$eine" 'BEGIN { printf "%.1f", a / b }')
 two_ratio=$(awk -v a="$zwei" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
+quoted_time=$(median "$work/quoted")
+gz=$(median "$work/gz")
+zcat_time=$(median "$work/zcat")
+quoted_ratio=$(awk -v a="$quoted_time" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
+gz_ratio=$(awk -v a="$gz" -v b="$zcat_time" 'BEGIN { printf "%.2f", a / b }')
 
 echo "$size rows, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo
@@ -75,8 +105,12 @@ echo "| --- | --- | --- |"
 echo "| \`messreihe -d -K -s 2\` | $eine s | $(peak_mib "$work/eine") MiB |"
 echo "| \`messreihe -d -K -s 2 -s 3\` | $zwei s | $(peak_mib "$work/zwei") MiB |"
 echo "| \`datamash -t ';' --header-in count 2 mean 2 pstdev 2\` (de_DE.UTF-8) | $datamash s | $(peak_mib "$work/datamash") MiB |"
+echo "| \`messreihe -d -K -s 2\`, every field quoted, a quoted line end every 1000 rows ($(wc -c <"$quoted") bytes) | $quoted_time s | $(peak_mib "$work/quoted") MiB |"
+echo "| \`messreihe -d -K -s 2 FILE.gz\` ($(wc -c <"$input.gz") bytes) | $gz s | $(peak_mib "$work/gz") MiB |"
+echo "| \`zcat FILE.gz \| messreihe -d -K -s 2\` | $zcat_time s | $(peak_mib "$work/zcat") MiB |"
 echo
-echo "messreihe -s 2 is ${speedup}x as fast as datamash; -s 2 -s 3 takes ${two_ratio}x the time of -s 2."
+echo "messreihe -s 2 is ${speedup}x as fast as datamash; -s 2 -s 3 takes ${two_ratio}x the time of -s 2;"
+echo "the quoted table takes ${quoted_ratio}x the plain one's time, the gzip file ${gz_ratio}x that through zcat."
 
 if $check; then
   failed=false
@@ -84,5 +118,7 @@ if $check; then
   awk -v r="$two_ratio" 'BEGIN { exit !(r <= 1.5) }' || { echo "FAIL: two columns over 1.5x one" >&2; failed=true; }
   [ "$(peak_mib "$work/eine")" -le 256 ] || { echo "FAIL: one column over 256 MiB" >&2; failed=true; }
   [ "$(peak_mib "$work/zwei")" -le 384 ] || { echo "FAIL: two columns over 384 MiB" >&2; failed=true; }
+  awk -v r="$quoted_ratio" 'BEGIN { exit !(r <= 1.3) }' || { echo "FAIL: the quoted table over 1.3x the plain one" >&2; failed=true; }
+  awk -v r="$gz_ratio" 'BEGIN { exit !(r <= 1.0) }' || { echo "FAIL: the gzip file slower than zcat's pipe" >&2; failed=true; }
   ! $failed
 fi

@@ -1,12 +1,12 @@
 #include "kommando/Optionen.h"
 
 #include <getopt.h>
-#include <iconv.h>
 
 #include <algorithm>
 
 #include "basis/Meldung.h"
 #include "bericht/Histogramm.h"
+#include "lesen/Wandler.h"
 
 namespace messreihe {
 
@@ -172,12 +172,10 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
     case kZeichensatzOption:
-      if (const iconv_t probe = iconv_open("UTF-8", std::string(argument).c_str());
-          probe == reinterpret_cast<iconv_t>(-1)) {
+      if (!kenntZeichensatz(std::string(argument))) {
         fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
                  "“: einer, den iconv kennt, etwa ISO-8859-1, CP1252, CP850 oder UTF-16LE";
       } else {
-        iconv_close(probe);
         optionen.lesart.zeichensatz = std::string(argument);
       }
       break;

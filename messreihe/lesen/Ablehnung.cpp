@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "basis/Meldung.h"
+#include "lesen/Wandler.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {
@@ -27,6 +28,20 @@ bool wieEinFehlwert(std::string_view token) {
       "nan",  "-nan", "+nan", "na",  "n/a", "#nv", "#n/a",   "null",
       "none", "-",    "--",   "---", "*",   "?",   "#wert!", "#value!"};
   return std::find(kFehlwerte.begin(), kFehlwerte.end(), klein) != kFehlwerte.end();
+}
+
+// 00:00 or 12:00:01, as a time stands beside a date in Excel's cells.
+bool wieEineUhrzeit(std::string_view token) {
+  const auto ziffern = [&token](std::size_t von, std::size_t anzahl) {
+    return token.size() >= von + anzahl &&
+           std::all_of(token.begin() + static_cast<std::ptrdiff_t>(von),
+                       token.begin() + static_cast<std::ptrdiff_t>(von + anzahl),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t stunde = token.find(':');
+  return stunde >= 1 && stunde <= 2 && ziffern(0, stunde) && ziffern(stunde + 1, 2) &&
+         (token.size() == stunde + 3 ||
+          (token.size() == stunde + 6 && token[stunde + 3] == ':' && ziffern(stunde + 4, 2)));
 }
 
 // Why a record has more fields than its header, as far as the separator tells.
@@ -55,6 +70,10 @@ std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
     text += " (Dezimalkomma? Option --dezimalkomma)";
   } else if (grund.wieFehlwert) {
     text += " (fehlender Wert? Option --fehlwert=" + grund.anzeige + ")";
+  } else if (grund.fremderZeichensatz) {
+    text += " (ein anderer Zeichensatz? Option --zeichensatz)";
+  } else if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
+    text += " (ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\")";
   } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
     text += " (Kopfzeile? Option --kopf)";
   }
@@ -69,9 +88,11 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::KeinMesswert:
       return keinMesswert(grund, ort);
     case Ablehnung::Art::KeineSpalte:
-      return "keine " + spaltenName(ort.wahl, grund.spalte);
+      return "keine " + spaltenName(ort.wahl, grund.spalte) +
+             " (Option --luecken überspringt fehlende Felder)";
     case Ablehnung::Art::SpalteLeer:
-      return spaltenName(ort.wahl, grund.spalte) + " ist leer";
+      return spaltenName(ort.wahl, grund.spalte) +
+             " ist leer (Option --luecken überspringt leere Felder)";
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
       return grund.grund;
@@ -110,6 +131,11 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
       dezimalzeichen == '.' && zahl.halt == Zahlbild::Halt::Fremd && kopf[zahl.stelle] == ',';
   ablehnung.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
   ablehnung.wieFehlwert = !ablehnung.gekuerzt && wieEinFehlwert(token);
+  // A NUL beside other bytes is UTF-16 without a byte order mark; NULs alone are no text at all.
+  ablehnung.fremderZeichensatz =
+      !istUtf8(kopf) || (kopf.find('\0') != std::string_view::npos &&
+                         kopf.find_first_not_of('\0') != std::string_view::npos);
+  ablehnung.wieUhrzeit = wieEineUhrzeit(kopf);
   // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
   const char gruppe = dezimalzeichen == ',' ? '.' : ',';
   std::string ungruppiert;

@@ -26,15 +26,17 @@ struct Ablehnung {
   std::size_t zeile = 0;  // 1-based line of the token
   std::string anzeige;    // the token cut to 40 bytes, every byte not printable ASCII as \xNN
   bool gekuerzt = false;  // the token was longer than what anzeige shows
-  bool kommaOhneOption = false;  // a ',' where only '.' is a decimal point
-  bool wieFehlwert = false;      // a token as programs write it for a missing reading
-  bool tausender = false;        // a value with its thousands grouped
-  bool erstesInZeile = false;    // no token came before it on its line
-  std::size_t spalte = 0;        // with records: the selected column, from 0 in the order selected
-  std::string grund;             // with Anfuehrung and Kopf: what is wrong
-  int fehler = 0;                // with Lesefehler: the errno
-  std::size_t felder = 0;        // with ZuVieleFelder: the record's fields
-  std::size_t kopfFelder = 0;    // and its header's
+  bool kommaOhneOption = false;     // a ',' where only '.' is a decimal point
+  bool wieFehlwert = false;         // a token as programs write it for a missing reading
+  bool tausender = false;           // a value with its thousands grouped
+  bool fremderZeichensatz = false;  // bytes that are no UTF-8: another character set
+  bool wieUhrzeit = false;          // 00:00, the time of a date split off by a blank
+  bool erstesInZeile = false;       // no token came before it on its line
+  std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
+  std::string grund;           // with Anfuehrung and Kopf: what is wrong
+  int fehler = 0;              // with Lesefehler: the errno
+  std::size_t felder = 0;      // with ZuVieleFelder: the record's fields
+  std::size_t kopfFelder = 0;  // and its header's
 };
 
 // The most of a refused token a message shows.

@@ -24,13 +24,13 @@ int oeffne(const std::string& name) {
 
 }  // namespace
 
-Datei::Datei(const std::string& name, const std::string& zeichensatz)
+Datei::Datei(const std::string& name, const Lesart* lesart)
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
       grund(nummer < 0 ? errno : 0),
       wandler(std::make_unique<Wandler>(
           [this](char* ziel, std::size_t anzahl) { return liesEtwas(nummer, ziel, anzahl); },
-          zeichensatz)) {}
+          lesart != nullptr ? lesart->zeichensatz : std::string())) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {

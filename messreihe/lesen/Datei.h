@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "lesen/Lesart.h"
 #include "lesen/Wandler.h"
 
 namespace messreihe {
@@ -14,8 +15,8 @@ namespace messreihe {
 // An open input ("-" is standard input), closed with it unless it is standard input.
 class Datei {
  public:
-  // zeichensatz: as Wandler takes it.
-  explicit Datei(const std::string& name, const std::string& zeichensatz = "");
+  // lesart: its character set, as Wandler takes it; none for UTF-8.
+  explicit Datei(const std::string& name, const Lesart* lesart = nullptr);
   Datei(const Datei&) = delete;
   Datei& operator=(const Datei&) = delete;
   ~Datei();

@@ -52,7 +52,7 @@ class Eingaben {
   }
 
   std::string eine(const std::string& name) {
-    const Datei datei(name, lesart.zeichensatz);
+    const Datei datei(name, &lesart);
     Eingabelauf lauf(name, lesart, abstimmen, empfaenger);
     const bool gelesen = lauf.lies(datei);
     merke(lauf.spalten(), lauf.hatteKopf());
@@ -92,7 +92,7 @@ class Eingaben {
  private:
   void liesKlein(KleineDatei& datei) const {
     Sammelstelle sammelstelle(std::max<std::size_t>(lesart.spalten.size(), 1));
-    const Datei offen(*datei.name, lesart.zeichensatz);
+    const Datei offen(*datei.name, &lesart);
     Eingabelauf lauf(*datei.name, lesart, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
     datei.gelesen = lauf.lies(offen);
     datei.werte = std::move(sammelstelle.werte);

@@ -128,7 +128,8 @@ std::string findeName(const std::vector<std::string>& namen, std::string_view un
       vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
     }
     return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
-           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden);
+           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden) +
+           " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)";
   }
   feld = gleich.empty() ? beginnend.front() : gleich.front();
   return "";

@@ -20,7 +20,21 @@ namespace {
 
 constexpr std::size_t kPuffer = std::size_t{1} << 16U;
 
+// iconv_open says it failed with (iconv_t) -1, as its interface has it.
+bool iconvOffen(iconv_t kodierung) {
+  return kodierung != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
+
+bool kenntZeichensatz(const std::string& name) {
+  const iconv_t probe = iconv_open("UTF-8", name.c_str());
+  if (!iconvOffen(probe)) {
+    return false;
+  }
+  iconv_close(probe);
+  return true;
+}
 
 #ifdef MESSREIHE_ZLIB
 // A gzip stream, or several one after the other, as gzip writes them, decompressed.
@@ -53,7 +67,7 @@ struct Wandler::Umkodierer {
       iconv_close(kodierung);
     }
   }
-  [[nodiscard]] bool offen() const { return kodierung != reinterpret_cast<iconv_t>(-1); }
+  [[nodiscard]] bool offen() const { return iconvOffen(kodierung); }
 
   iconv_t kodierung;
   std::vector<char> ein = std::vector<char>(kPuffer);
@@ -144,19 +158,15 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
 #ifdef MESSREIHE_ZLIB
   if (entpacker != nullptr) {
     Entpacker& e = *entpacker;
+    const std::size_t platz = std::min(anzahl, kPuffer);
     e.strom.next_out = reinterpret_cast<Bytef*>(ziel);
-    e.strom.avail_out = static_cast<uInt>(std::min<std::size_t>(anzahl, kPuffer));
-    while (e.strom.avail_out == std::min<std::size_t>(anzahl, kPuffer)) {
+    e.strom.avail_out = static_cast<uInt>(platz);
+    while (e.strom.avail_out == platz) {
       if (e.strom.avail_in == 0) {
-        const ssize_t n = liesRoh(e.ein.data(), e.ein.size());
-        if (n < 0) {
-          return -1;
+        const ssize_t gefuellt = fuelleEntpacker();
+        if (gefuellt <= 0) {
+          return gefuellt;
         }
-        if (n == 0) {
-          return e.amEnde ? 0 : scheitere("die gzip-Datei endet mitten im Strom");
-        }
-        e.strom.next_in = reinterpret_cast<Bytef*>(e.ein.data());
-        e.strom.avail_in = static_cast<uInt>(n);
       }
       e.amEnde = false;
       const int antwort = inflate(&e.strom, Z_NO_FLUSH);
@@ -168,10 +178,29 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
                                                 : "die gzip-Daten sind beschädigt");
       }
     }
-    return static_cast<ssize_t>(std::min<std::size_t>(anzahl, kPuffer) - e.strom.avail_out);
+    return static_cast<ssize_t>(platz - e.strom.avail_out);
   }
 #endif
   return liesRoh(ziel, anzahl);
+}
+
+// More compressed bytes for the Entpacker: how many, 0 at the input's end after a whole
+// stream, -1 on a failure (with grund, or errno from the read).
+ssize_t Wandler::fuelleEntpacker() {
+#ifdef MESSREIHE_ZLIB
+  Entpacker& e = *entpacker;
+  const ssize_t n = liesRoh(e.ein.data(), e.ein.size());
+  if (n == 0 && !e.amEnde) {
+    return scheitere("die gzip-Datei endet mitten im Strom");
+  }
+  if (n > 0) {
+    e.strom.next_in = reinterpret_cast<Bytef*>(e.ein.data());
+    e.strom.avail_in = static_cast<uInt>(n);
+  }
+  return n;
+#else
+  return -1;
+#endif
 }
 
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {

@@ -35,6 +35,7 @@ class Wandler {
   struct Umkodierer;
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
+  ssize_t fuelleEntpacker();
   bool erkenne();
   ssize_t scheitere(std::string text);
 
@@ -47,6 +48,9 @@ class Wandler {
   std::unique_ptr<Umkodierer> umkodierer;
   std::string grund;
 };
+
+// Whether iconv(3) converts the character set name to UTF-8.
+bool kenntZeichensatz(const std::string& name);
 
 // Text of an input whose header or shown text is not UTF-8, read as Windows-1252, in UTF-8.
 std::string ausWindows1252(std::string_view text);

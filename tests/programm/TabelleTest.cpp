@@ -175,7 +175,8 @@ TEST(Messreihe, LooksUpANameInEachInputsOwnHeader) {
           "",
           "",
           "messreihe: " + ohne +
-              ":1: keine Spalte „Temperatur“ in der Kopfzeile; sie hat „Zeit“, „Druck“\n",
+              ":1: keine Spalte „Temperatur“ in der Kopfzeile; sie hat „Zeit“, „Druck“" +
+              " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)\n",
           1});
 }
 
@@ -186,9 +187,14 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
        {"-K", "-s", "Druck"},
        "Zeit;Temperatur;Druck\na;1;2\nb;3\n",
        "",
-       m + "3: keine Spalte 3 („Druck“)\n",
+       m + "3: keine Spalte 3 („Druck“) (Option --luecken überspringt fehlende Felder)\n",
        1},
-      {"an empty field", {"-s", "2"}, "a;1\nb;\n", "", m + "2: Spalte 2 ist leer\n", 1},
+      {"an empty field",
+       {"-s", "2"},
+       "a;1\nb;\n",
+       "",
+       m + "2: Spalte 2 ist leer (Option --luecken überspringt leere Felder)\n",
+       1},
       {"a field that is no value",
        {"-K", "-s", "2"},
        "Zeit;Temperatur\na;warm\n",
@@ -437,6 +443,20 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        "",
        m + "2: ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet zwei "
            "Zeilen (ein Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin)\n",
+       1},
+      {"a time split off its date by blanks",
+       {"-d", "-s", "2"},
+       "22.12.2026 00:00 5,0\n",
+       "",
+       m + "1: Spalte 2: kein Messwert: „00:00“ (ein Feld mit Leerzeichen? Option --trenner, etwa "
+           "-t \";\")\n",
+       1},
+      {"Windows-1252 bytes in a value",
+       {"-K", "-s", "2"},
+       "t;x\n1;3\xb0\n",
+       "",
+       m + "2: Spalte 2 („x“): kein Messwert: „3\\xb0“ (ein anderer Zeichensatz? Option "
+           "--zeichensatz)\n",
        1},
       {"a short name that two fields begin with",
        {"-K", "-s", "Temp"},

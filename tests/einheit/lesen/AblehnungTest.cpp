@@ -34,10 +34,13 @@ TEST(Ablehnung, WordsEachKindWithFileLineAndColumn) {
   token.spalte = 1;
   EXPECT_EQ(messreihe::meldung(token, ort), "t.csv:7: Spalte 5 („Druck“): kein Messwert: „abc“");
   messreihe::Ablehnung fehlt = ablehnung(Art::KeineSpalte, 2);
-  EXPECT_EQ(messreihe::meldung(fehlt, ort), "t.csv:2: keine Spalte 3");
+  EXPECT_EQ(
+      messreihe::meldung(fehlt, ort),
+      "t.csv:2: keine Spalte 3" + std::string(" (Option --luecken überspringt fehlende Felder)"));
   messreihe::Ablehnung leer = ablehnung(Art::SpalteLeer, 3);
   leer.spalte = 1;
-  EXPECT_EQ(messreihe::meldung(leer, ort), "t.csv:3: Spalte 5 („Druck“) ist leer");
+  EXPECT_EQ(messreihe::meldung(leer, ort),
+            "t.csv:3: Spalte 5 („Druck“) ist leer (Option --luecken überspringt leere Felder)");
   EXPECT_EQ(messreihe::meldung(ablehnung(Art::ZeileZuLang, 4), ort),
             "t.csv:4: die Zeile ist länger als 1 MiB");
   messreihe::Ablehnung kopf = ablehnung(Art::Kopf, 1);

@@ -63,11 +63,15 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
     std::string grund;
   };
   const Fall faelle[] = {
-      {"Zeit Temperatur", "keine Spalte „Druck“ in der Kopfzeile; sie hat „Zeit“, „Temperatur“"},
+      {"Zeit Temperatur",
+       "keine Spalte „Druck“ in der Kopfzeile; sie hat „Zeit“, „Temperatur“ (steht die Kopfzeile "
+       "in einer anderen Zeile? Option --kopf=ZEILE)"},
       {"Druck Zeit Druck",
        "Spalte „Druck“ steht zweimal in der Kopfzeile, als Spalte 1 und 3; eine Nummer wählt eine "
        "davon"},
-      {"", "keine Spalte „Druck“ in der Kopfzeile; sie ist leer"},
+      {"",
+       "keine Spalte „Druck“ in der Kopfzeile; sie ist leer (steht die Kopfzeile in einer anderen "
+       "Zeile? Option --kopf=ZEILE)"},
       {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen wird nicht geschlossen"},
       {std::string((std::size_t{1} << 20U) + 1, 'a'), "die Kopfzeile ist länger als 1 MiB"},
   };
