@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "lesen/Felder.h"
+
 namespace messreihe {
 
 Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder) {
@@ -64,6 +66,8 @@ bool Stueckschneider::ueberspringeBom() {
   if (restLaenge == 3 && std::memcmp(rest.data(), "\xef\xbb\xbf", 3) == 0) {
     restLaenge = 0;
   }
+  // What stays may hold a quote (\"Ze... of a quoted header), which the next piece must count.
+  restUngerade = quotes && ungeradeAnfuehrung({rest.data(), restLaenge});
   return true;
 }
 

@@ -207,9 +207,9 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
        "",
        m + "1: Spalte 2: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)\n",
        1},
-      {"a quote that runs past the line's end",
+      {"a quote that is never closed",
        {"-s", "1"},
-       "1;\"a\n2;b\"\n",
+       "1;\"a\n2;b\n",
        "",
        m + "1: ein Feld in Anführungszeichen wird nicht geschlossen\n",
        1},
@@ -320,14 +320,17 @@ TEST(Messreihe, ReadsRealExportsWhole) {
   const Fall faelle[] = {
       {"a header name with blanks", {"-d", "-K", "-k", "-s", "3"}, iso, luftdruck, "", 0},
       {"Excel's Windows-1252",
-       {"-d", "-K", "-k", "-s",
-        "Temperatur [\xc2\xb0"
-        "C]",
-        "-s", "3"},
+       {"-d", "-K", "-k", "-s", std::string("Temperatur [\xc2\xb0") + "C]", "-s", "3"},
        excel1252,
        "Spalte 2: Temperatur [\xc2\xb0"
        "C]\n" +
            std::string(lufttemperatur) + "\nSpalte 3: Luftdruck [hPa]\n" + luftdruck,
+       "",
+       0},
+      {"Excel's CSV UTF-8",
+       {"-d", "-K", "-k", "-s", "Luftdruck"},
+       "\xef\xbb\xbf" + iso,
+       luftdruck,
        "",
        0},
       {"Excel's Unicode-Text",

@@ -85,7 +85,8 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
 // Records whose quoted fields hold line ends: a piece must end only at a line end outside
 // quotes, or a record is cut in two and its line ends counted where they are not.
 TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
-  std::string text = "Nr;Notiz;Wert\r\n";
+  // A quote among the first bytes, which are read apart to look for a byte order mark.
+  std::string text = "\"Nr\";\"Notiz\";\"Wert\"\r\n";
   std::vector<double> erwartet;
   std::size_t zeilen = 1;
   for (int i = 0; i < 3000; ++i) {

@@ -59,9 +59,9 @@ TEST(Satzleser, FindsTheSeparatorOnTheFirstLine) {
       {"a,b;c", true, ';'},  // a ';' goes first wherever it stands
       {"a\tb|c", true, '\t'},
       {"a,b", true, ','},
-      {"3,6 1011,6", false, 0},  // a decimal comma
-      {"\"a;b\",c", true, ','},  // inside quotes it belongs to the field
-      {"\"a \"\";\"\" b\" c", true, 0},
+      {"3,6 1011,6", false, 0},   // a decimal comma
+      {R"("a;b",c)", true, ','},  // inside quotes it belongs to the field
+      {R"("a "";"" b" c)", true, 0},
       {"Zeit Wert", true, 0},
   };
   for (const Fall& fall : faelle) {

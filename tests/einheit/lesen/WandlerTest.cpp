@@ -10,7 +10,7 @@
 namespace {
 
 // The text a Wandler gives for bytes, read n bytes at a time; "" and the reason on failure.
-std::string gewandelt(const std::string& bytes, const std::string& zeichensatz, std::size_t n,
+std::string gewandelt(const std::string& bytes, const char* zeichensatz, std::size_t n,
                       std::string& fehler) {
   std::size_t gelesen = 0;
   messreihe::Wandler wandler(
