@@ -1,5 +1,6 @@
 #include "lesen/Felder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -139,15 +140,7 @@ const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder) {
 }
 
 bool ungeradeAnfuehrung(std::string_view text) {
-  bool ungerade = false;
-  const char* zeichen = text.data();
-  const char* const ende = zeichen + text.size();
-  while ((zeichen = static_cast<const char*>(
-              std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)))) != nullptr) {
-    ungerade = !ungerade;
-    ++zeichen;
-  }
-  return ungerade;
+  return (std::count(text.begin(), text.end(), '"') & 1) != 0;
 }
 
 void unquotiere(std::string_view inhalt, std::string& ziel) {

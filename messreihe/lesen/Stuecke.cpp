@@ -74,26 +74,23 @@ bool Stueckschneider::ueberspringeBom() {
 namespace {
 
 // The last line end in text outside quotes, given whether a quoted field is open at its start;
-// ungerade then says whether one is open at its end.
+// ungerade then says whether one is open at its end. Counting the quotes is one pass the
+// compiler vectorises; a line end inside quotes is rare, so the last one mostly does.
 const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungerade) {
   const char* const ende = text + laenge;
-  const char* letztes = nullptr;
-  for (;;) {
-    const auto* quote =
-        static_cast<const char*>(std::memchr(text, '"', static_cast<std::size_t>(ende - text)));
-    const char* const bis = quote == nullptr ? ende : quote;
-    if (!ungerade) {
-      if (const auto* zeilenende =
-              static_cast<const char*>(memrchr(text, '\n', static_cast<std::size_t>(bis - text)))) {
-        letztes = zeilenende;
-      }
+  const bool amAnfang = ungerade;
+  ungerade = amAnfang != ((std::count(text, ende, '"') & 1) != 0);
+  bool danach = ungerade;  // open at the end of what is searched
+  const char* bis = ende;
+  while (const auto* zeilenende =
+             static_cast<const char*>(memrchr(text, '\n', static_cast<std::size_t>(bis - text)))) {
+    danach = danach != ((std::count(zeilenende, bis, '"') & 1) != 0);
+    if (!danach) {
+      return zeilenende;
     }
-    if (quote == nullptr) {
-      return letztes;
-    }
-    ungerade = !ungerade;
-    text = quote + 1;
+    bis = zeilenende;
   }
+  return nullptr;
 }
 
 }  // namespace
