@@ -78,6 +78,10 @@ namespace {
 // compiler vectorises; a line end inside quotes is rare, so the last one mostly does.
 const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungerade) {
   const char* const ende = text + laenge;
+  // Most tables quote nothing: one fast search, and the last line end as without quotes.
+  if (std::memchr(text, '"', laenge) == nullptr) {
+    return ungerade ? nullptr : static_cast<const char*>(memrchr(text, '\n', laenge));
+  }
   const bool amAnfang = ungerade;
   ungerade = amAnfang != ((std::count(text, ende, '"') & 1) != 0);
   bool danach = ungerade;  // open at the end of what is searched
