@@ -253,24 +253,32 @@ bool leseFormat(std::string_view text, Format& format) {
   return true;
 }
 
-std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen) {
-  std::string text;
-  if (format == Format::Json) {
-    text = "[";
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-      text += i == 0 ? "\n{" : ",\n{";
-      const char* trenner = "";
-      for (const Feld& feld : felder(zeilen[i], spalten)) {
-        text += std::string(trenner) + '"' + feld.schluessel + "\": " + jsonFeld(feld);
-        trenner = ", ";
-      }
-      if (zeilen[i].histogramm != nullptr) {
-        text += ", \"histogramm\": " + jsonHistogramm(*zeilen[i].histogramm);
-      }
-      text += '}';
+namespace {
+
+std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    text += i == 0 ? "\n{" : ",\n{";
+    const char* trenner = "";
+    for (const Feld& feld : felder(zeilen[i], spalten)) {
+      text += std::string(trenner) + '"' + feld.schluessel + "\": " + jsonFeld(feld);
+      trenner = ", ";
     }
-    return text + "\n]\n";
+    if (zeilen[i].histogramm != nullptr) {
+      text += ", \"histogramm\": " + jsonHistogramm(*zeilen[i].histogramm);
+    }
+    text += '}';
   }
+  return text + "\n]\n";
+}
+
+}  // namespace
+
+std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen) {
+  if (format == Format::Json) {
+    return jsonTabelle(zeilen, spalten);
+  }
+  std::string text;
   const char trenner = format == Format::Csv ? ';' : '\t';
   const char* const zeilenende = format == Format::Csv ? "\r\n" : "\n";
   if (format == Format::Csv) {

@@ -190,6 +190,7 @@ std::vector<double> quantile(const std::vector<double>& werte, const std::vector
   return ergebnis;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a mean and a count of threads
 Kennzahlen kennzahlen(const std::vector<double>& werte, double mittelwert, std::size_t helfer) {
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());

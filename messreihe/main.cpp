@@ -437,13 +437,19 @@ void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
 // are.
 class Aufnahme {
  public:
-  Aufnahme(std::deque<Reihe>& ziele, std::size_t erste, std::size_t spalten)
+  // The series of an input's columns: spalten of them from erste on.
+  struct Bereich {
+    std::size_t erste = 0;
+    std::size_t spalten = 1;
+  };
+
+  Aufnahme(std::deque<Reihe>& ziele, Bereich bereich)
       : reihen(ziele),
-        ab(erste),
+        ab(bereich.erste),
         band(
-            spalten - 1,
+            bereich.spalten - 1,
             [this](Auftrag& auftrag) { fuegeAn(reihen[ab + auftrag.spalte], *auftrag.werte); },
-            spalten - 1, messreihe::starteFaden) {}
+            bereich.spalten - 1, messreihe::starteFaden) {}
 
   void operator()(const messreihe::Werte& werte) {
     std::exception_ptr fehler;
@@ -634,40 +640,50 @@ std::string pruefe(Reihe& reihe, const std::string& spalte, Bericht& bericht) {
   return "";
 }
 
+// A column as a heading shows it ("Spalte 2: Temperatur"), or with the name as given.
+std::string spaltenText(const messreihe::Spaltenwahl& wahl, std::size_t spalte, bool sichtbar) {
+  std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
+  const std::string& name = wahl.namen[spalte];
+  if (!name.empty()) {
+    text += ": ";
+    text += sichtbar ? messreihe::sichtbar(name) : name;
+  }
+  return text;
+}
+
 // The headings and names of each series: a column, a file (--je-datei), or a file's column.
 void benenne(const Optionen& optionen, const std::vector<messreihe::Spaltenwahl>& wahlen,
              std::vector<Bericht>& berichte) {
-  const std::size_t spalten = optionen.lesart.spalten.size();
-  const std::size_t jeGruppe = std::max<std::size_t>(spalten, 1);
+  const bool spalten = !optionen.lesart.spalten.empty();
+  const std::size_t jeGruppe = std::max<std::size_t>(optionen.lesart.spalten.size(), 1);
+  std::string alleDateien;  // the name of the only series without columns
+  for (const std::string& datei : optionen.dateien) {
+    alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
+  }
   for (std::size_t k = 0; k < berichte.size(); ++k) {
     Bericht& bericht = berichte[k];
     const messreihe::Spaltenwahl& wahl = wahlen[k / jeGruppe];
     const std::size_t spalte = k % jeGruppe;
-    std::string sichtbar;  // the column as a heading shows it
+    const std::string& datei = optionen.dateien[optionen.jeDatei ? k / jeGruppe : 0];
+    std::string sichtbar;
     std::string roh;
-    if (spalten > 0) {
-      const std::string nummer = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
-      const std::string& name = wahl.namen[spalte];
-      sichtbar = nummer + (name.empty() ? "" : ": " + messreihe::sichtbar(name));
-      roh = nummer + (name.empty() ? "" : ": " + name);
-      bericht.pruefName = messreihe::spaltenName(wahl, spalte);
-    }
+    std::string pruefName;
     if (optionen.jeDatei) {
-      const std::string& datei = optionen.dateien[k / jeGruppe];
-      const std::string vorne = "Datei: " + messreihe::sichtbar(datei);
-      bericht.pruefName =
-          "Datei " + messreihe::sichtbar(datei) + (spalten > 0 ? ", " + bericht.pruefName : "");
-      sichtbar = vorne + (spalten > 0 ? ", " + sichtbar : "");
-      roh = datei + (spalten > 0 ? ", " + roh : "");
-    } else if (spalten == 0) {
-      for (const std::string& datei : optionen.dateien) {
-        roh += (roh.empty() ? "" : ", ") + datei;
-      }
+      sichtbar = "Datei: " + messreihe::sichtbar(datei);
+      roh = datei;
+      pruefName = "Datei " + messreihe::sichtbar(datei);
+    }
+    if (spalten) {
+      const char* const zwischen = optionen.jeDatei ? ", " : "";
+      sichtbar.append(zwischen).append(spaltenText(wahl, spalte, true));
+      roh.append(zwischen).append(spaltenText(wahl, spalte, false));
+      pruefName.append(zwischen).append(messreihe::spaltenName(wahl, spalte));
     }
     if (berichte.size() > 1) {
       bericht.ueberschrift = sichtbar + '\n';
     }
-    bericht.name = roh;
+    bericht.name = optionen.jeDatei || spalten ? roh : alleDateien;
+    bericht.pruefName = pruefName;
   }
 }
 
@@ -766,7 +782,7 @@ int bericht(Optionen& optionen) {
         reihen[k].erwarte(mehr);
       }
     };
-    Aufnahme aufnahme(reihen, erste, jeGruppe);
+    Aufnahme aufnahme(reihen, {erste, jeGruppe});
     const std::string meldung = messreihe::leseEingaben(
         gruppen[g], lesart, [&aufnahme](const messreihe::Werte& werte) { aufnahme(werte); },
         &wahlen[g]);

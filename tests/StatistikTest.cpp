@@ -74,9 +74,9 @@ TEST(Statistik, SelectsTheRanksASortWouldGive) {
   std::mt19937_64 zufall(20261223);
   std::vector<std::vector<double>> reihen;
   std::normal_distribution<double> normal(20, 3);
-  std::vector<double> viele;
-  for (int i = 0; i < 200001; ++i) {
-    viele.push_back(std::round(normal(zufall) * 100) / 100);  // many ties
+  std::vector<double> viele(200001);
+  for (double& wert : viele) {
+    wert = std::round(normal(zufall) * 100) / 100;  // many ties
   }
   reihen.push_back(viele);
   viele.push_back(1e300);  // one far value: nearly all others share a class
@@ -84,7 +84,7 @@ TEST(Statistik, SelectsTheRanksASortWouldGive) {
   reihen.push_back(viele);
   reihen.push_back(
       {-0.0, 0.0, -1e-320, 5e-324, -1.7976931348623157e308, 1.7976931348623157e308, 3, -3, 1e-310});
-  reihen.push_back(std::vector<double>(70001, 4.25));
+  reihen.emplace_back(70001, 4.25);
   for (const std::vector<double>& werte : reihen) {
     std::vector<double> sortiert = werte;
     std::sort(sortiert.begin(), sortiert.end());
@@ -177,7 +177,7 @@ RDaten leseRDaten() {
       std::string a;
       std::string b;
       teile >> a >> b;
-      ziel = &daten.welch[a + " " + b];
+      ziel = &daten.welch[a.append(" ").append(b)];
       continue;
     }
     std::vector<double> zahlen;
