@@ -679,7 +679,7 @@ void benenne(const Optionen& optionen, const std::vector<messreihe::Spaltenwahl>
       roh.append(zwischen).append(spaltenText(wahl, spalte, false));
       pruefName.append(zwischen).append(messreihe::spaltenName(wahl, spalte));
     }
-    if (berichte.size() > 1) {
+    if (berichte.size() > 1 || optionen.jeDatei) {
       bericht.ueberschrift = sichtbar + '\n';
     }
     bericht.name = optionen.jeDatei || spalten ? roh : alleDateien;
