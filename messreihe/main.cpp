@@ -593,6 +593,9 @@ struct Bericht {
   std::optional<messreihe::Histogramm> klassen;  // for JSON
   messreihe::Kennzahlen kennzahlen;              // with --statistik or --vergleich
   messreihe::Vergleich vergleich;                // with --vergleich, against the first series
+  // The lines of --statistik and of --vergleich, worked out before writing, as all else is.
+  std::string statistik;
+  std::string vergleichText;
 };
 
 // Whether the sum of squared deviations behind the spread fell below the normal range of double
@@ -687,6 +690,11 @@ void benenne(const Optionen& optionen, const std::vector<messreihe::Spaltenwahl>
   }
 }
 
+// The heading of a series without its line end, as the comparison names it.
+std::string_view ohneZeilenende(const std::string& ueberschrift) {
+  return std::string_view(ueberschrift).substr(0, ueberschrift.size() - 1);
+}
+
 // Each series' statistics, checks and histogram, before anything is written. The statistics
 // are the library's serial loops, so the series are worked side by side; their faults are taken
 // in order. "" when every report can be written, else the first fault.
@@ -707,6 +715,9 @@ std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen, std:
           bericht.kennzahlen =
               messreihe::kennzahlen(reihen[k].alleWerte(), bericht.mittelwert, faeden);
         }
+        if (optionen.statistik && text) {
+          bericht.statistik = '\n' + messreihe::statistikText(bericht.kennzahlen, optionen.stellen);
+        }
         if (klassen) {
           bericht.klassen.emplace(faeden, reihen[k].alleWerte(), optionen.klassen);
           if (text) {
@@ -726,6 +737,10 @@ std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen, std:
   if (fehler.empty() && optionen.vergleich) {
     for (std::size_t k = 1; k < berichte.size(); ++k) {
       berichte[k].vergleich = messreihe::vergleiche(berichte[0].kennzahlen, berichte[k].kennzahlen);
+      berichte[k].vergleichText =
+          '\n' + messreihe::vergleichText(ohneZeilenende(berichte[k].ueberschrift),
+                                          ohneZeilenende(berichte[0].ueberschrift),
+                                          berichte[k].vergleich, optionen.stellen);
     }
   }
   return fehler;
@@ -750,11 +765,6 @@ int schreibeTabelle(std::deque<Reihe>& reihen, const Optionen& optionen,
   }
   return gibAus(messreihe::tabelle(optionen.format, zeilen,
                                    {optionen.statistik, optionen.vergleich}, optionen.stellen));
-}
-
-// The heading of a series without its line end, as the comparison names it.
-std::string_view ohneZeilenende(const std::string& ueberschrift) {
-  return std::string_view(ueberschrift).substr(0, ueberschrift.size() - 1);
 }
 
 int bericht(Optionen& optionen) {
@@ -819,18 +829,10 @@ int bericht(Optionen& optionen) {
     }
     aus << "Mittelwert der Messwerte: " << teil.mittelwert << '\n';
     aus << "Streuung der Messwerte: " << teil.streuung << '\n';
-    if (optionen.statistik) {
-      aus << '\n' << messreihe::statistikText(teil.kennzahlen, optionen.stellen);
-    }
-    aus << teil.histogramm;
+    aus << teil.statistik << teil.histogramm;
   }
-  if (optionen.vergleich) {
-    for (std::size_t k = 1; k < reihen.size(); ++k) {
-      aus << '\n'
-          << messreihe::vergleichText(ohneZeilenende(berichte[k].ueberschrift),
-                                      ohneZeilenende(berichte[0].ueberschrift),
-                                      berichte[k].vergleich, optionen.stellen);
-    }
+  for (const Bericht& teil : berichte) {
+    aus << teil.vergleichText;
   }
   return schliesse(aus);
 }
