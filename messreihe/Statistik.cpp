@@ -254,7 +254,10 @@ Vergleich vergleiche(const Kennzahlen& a, const Kennzahlen& b) {
   if (!(varianz > 0) || !std::isfinite(varianz)) {
     return v;
   }
-  v.freiheitsgrade = varianz * varianz / (va * va / (na - 1) + vb * vb / (nb - 1));
+  // Welch-Satterthwaite, with the shares of the variance, so that no square can overflow.
+  const double anteilA = va / varianz;
+  const double anteilB = vb / varianz;
+  v.freiheitsgrade = 1 / (anteilA * anteilA / (na - 1) + anteilB * anteilB / (nb - 1));
   const double fehler = std::sqrt(varianz);
   const double breite = tQuantil(v.freiheitsgrade) * fehler;
   v.unten = v.differenz - breite;

@@ -60,6 +60,19 @@ TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {
   EXPECT_FALSE(messreihe::vergleiche(k, k).bestimmt);
 }
 
+// Variances near 1e300, whose squares would overflow: 1e150 3e150 has the squared uncertainty of
+// its mean 2e300 / 1 / 2 = 1e300, 2e150 6e150 has 8e300 / 2 = 4e300; shares 0.2 and 0.8 give
+// 1 / (0.04 + 0.64) = 25 / 17 degrees of freedom.
+TEST(Statistik, ComparesSeriesWhoseVariancesSquareBeyondDouble) {
+  const messreihe::Kennzahlen a = messreihe::kennzahlen({1e150, 3e150}, 2e150, 0);
+  const messreihe::Kennzahlen b = messreihe::kennzahlen({2e150, 6e150}, 4e150, 0);
+  const messreihe::Vergleich v = messreihe::vergleiche(a, b);
+  ASSERT_TRUE(v.bestimmt);
+  EXPECT_DOUBLE_EQ(v.differenz, 2e150);
+  nahe(v.freiheitsgrade, 25.0 / 17, 1e-14, "df");
+  EXPECT_FALSE(v.unterschied);
+}
+
 TEST(Statistik, TakesStudentsTFromRsFigures) {
   // R: qt(0.975, c(1, 3, 5.5, 1000)).
   nahe(messreihe::tQuantil(1), 12.706204736174694, 1e-13, "1");
