@@ -696,8 +696,9 @@ std::string_view ohneZeilenende(const std::string& ueberschrift) {
 }
 
 // Each series' statistics, checks and histogram, before anything is written. The statistics
-// are the library's serial loops, so the series are worked side by side; their faults are taken
-// in order. "" when every report can be written, else the first fault.
+// are the library's serial loops, so the series are worked side by side, on as many helpers as
+// the reading has (many files with --je-datei are many series); their faults are taken in order. ""
+// when every report can be written, else the first fault.
 std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen, std::size_t faeden,
                        std::vector<Bericht>& berichte) {
   const bool text = optionen.format == messreihe::Format::Bericht;
@@ -725,7 +726,7 @@ std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen, std:
           }
         }
       },
-      reihen.size() - 1, messreihe::starteFaden);
+      std::min(reihen.size() - 1, faeden), messreihe::starteFaden);
   std::string fehler;  // the first series', in order
   spaltenband.fuerJedes(
       reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
