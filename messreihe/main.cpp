@@ -33,9 +33,11 @@
 #include "Ausgabe.h"
 #include "Eingabe.h"
 #include "Fliessband.h"
+#include "Formate.h"
 #include "Histogramm.h"
 #include "Leser.h"
 #include "Schreiben.h"
+#include "Statistik.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ constexpr const char* kAufruf =
     "                        gleich breiten Klassen (1 bis 1000; ohne KLASSEN nach\n"
     "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal,\n"
     "                        sonst COLUMNS, sonst 80 Spalten\n"
+    "      --statistik       nach dem Bericht Minimum, Maximum, Spannweite, Median,\n"
+    "                        Quartile, Standardabweichungen (mit n und n − 1) und\n"
+    "                        Unsicherheit und 95-%-Vertrauensbereich des\n"
+    "                        Mittelwerts (Student-t)\n"
+    "      --je-datei        jede DATEI ist eine Reihe für sich, mit eigenem Bericht\n"
+    "      --vergleich       jede Reihe nach der ersten mit der ersten vergleichen:\n"
+    "                        Differenz der Mittelwerte, ihr 95-%-Vertrauensbereich\n"
+    "                        und ob sie sich unterscheiden (Welch-t-Test); braucht\n"
+    "                        zwei Reihen oder mehr (Spalten oder --je-datei)\n"
+    "      --ausgabe=FORMAT  statt des Berichts eine Zeile je Reihe für Skripte und\n"
+    "                        Tabellen: tsv, csv (Semikolon, Dezimalkomma, UTF-8 mit\n"
+    "                        BOM) oder json\n"
     "  -h, --hilfe, --help   diese Hilfe zeigen und beenden\n"
     "      --version         die Version zeigen und beenden\n"
     "\n"
@@ -107,6 +121,10 @@ struct Optionen {
   int klassen = 0;  // 0: by Sturges' rule
   int stellen = messreihe::kStandardStellen;
   bool trennerGesetzt = false;
+  bool statistik = false;
+  bool jeDatei = false;
+  bool vergleich = false;
+  messreihe::Format format = messreihe::Format::Bericht;
   messreihe::Lesart lesart;
   std::vector<std::string> dateien;
 };
@@ -115,6 +133,10 @@ enum class Befehl { Bericht, Hilfe, Version, Falsch };
 
 constexpr int kVersionOption = 256;
 constexpr int kHistogrammOption = 257;
+constexpr int kStatistikOption = 258;
+constexpr int kJeDateiOption = 259;
+constexpr int kVergleichOption = 260;
+constexpr int kAusgabeOption = 261;
 constexpr int kHoechstensStellen = 17;  // enough for every double to read back exactly
 
 // A number from 1 to hoechstens, in digits only.
@@ -196,6 +218,12 @@ std::string pruefeZusammen(const Optionen& optionen) {
     return "„-t ,“ und --dezimalkomma schließen sich aus: das Komma wäre Feldtrenner und "
            "Dezimalzeichen zugleich (ein anderer Trenner, etwa -t \";\", löst es)";
   }
+  const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
+                             std::max<std::size_t>(lesart.spalten.size(), 1);
+  if (optionen.vergleich && reihen < 2) {
+    return "--vergleich braucht zwei Reihen oder mehr: mehrere Spalten (--spalte) oder mehrere "
+           "Dateien mit --je-datei";
+  }
   for (const messreihe::Spaltenangabe& spalte : lesart.spalten) {
     if (spalte.nummer == 0 && !lesart.kopf) {
       return "Spalte „" + messreihe::sichtbar(spalte.name) +
@@ -229,6 +257,12 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
                  "“: erlaubt sind " + bereich(kHoechstensStellen);
       }
       break;
+    case kAusgabeOption:
+      if (!messreihe::leseFormat(argument, optionen.format)) {
+        fehler = "ungültiges Ausgabeformat „" + messreihe::sichtbar(argument) +
+                 "“: erlaubt sind tsv, csv und json";
+      }
+      break;
     default:  // --histogramm, whose argument may be left out
       optionen.histogramm = true;
       if (gegeben != nullptr &&
@@ -253,6 +287,10 @@ constexpr option kLangeOptionen[] = {{"kurz", no_argument, nullptr, 'k'},
                                      {"help", no_argument, nullptr, 'h'},
                                      {"histogramm", optional_argument, nullptr, kHistogrammOption},
                                      {"version", no_argument, nullptr, kVersionOption},
+                                     {"statistik", no_argument, nullptr, kStatistikOption},
+                                     {"je-datei", no_argument, nullptr, kJeDateiOption},
+                                     {"vergleich", no_argument, nullptr, kVergleichOption},
+                                     {"ausgabe", required_argument, nullptr, kAusgabeOption},
                                      {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -331,6 +369,15 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
       case 'l':
         optionen.lesart.luecken = true;
         continue;
+      case kStatistikOption:
+        optionen.statistik = true;
+        continue;
+      case kJeDateiOption:
+        optionen.jeDatei = true;
+        continue;
+      case kVergleichOption:
+        optionen.vergleich = true;
+        continue;
       case 'h':
         return Befehl::Hilfe;
       case kVersionOption:
@@ -339,6 +386,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen) {
       case 't':
       case 'p':
       case kHistogrammOption:
+      case kAusgabeOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;
@@ -383,17 +431,25 @@ void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
   }
 }
 
-// Takes each batch of values into the series, a column a series. Adding is serial and what the
-// reading waits for, so with several columns the second and later ones are added on helpers
-// while the calling thread adds the first; a batch is done, and may be reused, when all are.
+// Takes each batch of values into the series from the first on, a column a series. Adding is serial
+// and what the reading waits for, so with several columns the second and later ones are added on
+// helpers while the calling thread adds the first; a batch is done, and may be reused, when all
+// are.
 class Aufnahme {
  public:
-  explicit Aufnahme(std::deque<Reihe>& ziele)
+  // The series of an input's columns: spalten of them from erste on.
+  struct Bereich {
+    std::size_t erste = 0;
+    std::size_t spalten = 1;
+  };
+
+  Aufnahme(std::deque<Reihe>& ziele, Bereich bereich)
       : reihen(ziele),
+        ab(bereich.erste),
         band(
-            ziele.size() - 1,
-            [this](Auftrag& auftrag) { fuegeAn(reihen[auftrag.spalte], *auftrag.werte); },
-            ziele.size() - 1, messreihe::starteFaden) {}
+            bereich.spalten - 1,
+            [this](Auftrag& auftrag) { fuegeAn(reihen[ab + auftrag.spalte], *auftrag.werte); },
+            bereich.spalten - 1, messreihe::starteFaden) {}
 
   void operator()(const messreihe::Werte& werte) {
     std::exception_ptr fehler;
@@ -402,7 +458,7 @@ class Aufnahme {
         band.naechstes() = {&werte[k], k};
         band.gib();  // may fail to start a helper after it has handed the batch over
       }
-      fuegeAn(reihen[0], werte[0]);
+      fuegeAn(reihen[ab], werte[0]);
     } catch (...) {
       fehler = std::current_exception();
     }
@@ -428,6 +484,7 @@ class Aufnahme {
   };
 
   std::deque<Reihe>& reihen;
+  std::size_t ab;
   messreihe::Fliessband<Auftrag> band;
 };
 
@@ -527,10 +584,18 @@ std::size_t ausgabeBreite() {
 // What a column's report needs besides the series, all of it worked out before writing begins.
 struct Bericht {
   std::string fehler;        // why the report cannot be written
-  std::string ueberschrift;  // with several columns: which one this is
+  std::string ueberschrift;  // with several series: which one this is
+  std::string pruefName;     // how a message names the series, "" for the only one
+  std::string name;          // for --ausgabe: the names as given
   double mittelwert = 0;
   double streuung = 0;
   std::string histogramm;
+  std::optional<messreihe::Histogramm> klassen;  // for JSON
+  messreihe::Kennzahlen kennzahlen;              // with --statistik or --vergleich
+  messreihe::Vergleich vergleich;                // with --vergleich, against the first series
+  // The lines of --statistik and of --vergleich, worked out before writing, as all else is.
+  std::string statistik;
+  std::string vergleichText;
 };
 
 // Whether the sum of squared deviations behind the spread fell below the normal range of double
@@ -578,39 +643,91 @@ std::string pruefe(Reihe& reihe, const std::string& spalte, Bericht& bericht) {
   return "";
 }
 
-// "Spalte 2: Temperatur", before a column's report when there are several.
-std::string ueberschrift(const messreihe::Spaltenwahl& spalten, std::size_t spalte) {
-  std::string text = "Spalte " + std::to_string(spalten.felder[spalte] + 1);
-  if (!spalten.namen[spalte].empty()) {
-    text += ": " + messreihe::sichtbar(spalten.namen[spalte]);
+// A column as a heading shows it ("Spalte 2: Temperatur"), or with the name as given.
+std::string spaltenText(const messreihe::Spaltenwahl& wahl, std::size_t spalte, bool sichtbar) {
+  std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
+  const std::string& name = wahl.namen[spalte];
+  if (!name.empty()) {
+    text += ": ";
+    text += sichtbar ? messreihe::sichtbar(name) : name;
   }
-  return text + '\n';
+  return text;
 }
 
-// Each column's statistics, checks and histogram, before anything is written. The statistics
-// are the library's serial loops, so the columns are worked side by side; their faults are taken
-// in column order. "" when every report can be written, else the first fault.
-std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen,
-                       const messreihe::Spaltenwahl& spalten, std::size_t faeden,
+// The headings and names of each series: a column, a file (--je-datei), or a file's column.
+void benenne(const Optionen& optionen, const std::vector<messreihe::Spaltenwahl>& wahlen,
+             std::vector<Bericht>& berichte) {
+  const bool spalten = !optionen.lesart.spalten.empty();
+  const std::size_t jeGruppe = std::max<std::size_t>(optionen.lesart.spalten.size(), 1);
+  std::string alleDateien;  // the name of the only series without columns
+  for (const std::string& datei : optionen.dateien) {
+    alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
+  }
+  for (std::size_t k = 0; k < berichte.size(); ++k) {
+    Bericht& bericht = berichte[k];
+    const messreihe::Spaltenwahl& wahl = wahlen[k / jeGruppe];
+    const std::size_t spalte = k % jeGruppe;
+    const std::string& datei = optionen.dateien[optionen.jeDatei ? k / jeGruppe : 0];
+    std::string sichtbar;
+    std::string roh;
+    std::string pruefName;
+    if (optionen.jeDatei) {
+      sichtbar = "Datei: " + messreihe::sichtbar(datei);
+      roh = datei;
+      pruefName = "Datei " + messreihe::sichtbar(datei);
+    }
+    if (spalten) {
+      const char* const zwischen = optionen.jeDatei ? ", " : "";
+      sichtbar.append(zwischen).append(spaltenText(wahl, spalte, true));
+      roh.append(zwischen).append(spaltenText(wahl, spalte, false));
+      pruefName.append(zwischen).append(messreihe::spaltenName(wahl, spalte));
+    }
+    if (berichte.size() > 1 || optionen.jeDatei) {
+      bericht.ueberschrift = sichtbar + '\n';
+    }
+    bericht.name = optionen.jeDatei || spalten ? roh : alleDateien;
+    bericht.pruefName = pruefName;
+  }
+}
+
+// The heading of a series without its line end, as the comparison names it.
+std::string_view ohneZeilenende(const std::string& ueberschrift) {
+  return std::string_view(ueberschrift).substr(0, ueberschrift.size() - 1);
+}
+
+// Each series' statistics, checks and histogram, before anything is written. The statistics
+// are the library's serial loops, so the series are worked side by side, on as many helpers as
+// the reading has (many files with --je-datei are many series); their faults are taken in order. ""
+// when every report can be written, else the first fault.
+std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen, std::size_t faeden,
                        std::vector<Bericht>& berichte) {
-  const messreihe::Lesart& lesart = optionen.lesart;
-  const std::size_t breite = optionen.histogramm ? ausgabeBreite() : 0;
+  const bool text = optionen.format == messreihe::Format::Bericht;
+  const bool klassen = optionen.histogramm && (text || optionen.format == messreihe::Format::Json);
+  const std::size_t breite = optionen.histogramm && text ? ausgabeBreite() : 0;
   messreihe::Fliessband<std::size_t> spaltenband(
       reihen.size(),
       [&](const std::size_t& k) {
-        const std::string spalte = lesart.spalten.empty() ? "" : messreihe::spaltenName(spalten, k);
-        berichte[k].fehler = pruefe(reihen[k], spalte, berichte[k]);
-        if (berichte[k].fehler.empty() && optionen.histogramm) {
-          berichte[k].histogramm =
-              '\n' + messreihe::Histogramm(faeden, reihen[k].alleWerte(), optionen.klassen)
-                         .zeichne({breite, optionen.stellen});
+        Bericht& bericht = berichte[k];
+        bericht.fehler = pruefe(reihen[k], bericht.pruefName, bericht);
+        if (!bericht.fehler.empty()) {
+          return;
         }
-        if (reihen.size() > 1) {
-          berichte[k].ueberschrift = ueberschrift(spalten, k);
+        if (optionen.statistik || optionen.vergleich) {
+          bericht.kennzahlen =
+              messreihe::kennzahlen(reihen[k].alleWerte(), bericht.mittelwert, faeden);
+        }
+        if (optionen.statistik && text) {
+          bericht.statistik = '\n' + messreihe::statistikText(bericht.kennzahlen, optionen.stellen);
+        }
+        if (klassen) {
+          bericht.klassen.emplace(faeden, reihen[k].alleWerte(), optionen.klassen);
+          if (text) {
+            bericht.histogramm = '\n' + bericht.klassen->zeichne({breite, optionen.stellen});
+          }
         }
       },
-      reihen.size() - 1, messreihe::starteFaden);
-  std::string fehler;  // the first column's, in column order
+      std::min(reihen.size() - 1, faeden), messreihe::starteFaden);
+  std::string fehler;  // the first series', in order
   spaltenband.fuerJedes(
       reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
       [&](std::size_t k) {
@@ -618,7 +735,37 @@ std::string bereiteVor(std::deque<Reihe>& reihen, const Optionen& optionen,
           fehler = berichte[k].fehler;
         }
       });
+  if (fehler.empty() && optionen.vergleich) {
+    for (std::size_t k = 1; k < berichte.size(); ++k) {
+      berichte[k].vergleich = messreihe::vergleiche(berichte[0].kennzahlen, berichte[k].kennzahlen);
+      berichte[k].vergleichText =
+          '\n' + messreihe::vergleichText(ohneZeilenende(berichte[k].ueberschrift),
+                                          ohneZeilenende(berichte[0].ueberschrift),
+                                          berichte[k].vergleich, optionen.stellen);
+    }
+  }
   return fehler;
+}
+
+// A row a series instead of the report.
+int schreibeTabelle(std::deque<Reihe>& reihen, const Optionen& optionen,
+                    const std::vector<Bericht>& berichte) {
+  std::vector<messreihe::Zeile> zeilen;
+  for (std::size_t k = 0; k < reihen.size(); ++k) {
+    const Bericht& bericht = berichte[k];
+    messreihe::Zeile zeile;
+    zeile.nummer = k + 1;
+    zeile.name = bericht.name;
+    zeile.anzahl = reihen[k].getSize();
+    zeile.mittelwert = bericht.mittelwert;
+    zeile.streuung = bericht.streuung;
+    zeile.kennzahlen = &bericht.kennzahlen;
+    zeile.vergleich = k > 0 ? &bericht.vergleich : nullptr;
+    zeile.histogramm = bericht.klassen ? &*bericht.klassen : nullptr;
+    zeilen.push_back(zeile);
+  }
+  return gibAus(messreihe::tabelle(optionen.format, zeilen,
+                                   {optionen.statistik, optionen.vergleich}, optionen.stellen));
 }
 
 int bericht(Optionen& optionen) {
@@ -627,27 +774,44 @@ int bericht(Optionen& optionen) {
   const std::size_t faeden = std::max(1U, std::min(12U, std::thread::hardware_concurrency()));
   messreihe::Lesart& lesart = optionen.lesart;
   lesart.faeden = faeden;
-  std::deque<Reihe> reihen(std::max<std::size_t>(lesart.spalten.size(), 1));
-  messreihe::Spaltenwahl spalten;
-  lesart.erwarte = [&reihen](std::size_t mehr) {
-    for (Reihe& reihe : reihen) {
-      reihe.erwarte(mehr);
+  // The inputs that make a series each: all together, or with --je-datei each alone.
+  std::vector<std::vector<std::string>> gruppen;
+  if (optionen.jeDatei) {
+    for (const std::string& datei : optionen.dateien) {
+      gruppen.push_back({datei});
     }
-  };
-  Aufnahme aufnahme(reihen);
-  const std::string meldung = messreihe::leseEingaben(
-      optionen.dateien, lesart, [&aufnahme](const messreihe::Werte& werte) { aufnahme(werte); },
-      &spalten);
-  if (!meldung.empty()) {
-    melde(meldung);
-    return 1;
+  } else {
+    gruppen.push_back(optionen.dateien);
+  }
+  const std::size_t jeGruppe = std::max<std::size_t>(lesart.spalten.size(), 1);
+  std::deque<Reihe> reihen(gruppen.size() * jeGruppe);
+  std::vector<messreihe::Spaltenwahl> wahlen(gruppen.size());
+  for (std::size_t g = 0; g < gruppen.size(); ++g) {
+    const std::size_t erste = g * jeGruppe;
+    lesart.erwarte = [&reihen, erste, jeGruppe](std::size_t mehr) {
+      for (std::size_t k = erste; k < erste + jeGruppe; ++k) {
+        reihen[k].erwarte(mehr);
+      }
+    };
+    Aufnahme aufnahme(reihen, {erste, jeGruppe});
+    const std::string meldung = messreihe::leseEingaben(
+        gruppen[g], lesart, [&aufnahme](const messreihe::Werte& werte) { aufnahme(werte); },
+        &wahlen[g]);
+    if (!meldung.empty()) {
+      melde(meldung);
+      return 1;
+    }
   }
 
   std::vector<Bericht> berichte(reihen.size());
-  const std::string fehler = bereiteVor(reihen, optionen, spalten, faeden, berichte);
+  benenne(optionen, wahlen, berichte);
+  const std::string fehler = bereiteVor(reihen, optionen, faeden, berichte);
   if (!fehler.empty()) {
     melde(fehler);
     return 1;
+  }
+  if (optionen.format != messreihe::Format::Bericht) {
+    return schreibeTabelle(reihen, optionen, berichte);
   }
   messreihe::Ausgabe aus(STDOUT_FILENO);
   aus.setzeStellen(optionen.stellen);
@@ -666,7 +830,10 @@ int bericht(Optionen& optionen) {
     }
     aus << "Mittelwert der Messwerte: " << teil.mittelwert << '\n';
     aus << "Streuung der Messwerte: " << teil.streuung << '\n';
-    aus << teil.histogramm;
+    aus << teil.statistik << teil.histogramm;
+  }
+  for (const Bericht& teil : berichte) {
+    aus << teil.vergleichText;
   }
   return schliesse(aus);
 }
