@@ -2,12 +2,16 @@
 # Sets messreihe beside datamash on the same input: ten million values, one a line, drawn from
 # N(20, 3) and written with six significant digits (about 79 MB). Each round runs
 #   messreihe --kurz FILE, datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null,
-#   messreihe --kurz --histogramm FILE
+#   messreihe --kurz --histogramm FILE, messreihe --kurz --statistik FILE,
+#   messreihe --ausgabe=json FILE, datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 < FILE
 # one after the other, so all see the same machine; the table gives the medians of the wall
-# times and the largest peak memory. It fails when the answers disagree or the histogram changes
-# the report above it, and with --check also when messreihe --kurz is not 8 times as fast as
-# datamash, the full report takes more than 5 times as long as --kurz, the histogram adds more
-# than 20 % to --kurz, or a messreihe run needs more than 256 MiB.
+# times and the largest peak memory. It fails when the answers disagree (count, mean, median,
+# quartiles and sample standard deviation) or the histogram changes the report above it, and
+# with --check also when messreihe --kurz is not 8 times as fast as datamash, the full report
+# takes more than 5 times as long as --kurz, the histogram adds more than 20 % to --kurz,
+# --statistik more than 30 % or 60 % of its peak memory, --ausgabe=json more than 10 % (about
+# what two runs of --kurz differ by on a busy machine), or a messreihe run needs more than
+# 256 MiB.
 #
 # usage: bench/messreihe-vs-datamash.sh [--check] [MESSREIHE [VALUES [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), awk
@@ -20,13 +24,19 @@ input=$work/werte.txt
 
 normal_values "$size" 20261222 >"$input"
 
-: >"$work/kurz" >"$work/datamash" >"$work/voll" >"$work/histogramm"
+: >"$work/kurz" >"$work/datamash" >"$work/voll" >"$work/histogramm" >"$work/statistik" \
+  >"$work/json" >"$work/datamash-statistik"
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out"
   measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
     >"$work/datamash.out"
   measure "$work/voll" sh -c 'exec "$1" "$2" >/dev/null' sh "$messreihe" "$input"
   measure "$work/histogramm" "$messreihe" --kurz --histogramm "$input" >"$work/histogramm.out"
+  measure "$work/statistik" "$messreihe" --kurz --statistik "$input" >"$work/statistik.out"
+  measure "$work/json" "$messreihe" --ausgabe=json "$input" >"$work/json.out"
+  measure "$work/datamash-statistik" sh -c \
+    'exec datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 <"$1"' sh "$input" \
+    >"$work/datamash-statistik.out"
 done
 
 if [ "$(head -n 3 "$work/histogramm.out")" != "$(cat "$work/kurz.out")" ]; then
@@ -43,6 +53,21 @@ if [ "$count" != "$dm_count" ] || [ "$mean" != "$(printf '%.6g' "$dm_mean")" ]; 
   exit 1
 fi
 
+# The figures of --statistik against datamash's, to the six digits messreihe prints.
+figure() { sed -n "s/^$1: //p" "$work/statistik.out"; }
+read -r _ _ dm_median dm_q1 dm_q3 dm_sstdev <"$work/datamash-statistik.out"
+for pair in "Median:$dm_median" "Erstes Quartil (25 %):$dm_q1" "Drittes Quartil (75 %):$dm_q3" \
+  "Standardabweichung mit n − 1 (s):$dm_sstdev"; do
+  label=${pair%%:*}
+  ours=$(figure "$label")
+  theirs=$(printf '%.6g' "${pair#*:}")
+  if [ "$ours" != "$theirs" ]; then
+    echo "messreihe and datamash disagree on $label: $ours vs $theirs" >&2
+    exit 1
+  fi
+done
+grep -q '"anzahl": '"$count"',' "$work/json.out" || { echo "the JSON lost the count" >&2; exit 1; }
+
 kurz=$(median "$work/kurz")
 datamash=$(median "$work/datamash")
 voll=$(median "$work/voll")
@@ -50,6 +75,13 @@ speedup=$(awk -v a="$datamash" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
 full_ratio=$(awk -v a="$voll" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
 histogramm=$(median "$work/histogramm")
 histogram_ratio=$(awk -v a="$histogramm" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
+statistik=$(median "$work/statistik")
+statistik_ratio=$(awk -v a="$statistik" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
+statistik_memory=$(awk -v a="$(peak_mib "$work/statistik")" -v b="$(peak_mib "$work/kurz")" \
+  'BEGIN { printf "%.2f", a / b }')
+json=$(median "$work/json")
+json_ratio=$(awk -v a="$json" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
+datamash_statistik=$(median "$work/datamash-statistik")
 
 echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo
@@ -59,9 +91,15 @@ echo "| \`messreihe --kurz\` | $kurz s | $(peak_mib "$work/kurz") MiB |"
 echo "| \`datamash count 1 mean 1 pstdev 1\` | $datamash s | $(peak_mib "$work/datamash") MiB |"
 echo "| \`messreihe\` (full report to /dev/null) | $voll s | $(peak_mib "$work/voll") MiB |"
 echo "| \`messreihe --kurz --histogramm\` | $histogramm s | $(peak_mib "$work/histogramm") MiB |"
+echo "| \`messreihe --kurz --statistik\` | $statistik s | $(peak_mib "$work/statistik") MiB |"
+echo "| \`messreihe --ausgabe=json\` | $json s | $(peak_mib "$work/json") MiB |"
+echo "| \`datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1\` | $datamash_statistik s |" \
+  "$(peak_mib "$work/datamash-statistik") MiB |"
 echo
 echo "messreihe --kurz is ${speedup}x as fast as datamash; the full report takes ${full_ratio}x" \
-  "the time of --kurz, and --kurz --histogramm ${histogram_ratio}x."
+  "the time of --kurz, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
+  "${statistik_ratio}x the time and ${statistik_memory}x the peak memory of --kurz, and" \
+  "--ausgabe=json ${json_ratio}x its time."
 
 if $check; then
   failed=false
@@ -69,7 +107,13 @@ if $check; then
   awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' || { echo "FAIL: full report over 5x --kurz" >&2; failed=true; }
   awk -v r="$histogram_ratio" 'BEGIN { exit !(r <= 1.2) }' ||
     { echo "FAIL: the histogram adds over 20 % to --kurz" >&2; failed=true; }
-  for run in kurz voll histogramm; do
+  awk -v r="$statistik_ratio" 'BEGIN { exit !(r <= 1.3) }' ||
+    { echo "FAIL: --statistik over 1.3x the time of --kurz" >&2; failed=true; }
+  awk -v r="$statistik_memory" 'BEGIN { exit !(r <= 1.6) }' ||
+    { echo "FAIL: --statistik over 1.6x the peak memory of --kurz" >&2; failed=true; }
+  awk -v r="$json_ratio" 'BEGIN { exit !(r <= 1.1) }' ||
+    { echo "FAIL: --ausgabe=json over 1.1x the time of --kurz" >&2; failed=true; }
+  for run in kurz voll histogramm statistik json; do
     [ "$(peak_mib "$work/$run")" -le 256 ] || { echo "FAIL: $run over 256 MiB" >&2; failed=true; }
   done
   ! $failed

@@ -61,8 +61,11 @@ install(FILES "${PROJECT_BINARY_DIR}/messwerte.pc" DESTINATION "${MESSWERTE_PC_D
         COMPONENT development)
 
 if(MESSWERTE_BUILD_PROGRAM)
-  install(TARGETS messwerte-report messreihe RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-                                                     COMPONENT runtime)
+  set(programs messwerte-report)
+  if(TARGET messreihe)  # not without Boost.Math
+    list(APPEND programs messreihe)
+  endif()
+  install(TARGETS ${programs} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
   # The manual pages take their version from the project.
   configure_file(app/messwerte.1.in "${PROJECT_BINARY_DIR}/man/messwerte.1" @ONLY)
   configure_file(messreihe/messreihe.1.in "${PROJECT_BINARY_DIR}/man/messreihe.1" @ONLY)

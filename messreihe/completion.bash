@@ -12,10 +12,15 @@ _messreihe() {
       COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
       return
       ;;
+    --ausgabe)
+      mapfile -t COMPREPLY < <(compgen -W 'tsv csv json' -- "$aktuell")
+      return
+      ;;
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm -h --hilfe --help --version'
+      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
+      --vergleich --ausgabe -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

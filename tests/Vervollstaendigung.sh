@@ -35,9 +35,12 @@ expect "--k" "$(offers messreihe --k | sort)" "$(printf '%s\n' --kopf --kurz)"
 expect "--ku" "$(offers messreihe --ku)" "--kurz"
 expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
 expect "-" "$(offers messreihe - | sort)" \
-  "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
-    --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version --zeichensatz | sort)"
+  "$(printf '%s
+' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
+    --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
+    --zeichensatz --statistik --je-datei --vergleich --ausgabe | sort)"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
+expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +51,7 @@ expect "after --, a file that begins with -" "$(cd "$work" && offers messreihe -
 expect "after --, no option's argument" "$(cd "$work" && offers messreihe -- -s wei)" "weitere.csv"
 
 # Every long option the program knows is offered.
-known=$("$messreihe" --hilfe | grep -oE -- '--[a-z]+' | sort -u)
+known=$("$messreihe" --hilfe | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
 offered=$(offers messreihe -- | sort -u)
 expect "the options of --hilfe" "$(comm -23 <(echo "$known") <(echo "$offered"))" ""
 exit "$failed"

@@ -14,12 +14,13 @@ void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
 
 }  // namespace
 
-Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Helferschar& schar)
+Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar)
     : reihen(ziele),
+      ab(bereich.erste),
       band(
-          ziele.size() - 1,
-          [this](Auftrag& auftrag) { fuegeAn(reihen[auftrag.spalte], *auftrag.werte); },
-          ziele.size() - 1, schar) {}
+          bereich.spalten - 1,
+          [this](Auftrag& auftrag) { fuegeAn(reihen[ab + auftrag.spalte], *auftrag.werte); },
+          bereich.spalten - 1, schar) {}
 
 void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
   std::exception_ptr fehler;
@@ -28,7 +29,7 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
       band.naechstes() = {&werte[k], k};
       band.gib();  // may fail to get a helper after it has handed the batch over
     }
-    fuegeAn(reihen[0], werte[0]);
+    fuegeAn(reihen[ab], werte[0]);
   } catch (...) {
     fehler = std::current_exception();
   }

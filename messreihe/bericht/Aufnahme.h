@@ -10,12 +10,19 @@
 
 namespace messreihe {
 
-// Takes each batch of values into the series, a column a series. Adding is serial and what the
-// reading waits for, so with several columns the second and later ones are added on helpers
-// while the calling thread adds the first; a batch is done, and may be reused, when all are.
+// Takes each batch of values into the series from the first on, a column a series. Adding is serial
+// and what the reading waits for, so with several columns the second and later ones are added on
+// helpers while the calling thread adds the first; a batch is done, and may be reused, when all
+// are.
 class Aufnahme {
  public:
-  Aufnahme(std::deque<Reihe>& ziele, Helferschar& schar);
+  // The series of an input's columns: spalten of them from erste on.
+  struct Bereich {
+    std::size_t erste = 0;
+    std::size_t spalten = 1;
+  };
+
+  Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar);
 
   // One list of values for each series, in the order of the series.
   void nimm(const std::vector<std::vector<double>>& werte);
@@ -27,6 +34,7 @@ class Aufnahme {
   };
 
   std::deque<Reihe>& reihen;
+  std::size_t ab;
   Fliessband<Auftrag> band;
 };
 

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <thread>
 
+#include "basis/EinAus.h"
 #include "basis/Fliessband.h"
 #include "bericht/Ausgabe.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Liste.h"
+#include "bericht/Statistiktext.h"
 
 namespace messreihe {
 
@@ -19,15 +22,15 @@ namespace {
 // while some deviation is not zero: its squares then lost digits, or all of them, and the spread
 // would be a wrong figure. Only a spread below the square root of that range can come from such
 // a sum, so the values are looked at again only then.
-bool unterlaeuft(const std::vector<double>& werte, const Kennzahlen& kennzahlen) {
+bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahlen) {
   const double kleinste = std::numeric_limits<double>::min();
-  if (kennzahlen.streuung >= std::sqrt(kleinste)) {
+  if (grundzahlen.streuung >= std::sqrt(kleinste)) {
     return false;
   }
   double summe = 0;
   bool abweichung = false;
   for (const double wert : werte) {
-    const double differenz = wert - kennzahlen.mittelwert;
+    const double differenz = wert - grundzahlen.mittelwert;
     summe += differenz * differenz;
     abweichung = abweichung || differenz != 0;
   }
@@ -36,24 +39,24 @@ bool unterlaeuft(const std::vector<double>& werte, const Kennzahlen& kennzahlen)
 
 }  // namespace
 
-std::string berechneKennzahlen(Reihe& reihe, const std::string& spalte, Kennzahlen& kennzahlen) {
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
   if (reihe.getSize() == 0) {
     return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
   }
-  kennzahlen.mittelwert = reihe.berechneMittelwert();
-  kennzahlen.streuung = reihe.berechneStreuung();
+  grundzahlen.mittelwert = reihe.berechneMittelwert();
+  grundzahlen.streuung = reihe.berechneStreuung();
   // The values are finite, so only a sum that leaves the range of double gets here.
-  if (!std::isfinite(kennzahlen.mittelwert)) {
+  if (!std::isfinite(grundzahlen.mittelwert)) {
     return vorne +
            "Mittelwert nicht endlich: die Summe der Werte verlässt den Wertebereich von double";
   }
-  if (!std::isfinite(kennzahlen.streuung)) {
+  if (!std::isfinite(grundzahlen.streuung)) {
     return vorne +
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
   }
-  if (unterlaeuft(reihe.alleWerte(), kennzahlen)) {
+  if (unterlaeuft(reihe.alleWerte(), grundzahlen)) {
     return vorne +
            "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
            "Wertebereich von double";
@@ -65,34 +68,91 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
                    std::size_t helfer)
     : reihen(ziele), art(berichtsart), helferschar(schar), faeden(helfer), teile(ziele.size()) {}
 
-std::string Berichte::bereiteVor(const std::vector<Spaltentitel>& titel) {
-  Fliessband<std::size_t> spaltenband(
-      reihen.size(),
-      [&](const std::size_t& k) {
-        Teil& teil = teile[k];
-        teil.fehler = berechneKennzahlen(reihen[k], titel[k].name, teil.kennzahlen);
-        if (teil.fehler.empty() && art.histogramm) {
-          teil.histogramm =
-              '\n' + Histogramm(helferschar, faeden, reihen[k].alleWerte(), art.klassen)
-                         .zeichne({art.breite, art.stellen});
-        }
-        if (reihen.size() > 1) {
-          teil.ueberschrift = titel[k].ueberschrift + '\n';
-        }
-      },
-      reihen.size() - 1, helferschar);
-  std::string fehler;  // the first column's, in column order
-  spaltenband.fuerJedes(
+// One series' checks, statistics and histogram.
+void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
+  const bool text = art.format == Format::Bericht;
+  Teil& teil = teile[k];
+  teil.ueberschrift = titel.ueberschrift.empty() ? "" : titel.ueberschrift + '\n';
+  teil.name = titel.name;
+  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
+  if (!teil.fehler.empty()) {
+    return;
+  }
+  if (art.statistik || art.vergleich) {
+    teil.kennzahlen =
+        kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert, faeden);
+  }
+  if (art.statistik && text) {
+    teil.statistik = '\n' + statistikText(teil.kennzahlen, art.stellen);
+  }
+  if (art.histogramm && (text || art.format == Format::Json)) {
+    teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
+    if (text) {
+      teil.histogramm = '\n' + teil.klassen->zeichne({art.breite, art.stellen});
+    }
+  }
+}
+
+std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
+  // Many files with --je-datei are many series: at most as many helpers as the reading has.
+  Fliessband<std::size_t> reihenband(
+      reihen.size(), [&](const std::size_t& k) { bereiteVor(k, titel[k]); },
+      std::min(reihen.size() - 1, faeden), helferschar);
+  std::string fehler;  // the first series', in order
+  reihenband.fuerJedes(
       reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
       [&](std::size_t k) {
         if (fehler.empty()) {
           fehler = teile[k].fehler;
         }
       });
+  if (fehler.empty() && art.vergleich) {
+    vergleicheMitDerErsten();
+  }
   return fehler;
 }
 
+namespace {
+
+// The heading of a series without its line end, as the comparison names it.
+std::string_view ohneZeilenende(const std::string& ueberschrift) {
+  return std::string_view(ueberschrift).substr(0, ueberschrift.size() - 1);
+}
+
+}  // namespace
+
+void Berichte::vergleicheMitDerErsten() {
+  for (std::size_t k = 1; k < teile.size(); ++k) {
+    teile[k].vergleich = messreihe::vergleiche(teile[0].kennzahlen, teile[k].kennzahlen);
+    teile[k].vergleichText = '\n' + vergleichText(ohneZeilenende(teile[k].ueberschrift),
+                                                  ohneZeilenende(teile[0].ueberschrift),
+                                                  teile[k].vergleich, art.stellen);
+  }
+}
+
+// A row a series instead of the report.
+std::string Berichte::tabelle() const {
+  std::vector<Zeile> zeilen;
+  for (std::size_t k = 0; k < reihen.size(); ++k) {
+    const Teil& teil = teile[k];
+    Zeile zeile;
+    zeile.nummer = k + 1;
+    zeile.name = teil.name;
+    zeile.anzahl = reihen[k].getSize();
+    zeile.mittelwert = teil.grundzahlen.mittelwert;
+    zeile.streuung = teil.grundzahlen.streuung;
+    zeile.kennzahlen = &teil.kennzahlen;
+    zeile.vergleich = k > 0 ? &teil.vergleich : nullptr;
+    zeile.histogramm = teil.klassen ? &*teil.klassen : nullptr;
+    zeilen.push_back(zeile);
+  }
+  return messreihe::tabelle(art.format, zeilen, {art.statistik, art.vergleich}, art.stellen);
+}
+
 int Berichte::schreibe(int datei) {
+  if (art.format != Format::Bericht) {
+    return schreibeAlles(datei, {tabelle()});
+  }
   Ausgabe aus(datei);
   aus.setzeStellen(art.stellen);
   std::optional<Liste> liste;
@@ -108,9 +168,12 @@ int Berichte::schreibe(int datei) {
     if (liste) {
       liste->schreibe(aus, k);
     }
-    aus << "Mittelwert der Messwerte: " << teil.kennzahlen.mittelwert << '\n';
-    aus << "Streuung der Messwerte: " << teil.kennzahlen.streuung << '\n';
-    aus << teil.histogramm;
+    aus << "Mittelwert der Messwerte: " << teil.grundzahlen.mittelwert << '\n';
+    aus << "Streuung der Messwerte: " << teil.grundzahlen.streuung << '\n';
+    aus << teil.statistik << teil.histogramm;
+  }
+  for (const Teil& teil : teile) {
+    aus << teil.vergleichText;
   }
   return aus.schliesse() ? 0 : aus.fehler();
 }

@@ -3,10 +3,14 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bericht/Formate.h"
+#include "bericht/Histogramm.h"
 #include "bericht/Reihe.h"
+#include "bericht/Statistik.h"
 #include "bericht/Zahlschrift.h"
 
 namespace messreihe {
@@ -20,23 +24,28 @@ struct Berichtsart {
   int klassen = 0;  // 0: by Sturges' rule
   int stellen = kStandardStellen;
   std::size_t breite = 80;  // of the histogram's lines
+  bool statistik = false;   // the figures beyond mean and spread
+  bool vergleich = false;   // each series after the first against the first
+  Format format = Format::Bericht;
 };
 
-// How a column is named: in a message ("Spalte 3 („Druck“)", "" without columns), and above its
-// report when there are several ("Spalte 3: Druck").
-struct Spaltentitel {
-  std::string name;
+// How a series is named: in a message ("Spalte 3 („Druck“)", "Datei a.txt", "" for the only
+// one), above its report ("Spalte 3: Druck", "" where there is no heading), and as given, for
+// --ausgabe.
+struct Reihentitel {
+  std::string pruefName;
   std::string ueberschrift;
+  std::string name;
 };
 
 // The mean and spread of a series, and whether they can be reported.
-struct Kennzahlen {
+struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;
 };
 
 // Works out a series' mean and spread; "" when its report can be written, else why not.
-std::string berechneKennzahlen(Reihe& reihe, const std::string& spalte, Kennzahlen& kennzahlen);
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
 
 // The reports of the series, one a column: everything is worked out before the first byte is
 // written, so that a fault leaves the output empty.
@@ -49,18 +58,30 @@ class Berichte {
   // Each column's statistics, checks and histogram. The statistics are the library's serial
   // loops, so the columns are worked side by side; their faults are taken in column order. ""
   // when every report can be written, else the first fault.
-  std::string bereiteVor(const std::vector<Spaltentitel>& titel);
+  std::string bereiteVor(const std::vector<Reihentitel>& titel);
 
-  // Writes the reports to datei; 0 when every byte went out, else the errno.
+  // Writes the reports, or with --ausgabe a row a series, to datei; 0 when every byte went out,
+  // else the errno.
   int schreibe(int datei);
 
  private:
   struct Teil {
     std::string fehler;  // why the report cannot be written
     std::string ueberschrift;
-    Kennzahlen kennzahlen;
+    std::string name;  // for --ausgabe
+    Grundzahlen grundzahlen;
     std::string histogramm;
+    std::optional<Histogramm> klassen;  // for JSON
+    Kennzahlen kennzahlen;              // with --statistik or --vergleich
+    Vergleich vergleich;                // with --vergleich, against the first series
+    // The lines of --statistik and of --vergleich, worked out before writing, as all else is.
+    std::string statistik;
+    std::string vergleichText;
   };
+
+  void bereiteVor(std::size_t k, const Reihentitel& titel);
+  void vergleicheMitDerErsten();
+  [[nodiscard]] std::string tabelle() const;
 
   std::deque<Reihe>& reihen;
   const Berichtsart& art;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basis/Meldung.h"
+#include "bericht/Formate.h"
 #include "bericht/Histogramm.h"
 #include "lesen/Wandler.h"
 
@@ -14,12 +15,16 @@ namespace {
 
 constexpr int kVersionOption = 256;
 constexpr int kHistogrammOption = 257;
-constexpr int kFehlwertOption = 258;
+constexpr int kStatistikOption = 258;
+constexpr int kJeDateiOption = 259;
+constexpr int kVergleichOption = 260;
+constexpr int kAusgabeOption = 261;
+constexpr int kFehlwertOption = 262;
 constexpr int kKopfOption = 'K';
-constexpr int kAbOption = 259;
-constexpr int kTausenderOption = 260;
+constexpr int kAbOption = 263;
+constexpr int kTausenderOption = 264;
+constexpr int kZeichensatzOption = 265;
 constexpr int kHoechstensZeile = 1000000;
-constexpr int kZeichensatzOption = 261;
 
 // A number from 1 to hoechstens, in digits only.
 }  // namespace
@@ -132,6 +137,12 @@ std::string pruefeZusammen(const Optionen& optionen) {
       !grund.empty()) {
     return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
+  const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
+                             std::max<std::size_t>(lesart.spalten.size(), 1);
+  if (optionen.bericht.vergleich && reihen < 2) {
+    return "--vergleich braucht zwei Reihen oder mehr: mehrere Spalten (--spalte) oder mehrere "
+           "Dateien mit --je-datei";
+  }
   for (const Spaltenangabe& spalte : lesart.spalten) {
     if (spalte.nummer == 0 && !lesart.kopf) {
       return "Spalte „" + sichtbar(spalte.name) +
@@ -185,6 +196,12 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
                  "“: ein Text, etwa -999 oder NaN, ohne Leerzeichen und Anführungszeichen";
       }
       break;
+    case kAusgabeOption:
+      if (!leseFormat(argument, optionen.bericht.format)) {
+        fehler =
+            "ungültiges Ausgabeformat „" + sichtbar(argument) + "“: erlaubt sind tsv, csv und json";
+      }
+      break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;
       if (gegeben != nullptr &&
@@ -214,6 +231,10 @@ constexpr option kLangeOptionen[] = {
     {"help", no_argument, nullptr, 'h'},
     {"histogramm", optional_argument, nullptr, kHistogrammOption},
     {"version", no_argument, nullptr, kVersionOption},
+    {"statistik", no_argument, nullptr, kStatistikOption},
+    {"je-datei", no_argument, nullptr, kJeDateiOption},
+    {"vergleich", no_argument, nullptr, kVergleichOption},
+    {"ausgabe", required_argument, nullptr, kAusgabeOption},
     {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -273,6 +294,12 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.lesart.luecken;
     case kTausenderOption:
       return &optionen.lesart.tausender;
+    case kStatistikOption:
+      return &optionen.bericht.statistik;
+    case kJeDateiOption:
+      return &optionen.jeDatei;
+    case kVergleichOption:
+      return &optionen.bericht.vergleich;
     default:
       return nullptr;
   }
@@ -316,6 +343,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kAusgabeOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

@@ -19,6 +19,7 @@ struct Optionen {
   Lesart lesart;
   Berichtsart bericht;
   bool trennerGesetzt = false;
+  bool jeDatei = false;              // each input is a series of its own
   std::vector<std::string> dateien;  // "-" for standard input, which is read without any
 };
 

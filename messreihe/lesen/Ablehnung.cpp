@@ -109,12 +109,13 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
   return std::strerror(grund.fehler);
 }
 
-// "Spalte 3", and with a name: "Spalte 3", vor, the name, nach.
+// "Spalte 3", and with a name: "Spalte 3", vor, the name (made visible, or as given), nach.
 std::string benenne(const Spaltenwahl& wahl, std::size_t spalte, std::string_view vor,
-                    std::string_view nach) {
+                    std::string_view nach, bool zeigbar = true) {
   std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
-  if (!wahl.namen[spalte].empty()) {
-    text.append(vor).append(sichtbar(wahl.namen[spalte])).append(nach);
+  const std::string& name = wahl.namen[spalte];
+  if (!name.empty()) {
+    text.append(vor).append(zeigbar ? sichtbar(name) : name).append(nach);
   }
   return text;
 }
@@ -161,8 +162,8 @@ std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
   return benenne(wahl, spalte, " („", "“)");
 }
 
-std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte) {
-  return benenne(wahl, spalte, ": ", "");
+std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte, bool zeigbar) {
+  return benenne(wahl, spalte, ": ", "", zeigbar);
 }
 
 }  // namespace messreihe

@@ -60,9 +60,10 @@ struct Fundort {
 std::string meldung(const Ablehnung& grund, const Fundort& ort);
 
 // How a message names a selected column: "Spalte 3", or "Spalte 3 („Druck“)"; and how a report
-// is headed with it: "Spalte 3", or "Spalte 3: Druck".
+// is headed with it: "Spalte 3", or "Spalte 3: Druck", the name made visible (or as given, for
+// --ausgabe).
 std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte);
-std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte);
+std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte, bool zeigbar = true);
 
 }  // namespace messreihe
 

@@ -140,7 +140,12 @@ const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder) {
 }
 
 bool ungeradeAnfuehrung(std::string_view text) {
-  return (std::count(text.begin(), text.end(), '"') & 1) != 0;
+  // A byte's xor, not a count: the compiler keeps 32 of them in one register.
+  unsigned char ungerade = 0;
+  for (const char zeichen : text) {
+    ungerade ^= static_cast<unsigned char>(zeichen == '"');
+  }
+  return ungerade != 0;
 }
 
 void unquotiere(std::string_view inhalt, std::string& ziel) {

@@ -83,12 +83,12 @@ const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungera
     return ungerade ? nullptr : static_cast<const char*>(memrchr(text, '\n', laenge));
   }
   const bool amAnfang = ungerade;
-  ungerade = amAnfang != ((std::count(text, ende, '"') & 1) != 0);
+  ungerade = amAnfang != ungeradeAnfuehrung({text, laenge});
   bool danach = ungerade;  // open at the end of what is searched
   const char* bis = ende;
   while (const auto* zeilenende =
              static_cast<const char*>(memrchr(text, '\n', static_cast<std::size_t>(bis - text)))) {
-    danach = danach != ((std::count(zeilenende, bis, '"') & 1) != 0);
+    danach = danach != ungeradeAnfuehrung({zeilenende, static_cast<std::size_t>(bis - zeilenende)});
     if (!danach) {
       return zeilenende;
     }

@@ -51,8 +51,10 @@ run() {
   fi
 }
 
-# A user id of its own, so that no other process counts against its process limit.
-nobody=(setpriv --reuid=61734 --regid=61734 --clear-groups)
+# A user id of its own, so that no other process counts against its process limit: one for each
+# run, since two runs at once (two build trees tested side by side) would count each other's.
+uid=$((200000 + $$ % 100000))
+nobody=(setpriv --reuid=$uid --regid=$uid --clear-groups)
 for round in 1 2 3; do
   for nproc in 1 2 3 5; do
     run "nproc=$nproc, round $round" "$report" "" 0 no -- \

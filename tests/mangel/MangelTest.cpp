@@ -53,6 +53,15 @@ Lauf unterMangel(const std::string& mangel, const std::vector<std::string>& argu
   return starte(kProgramm, start);
 }
 
+// What a run without any fault writes.
+std::string ohneMangel(const std::vector<std::string>& argumente, const std::string& eingabe) {
+  Start start;
+  start.argumente = argumente;
+  start.eingabe = Eingabe::Daten;
+  start.daten = eingabe;
+  return starte(kProgramm, start).ausgabe;
+}
+
 TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
   const std::string eingabe = grosseEingabe();
   const std::string falsch = eingabe + "1\n2 x\n";
@@ -62,6 +71,10 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     tabelle += "0.5;1.5\n1.5;0.5\n";
   }
   const KleineDateien dateien;
+  const std::vector<std::string> mitStatistik = {"--kurz", "--statistik", "-s", "1,2",
+                                                 "--vergleich"};
+  const std::string statistik = ohneMangel(mitStatistik, tabelle);
+  ASSERT_NE(statistik.find("\nMedian: 1\n"), std::string::npos) << statistik;
   for (const int faeden : {0, 1, 2, 3, 5}) {
     const std::string mangel = "MANGEL_FAEDEN=" + std::to_string(faeden);
     SCOPED_TRACE(mangel);
@@ -74,6 +87,9 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     const Lauf spalten = unterMangel(mangel, {"--kurz", "-s", "1,2"}, tabelle);
     EXPECT_EQ(spalten.ausgabe, std::string("Spalte 1\n") + kKurz + "\nSpalte 2\n" + kKurz);
     EXPECT_TRUE(endeteMit(spalten, 0)) << spalten.fehler;
+    const Lauf mitZahlen = unterMangel(mangel, mitStatistik, tabelle);
+    EXPECT_EQ(mitZahlen.ausgabe, statistik);
+    EXPECT_TRUE(endeteMit(mitZahlen, 0)) << mitZahlen.fehler;
     const Lauf voll = unterMangel(mangel, {}, eingabe);
     EXPECT_TRUE(voll.ausgabe == bericht) << voll.ausgabe.size() << " bytes, not " << bericht.size();
     EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
@@ -110,6 +126,11 @@ TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   const KleineDateien dateien;
   pruefeJedesVersagen("", dateien.namen, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
   pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kKurz);
+  // The statistics, the comparison and a table are worked out before writing, too.
+  const std::vector<std::string> vergleich = {"--kurz", "-s", "1,2", "--statistik", "--vergleich"};
+  pruefeJedesVersagen("1;10\n7;70\n", vergleich, ohneMangel(vergleich, "1;10\n7;70\n"));
+  const std::vector<std::string> json = {"--ausgabe=json", "--statistik"};
+  pruefeJedesVersagen("1 7 3.2 1.5", json, ohneMangel(json, "1 7 3.2 1.5"));
   pruefeJedesVersagen(
       "1;10\n7;70\n", {"--kurz", "-s", "1,2"},
       "Spalte 1\nAnzahlA=2\nMittelwert der Messwerte: 4\nStreuung der Messwerte: 2.12132\n\n"

@@ -93,7 +93,7 @@ TEST(Messreihe, SaysWhatIsWrongWithAnOption) {
        {"--s=2"},
        "1",
        "",
-       m + "Option „--s“ ist mehrdeutig: „--spalte“ oder „--stellen“\n" + kHinweis,
+       m + "Option „--s“ ist mehrdeutig: „--spalte“, „--stellen“ oder „--statistik“\n" + kHinweis,
        2},
       {"an argument to an option without one",
        {"--kurz=1"},

@@ -18,7 +18,7 @@ TEST(Aufnahme, AddsEachColumnToItsSeriesInOrderWhateverTheHelpers) {
     messreihe::Helferschar schar(helfer);
     std::deque<messreihe::Reihe> reihen(3);
     {
-      messreihe::Aufnahme aufnahme(reihen, schar);
+      messreihe::Aufnahme aufnahme(reihen, {0, 3}, schar);
       aufnahme.nimm({{1, 2}, {10, 20}, {100}});
       aufnahme.nimm({{3}, {}, {200, 300}});
     }

@@ -21,17 +21,17 @@ messreihe::Reihe reihe(std::initializer_list<double> werte) {
 }
 
 TEST(Bericht, WorksOutTheFiguresOrSaysWhyThereAreNone) {
-  messreihe::Kennzahlen kennzahlen;
+  messreihe::Grundzahlen grundzahlen;
   messreihe::Reihe vier = reihe({1, 7, 3.2, 1.5});
-  EXPECT_EQ(messreihe::berechneKennzahlen(vier, "", kennzahlen), "");
-  EXPECT_DOUBLE_EQ(kennzahlen.mittelwert, 3.175);  // 12.7 / 4
-  EXPECT_NEAR(kennzahlen.streuung, 1.17706, 1e-5);
+  EXPECT_EQ(messreihe::berechneGrundzahlen(vier, "", grundzahlen), "");
+  EXPECT_DOUBLE_EQ(grundzahlen.mittelwert, 3.175);  // 12.7 / 4
+  EXPECT_NEAR(grundzahlen.streuung, 1.17706, 1e-5);
   messreihe::Reihe leer;
-  EXPECT_EQ(messreihe::berechneKennzahlen(leer, "", kennzahlen), "keine Messwerte");
-  EXPECT_EQ(messreihe::berechneKennzahlen(leer, "Spalte 2", kennzahlen),
+  EXPECT_EQ(messreihe::berechneGrundzahlen(leer, "", grundzahlen), "keine Messwerte");
+  EXPECT_EQ(messreihe::berechneGrundzahlen(leer, "Spalte 2", grundzahlen),
             "keine Messwerte in Spalte 2");
   messreihe::Reihe riesig = reihe({1e308, 1e308});
-  EXPECT_EQ(messreihe::berechneKennzahlen(riesig, "Spalte 1", kennzahlen),
+  EXPECT_EQ(messreihe::berechneGrundzahlen(riesig, "Spalte 1", grundzahlen),
             "Spalte 1: Mittelwert nicht endlich: die Summe der Werte verlässt den Wertebereich "
             "von double");
 }
@@ -44,7 +44,8 @@ TEST(Bericht, WritesEachColumnsReportUnderItsHeading) {
   art.kurz = true;
   messreihe::Helferschar schar(2);
   messreihe::Berichte berichte(reihen, art, schar, 2);
-  ASSERT_EQ(berichte.bereiteVor({{"Spalte 1", "Spalte 1: a"}, {"Spalte 3", "Spalte 3"}}), "");
+  ASSERT_EQ(berichte.bereiteVor({{"Spalte 1", "Spalte 1: a", "a"}, {"Spalte 3", "Spalte 3", ""}}),
+            "");
   const int datei = memfd_create("bericht", MFD_CLOEXEC);
   ASSERT_GE(datei, 0);
   EXPECT_EQ(berichte.schreibe(datei), 0);
@@ -64,7 +65,7 @@ TEST(Bericht, TakesTheFirstColumnsFaultInColumnOrder) {
   messreihe::Berichtsart art;
   messreihe::Helferschar schar(2);
   messreihe::Berichte berichte(reihen, art, schar, 2);
-  EXPECT_EQ(berichte.bereiteVor({{"Spalte 1", ""}, {"Spalte 2", ""}, {"Spalte 3", ""}}),
+  EXPECT_EQ(berichte.bereiteVor({{"Spalte 1", "", ""}, {"Spalte 2", "", ""}, {"Spalte 3", "", ""}}),
             "keine Messwerte in Spalte 2");
 }
 

@@ -72,7 +72,7 @@ TEST(Optionen, SayWhatDoesNotDo) {
       {{"-s", "Druck"}, "Spalte „Druck“: ein Name braucht eine Kopfzeile (Option --kopf)"},
       {{"-s", "1", "-t", "ab"}, "ungültiger Trenner „ab“: ein Zeichen, oder \\t für den Tabulator"},
       {{"-s", "1", "-t", "-"}, "ungültiger Trenner „-“: Zahlen werden mit Vorzeichen geschrieben"},
-      {{"--s=1"}, "Option „--s“ ist mehrdeutig: „--spalte“ oder „--stellen“"},
+      {{"--s=1"}, "Option „--s“ ist mehrdeutig: „--spalte“, „--stellen“ oder „--statistik“"},
       {{"--kurz=1"}, "Option „--kurz“ erlaubt kein Argument"},
       {{"--spalte"}, "Option „--spalte“ braucht ein Argument"},
       {{"-x"}, "ungültige Option „-x“"},

@@ -1,0 +1,292 @@
+#include "bericht/Formate.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "bericht/Zahlschrift.h"
+
+namespace messreihe {
+
+namespace {
+
+std::string zahl(double wert, int stellen) {
+  char text[kZahlPlatz];
+  return {text, schreibeZahl(text, wert, stellen)};
+}
+
+// The shortest form that reads back as the same double.
+std::string genau(double wert) {
+  char text[kZahlPlatz];
+  return {text, std::to_chars(text, text + kZahlPlatz, wert).ptr};
+}
+
+// A field of a row: a number, an integer, a text, a yes or no, or nothing.
+struct Feld {
+  enum class Art : unsigned char { Zahl, Ganz, Text, Wahr, Leer };
+  explicit Feld(const char* name, Art welche = Art::Leer) : schluessel(name), art(welche) {}
+  const char* schluessel;
+  Art art;
+  double zahl = 0;
+  std::int64_t ganz = 0;
+  std::string text;
+  bool wahr = false;
+};
+
+Feld zahlFeld(const char* schluessel, double wert) {
+  Feld feld(schluessel);
+  if (std::isfinite(wert)) {
+    feld.art = Feld::Art::Zahl;
+    feld.zahl = wert;
+  }
+  return feld;
+}
+
+std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
+  std::vector<Feld> liste;
+  Feld nummer("nummer", Feld::Art::Ganz);
+  nummer.ganz = static_cast<std::int64_t>(zeile.nummer);
+  liste.push_back(nummer);
+  Feld name("name", Feld::Art::Text);
+  name.text = zeile.name;
+  liste.push_back(name);
+  Feld anzahl("anzahl", Feld::Art::Ganz);
+  anzahl.ganz = zeile.anzahl;
+  liste.push_back(anzahl);
+  liste.push_back(zahlFeld("mittelwert", zeile.mittelwert));
+  liste.push_back(zahlFeld("streuung", zeile.streuung));
+  if (spalten.statistik) {
+    const Kennzahlen& k = *zeile.kennzahlen;
+    for (const Feld& feld :
+         {zahlFeld("minimum", k.minimum), zahlFeld("maximum", k.maximum),
+          zahlFeld("spannweite", k.spannweite), zahlFeld("median", k.median),
+          zahlFeld("q1", k.erstesQuartil), zahlFeld("q3", k.drittesQuartil),
+          zahlFeld("standardabweichung_n", k.abweichungN),
+          zahlFeld("standardabweichung_n1", k.abweichungN1),
+          zahlFeld("unsicherheit", k.unsicherheit), zahlFeld("vertrauen_unten", k.vertrauenUnten),
+          zahlFeld("vertrauen_oben", k.vertrauenOben)}) {
+      liste.push_back(feld);
+    }
+  }
+  if (spalten.vergleich) {
+    const double nan = std::nan("");
+    const Vergleich* v = zeile.vergleich;
+    const bool bestimmt = v != nullptr && v->bestimmt;
+    liste.push_back(zahlFeld("differenz", v != nullptr ? v->differenz : nan));
+    liste.push_back(zahlFeld("differenz_unten", bestimmt ? v->unten : nan));
+    liste.push_back(zahlFeld("differenz_oben", bestimmt ? v->oben : nan));
+    liste.push_back(zahlFeld("freiheitsgrade", bestimmt ? v->freiheitsgrade : nan));
+    liste.push_back(zahlFeld("p", bestimmt ? v->p : nan));
+    Feld unterschied("unterschied");
+    if (bestimmt) {
+      unterschied.art = Feld::Art::Wahr;
+      unterschied.wahr = v->unterschied;
+    }
+    liste.push_back(unterschied);
+  }
+  return liste;
+}
+
+// A text in TSV: tab, line ends and the backslash escaped as \t, \n, \r and \\, other control
+// bytes as \xNN; everything else, UTF-8 among it, as it is.
+std::string tsvText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string aus;
+  for (const char zeichen : text) {
+    const auto byte = static_cast<unsigned char>(zeichen);
+    switch (zeichen) {
+      case '\t':
+        aus += "\\t";
+        break;
+      case '\n':
+        aus += "\\n";
+        break;
+      case '\r':
+        aus += "\\r";
+        break;
+      case '\\':
+        aus += "\\\\";
+        break;
+      default:
+        if (byte < 0x20 || byte == 0x7f) {
+          aus += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
+        } else {
+          aus += zeichen;
+        }
+    }
+  }
+  return aus;
+}
+
+// A text in CSV as RFC 4180 quotes it, where it holds a separator, a quote or a line end.
+std::string csvText(std::string_view text) {
+  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string aus = "\"";
+  for (const char zeichen : text) {
+    aus += zeichen;
+    if (zeichen == '"') {
+      aus += '"';
+    }
+  }
+  return aus + '"';
+}
+
+// The length of the UTF-8 sequence at text[i], or 0 where it is none (RFC 3629: no surrogates,
+// nothing above U+10FFFF, no overlong forms).
+std::size_t utf8Laenge(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+  const auto folge = [&](std::size_t k) {
+    return i + k < text.size() && (byte(k) & 0xC0U) == 0x80U;
+  };
+  const unsigned erstes = byte(0);
+  if (erstes < 0x80U) {
+    return 1;
+  }
+  if (erstes >= 0xC2U && erstes <= 0xDFU) {
+    return folge(1) ? 2 : 0;
+  }
+  if (erstes >= 0xE0U && erstes <= 0xEFU) {
+    if (!folge(1) || !folge(2) || (erstes == 0xE0U && byte(1) < 0xA0U) ||
+        (erstes == 0xEDU && byte(1) >= 0xA0U)) {
+      return 0;
+    }
+    return 3;
+  }
+  if (erstes >= 0xF0U && erstes <= 0xF4U) {
+    if (!folge(1) || !folge(2) || !folge(3) || (erstes == 0xF0U && byte(1) < 0x90U) ||
+        (erstes == 0xF4U && byte(1) >= 0x90U)) {
+      return 0;
+    }
+    return 4;
+  }
+  return 0;
+}
+
+// A JSON string (RFC 8259): quote, backslash and control bytes escaped, a byte that is no part of
+// UTF-8 replaced by U+FFFD.
+std::string jsonText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string aus = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t laenge = utf8Laenge(text, i);
+    if (laenge == 0) {
+      aus += "\xef\xbf\xbd";
+      ++i;
+      continue;
+    }
+    if (byte == '"' || byte == '\\') {
+      aus += {'\\', static_cast<char>(byte)};
+    } else if (byte < 0x20) {
+      aus += "\\u00";
+      aus += {kHex[byte >> 4U], kHex[byte & 0xfU]};
+    } else {
+      aus.append(text.substr(i, laenge));
+    }
+    i += laenge;
+  }
+  return aus + '"';
+}
+
+// A field as the format writes it: in JSON exactly, in tsv and csv with stellen digits.
+std::string feldText(const Feld& feld, Format format, int stellen) {
+  const bool json = format == Format::Json;
+  switch (feld.art) {
+    case Feld::Art::Zahl: {
+      std::string text = json ? genau(feld.zahl) : zahl(feld.zahl, stellen);
+      if (format == Format::Csv) {
+        for (char& zeichen : text) {
+          zeichen = zeichen == '.' ? ',' : zeichen;
+        }
+      }
+      return text;
+    }
+    case Feld::Art::Ganz:
+      return std::to_string(feld.ganz);
+    case Feld::Art::Text:
+      return json ? jsonText(feld.text)
+                  : (format == Format::Csv ? csvText(feld.text) : tsvText(feld.text));
+    case Feld::Art::Wahr:
+      return json ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
+    case Feld::Art::Leer:
+      break;
+  }
+  return json ? "null" : "";
+}
+
+std::string jsonHistogramm(const Histogramm& histogramm) {
+  std::string text = "[";
+  for (int k = 0; k < histogramm.klassen(); ++k) {
+    text += std::string(k > 0 ? ", " : "") + "{\"von\": " + genau(histogramm.grenze(k)) +
+            ", \"bis\": " + genau(histogramm.grenze(k + 1)) +
+            ", \"anzahl\": " + std::to_string(histogramm.anzahl(k)) + "}";
+  }
+  return text + "]";
+}
+
+}  // namespace
+
+bool leseFormat(std::string_view text, Format& format) {
+  if (text == "tsv") {
+    format = Format::Tsv;
+  } else if (text == "csv") {
+    format = Format::Csv;
+  } else if (text == "json") {
+    format = Format::Json;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    text += i == 0 ? "\n{" : ",\n{";
+    const char* trenner = "";
+    for (const Feld& feld : felder(zeilen[i], spalten)) {
+      text +=
+          std::string(trenner) + '"' + feld.schluessel + "\": " + feldText(feld, Format::Json, 0);
+      trenner = ", ";
+    }
+    if (zeilen[i].histogramm != nullptr) {
+      text += ", \"histogramm\": " + jsonHistogramm(*zeilen[i].histogramm);
+    }
+    text += '}';
+  }
+  return text + "\n]\n";
+}
+
+}  // namespace
+
+std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen) {
+  if (format == Format::Json) {
+    return jsonTabelle(zeilen, spalten);
+  }
+  std::string text;
+  const char trenner = format == Format::Csv ? ';' : '\t';
+  const char* const zeilenende = format == Format::Csv ? "\r\n" : "\n";
+  if (format == Format::Csv) {
+    text = "\xef\xbb\xbf";  // the byte order mark, by which a spreadsheet knows UTF-8
+  }
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::vector<Feld> liste = felder(zeilen[i], spalten);
+    if (i == 0) {
+      for (std::size_t k = 0; k < liste.size(); ++k) {
+        text += (k > 0 ? std::string(1, trenner) : std::string()) + liste[k].schluessel;
+      }
+      text += zeilenende;
+    }
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+      text +=
+          (k > 0 ? std::string(1, trenner) : std::string()) + feldText(liste[k], format, stellen);
+    }
+    text += zeilenende;
+  }
+  return text;
+}
+
+}  // namespace messreihe

@@ -1,0 +1,47 @@
+#ifndef MESSREIHE_BERICHT_FORMATE_H
+#define MESSREIHE_BERICHT_FORMATE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bericht/Histogramm.h"
+#include "bericht/Statistik.h"
+
+namespace messreihe {
+
+// How the figures are written: the German report, or a row a series for scripts and
+// spreadsheets.
+enum class Format : unsigned char { Bericht, Tsv, Csv, Json };
+
+// FORMAT of --ausgabe; false when it is none of tsv, csv and json.
+bool leseFormat(std::string_view text, Format& format);
+
+// What a row of a series holds; the pointers are null where the option is not given (and, for
+// the comparison, for the first series, which the others are compared with).
+struct Zeile {
+  std::size_t nummer = 0;  // from 1
+  std::string name;        // as given: file and column names, not made visible
+  std::int64_t anzahl = 0;
+  double mittelwert = 0;
+  double streuung = 0;
+  const Kennzahlen* kennzahlen = nullptr;
+  const Vergleich* vergleich = nullptr;
+  const Histogramm* histogramm = nullptr;  // JSON only
+};
+
+struct Spalten {
+  bool statistik = false;
+  bool vergleich = false;
+};
+
+// Every row in the format, with a header line for tsv and csv. Numbers in tsv and csv have
+// stellen significant digits, in JSON as many as read back exactly. A figure without meaning
+// is an empty field, or null.
+std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_BERICHT_FORMATE_H

@@ -1,0 +1,70 @@
+#ifndef MESSREIHE_BERICHT_STATISTIK_H
+#define MESSREIHE_BERICHT_STATISTIK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace messreihe {
+
+class Helferschar;
+
+// The figures of a series beyond its mean and spread. What needs n - 1 degrees of freedom is
+// NaN for a single value.
+struct Kennzahlen {
+  std::int64_t anzahl = 0;
+  double mittelwert = 0;
+  double minimum = 0;
+  double maximum = 0;
+  double spannweite = 0;
+  double median = 0;
+  double erstesQuartil = 0;
+  double drittesQuartil = 0;
+  double quadratsumme = 0;    // the sum of squared deviations from the mean
+  double abweichungN = 0;     // sqrt(sum / n)
+  double abweichungN1 = 0;    // sqrt(sum / (n - 1)), the sample standard deviation s
+  double unsicherheit = 0;    // s / sqrt(n), the standard uncertainty of the mean
+  double vertrauenUnten = 0;  // the mean's 95 % confidence interval, Student's t
+  double vertrauenOben = 0;
+};
+
+// The confidence level of every interval.
+constexpr double kVertrauen = 0.95;
+
+// The two-sided quantile of Student's t for the confidence level, with freiheitsgrade degrees
+// of freedom (any real number above 0): the t with P(|T| <= t) = kVertrauen.
+double tQuantil(double freiheitsgrade);
+
+// The sum of squared deviations from mittelwert, strictly from the first value to the last, a
+// rounding for the product and one for the sum: the very sum the report's spread is the root of.
+double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
+
+// The quantiles at the probabilities p (from 0 to 1) as R's default (type 7) has them: with
+// h = (n - 1) p, the value of rank floor(h) plus (h - floor(h)) times the step to the next one.
+// The ranks are found by selection on up to helfer helper threads: the values are counted into
+// classes of their order-preserving integer form, and only the class that holds a rank is
+// gathered and selected in; the helpers come from schar. Not for an empty series.
+std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
+                             const std::vector<double>& p, std::size_t helfer);
+
+// Every figure of a series that is not empty; mittelwert is the report's mean of it.
+Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
+                      std::size_t helfer);
+
+// Welch's t test of the mean of b against the mean of a, which does not take their variances as
+// equal. Undefined (NaN) where a series has fewer than two values or neither has any spread.
+struct Vergleich {
+  double differenz = 0;  // mean of b minus mean of a
+  double unten = 0;      // its confidence interval at kVertrauen
+  double oben = 0;
+  double freiheitsgrade = 0;  // Welch-Satterthwaite
+  double p = 0;               // two-sided
+  bool unterschied = false;   // the interval leaves out 0
+  bool bestimmt = false;
+};
+
+Vergleich vergleiche(const Kennzahlen& a, const Kennzahlen& b);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_BERICHT_STATISTIK_H

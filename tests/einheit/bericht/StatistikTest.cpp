@@ -1,0 +1,256 @@
+// The statistics of a series against figures worked by hand, certified by NIST, or computed by R.
+
+#include <basis/Helfer.h>
+#include <bericht/Statistik.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The helpers every test here takes its threads from.
+messreihe::Helferschar& helferschar() {
+  static messreihe::Helferschar schar(4);
+  return schar;
+}
+
+double mittel(const std::vector<double>& werte) {
+  double summe = 0;
+  for (const double wert : werte) {
+    summe += wert;
+  }
+  return summe / static_cast<double>(werte.size());
+}
+
+// Within relative tolerance of the expected figure.
+void nahe(double ist, double soll, double toleranz, const char* was) {
+  EXPECT_NEAR(ist, soll, std::fabs(soll) * toleranz) << was;
+}
+
+TEST(Statistik, GivesTheFiguresOfTheFourValuesWorkedByHand) {
+  // Sorted 1, 1.5, 3.2, 7; mean 3.175; squared deviations sum to 22.1675.
+  const std::vector<double> werte = {1, 7, 3.2, 1.5};
+  const messreihe::Kennzahlen k = messreihe::kennzahlen(helferschar(), werte, 3.175, 3);
+  EXPECT_EQ(k.minimum, 1);
+  EXPECT_EQ(k.maximum, 7);
+  EXPECT_EQ(k.spannweite, 6);
+  EXPECT_DOUBLE_EQ(k.erstesQuartil, 1.375);  // h = 0.75: 1 + 0.75 * 0.5
+  EXPECT_DOUBLE_EQ(k.median, 2.35);          // h = 1.5: 1.5 + 0.5 * 1.7
+  EXPECT_DOUBLE_EQ(k.drittesQuartil, 4.15);  // h = 2.25: 3.2 + 0.25 * 3.8
+  EXPECT_DOUBLE_EQ(k.quadratsumme, 22.1675);
+  EXPECT_DOUBLE_EQ(k.abweichungN, std::sqrt(22.1675 / 4));
+  EXPECT_DOUBLE_EQ(k.abweichungN1, std::sqrt(22.1675 / 3));
+  EXPECT_DOUBLE_EQ(k.unsicherheit, std::sqrt(22.1675 / 3) / 2);
+  // t(0.975, 3) = 3.18244630528371 (R: qt(0.975, 3)).
+  nahe(k.vertrauenUnten, 3.175 - 3.1824463052837078 * std::sqrt(22.1675 / 3) / 2, 1e-14, "unten");
+  nahe(k.vertrauenOben, 3.175 + 3.1824463052837078 * std::sqrt(22.1675 / 3) / 2, 1e-14, "oben");
+}
+
+TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {
+  const messreihe::Kennzahlen k = messreihe::kennzahlen(helferschar(), {-2.5}, -2.5, 0);
+  EXPECT_EQ(k.minimum, -2.5);
+  EXPECT_EQ(k.maximum, -2.5);
+  EXPECT_EQ(k.median, -2.5);
+  EXPECT_EQ(k.erstesQuartil, -2.5);
+  EXPECT_EQ(k.abweichungN, 0);
+  EXPECT_TRUE(std::isnan(k.abweichungN1));
+  EXPECT_TRUE(std::isnan(k.unsicherheit));
+  EXPECT_TRUE(std::isnan(k.vertrauenUnten));
+  EXPECT_FALSE(messreihe::vergleiche(k, k).bestimmt);
+}
+
+// Variances near 1e300, whose squares would overflow: 1e150 3e150 has the squared uncertainty of
+// its mean 2e300 / 1 / 2 = 1e300, 2e150 6e150 has 8e300 / 2 = 4e300; shares 0.2 and 0.8 give
+// 1 / (0.04 + 0.64) = 25 / 17 degrees of freedom.
+TEST(Statistik, ComparesSeriesWhoseVariancesSquareBeyondDouble) {
+  const messreihe::Kennzahlen a = messreihe::kennzahlen(helferschar(), {1e150, 3e150}, 2e150, 0);
+  const messreihe::Kennzahlen b = messreihe::kennzahlen(helferschar(), {2e150, 6e150}, 4e150, 0);
+  const messreihe::Vergleich v = messreihe::vergleiche(a, b);
+  ASSERT_TRUE(v.bestimmt);
+  EXPECT_DOUBLE_EQ(v.differenz, 2e150);
+  nahe(v.freiheitsgrade, 25.0 / 17, 1e-14, "df");
+  EXPECT_FALSE(v.unterschied);
+}
+
+TEST(Statistik, TakesStudentsTFromRsFigures) {
+  // R: qt(0.975, c(1, 3, 5.5, 1000)).
+  nahe(messreihe::tQuantil(1), 12.706204736174694, 1e-13, "1");
+  nahe(messreihe::tQuantil(3), 3.1824463052837078, 1e-13, "3");
+  nahe(messreihe::tQuantil(5.5), 2.5018586175892397, 1e-13, "5.5");
+  nahe(messreihe::tQuantil(1000), 1.9623390808264076, 1e-13, "1000");
+}
+
+// Exact ranks (h an integer) against a sorted copy, on values that put many into one class, span
+// the whole range of double, or are all equal; with and without helpers.
+TEST(Statistik, SelectsTheRanksASortWouldGive) {
+  std::mt19937_64 zufall(20261223);
+  std::vector<std::vector<double>> reihen;
+  std::normal_distribution<double> normal(20, 3);
+  std::vector<double> viele(200001);
+  for (double& wert : viele) {
+    wert = std::round(normal(zufall) * 100) / 100;  // many ties
+  }
+  reihen.push_back(viele);
+  viele.push_back(1e300);  // one far value: nearly all others share a class
+  viele.push_back(-1e300);
+  reihen.push_back(viele);
+  reihen.push_back(
+      {-0.0, 0.0, -1e-320, 5e-324, -1.7976931348623157e308, 1.7976931348623157e308, 3, -3, 1e-310});
+  reihen.emplace_back(70001, 4.25);
+  for (const std::vector<double>& werte : reihen) {
+    std::vector<double> sortiert = werte;
+    std::sort(sortiert.begin(), sortiert.end());
+    const std::size_t n = werte.size();
+    // p such that (n - 1) p is a whole rank: 0, 1/2 (n odd), 1, and a rank near the top.
+    const std::vector<double> p = {0, 0.5, 1,
+                                   static_cast<double>(n - 2) / static_cast<double>(n - 1)};
+    for (const std::size_t helfer : {std::size_t{0}, std::size_t{7}}) {
+      const std::vector<double> q = messreihe::quantile(helferschar(), werte, p, helfer);
+      EXPECT_EQ(q[0], sortiert.front());
+      EXPECT_EQ(q[1], sortiert[(n - 1) / 2]);
+      EXPECT_EQ(q[2], sortiert.back());
+      EXPECT_EQ(q[3], sortiert[n - 2]);
+    }
+  }
+}
+
+// NIST StRD univariate NumAcc1 to NumAcc4, built from their definitions: a centre value, then
+// pairs of centre - d and centre + d. The deviations are 0 once and +-d otherwise, so the sample
+// standard deviation is d * sqrt(2 pairs / (2 pairs)) = d exactly, as certified: NumAcc1 (three
+// values, d = 1) has mean 10000002 and sd 1; the others 1001 values with d = 0.1. What is left
+// is each value's decimal rounding: its ulp against d, 1e-16 to 2e-9 / 0.1.
+TEST(Statistik, MatchesTheCertifiedFiguresOfNistsNumAcc) {
+  struct Datensatz {
+    const char* name;
+    double mitte;
+    double unten;
+    double oben;
+    int paare;
+    double abweichung;  // certified
+    double toleranz;    // relative, from the values' own rounding
+  };
+  const Datensatz saetze[] = {
+      {"NumAcc1", 10000002, 10000001, 10000003, 1, 1, 0},
+      {"NumAcc2", 1.2, 1.1, 1.3, 500, 0.1, 1e-13},
+      {"NumAcc3", 1000000.2, 1000000.1, 1000000.3, 500, 0.1, 1e-8},
+      {"NumAcc4", 10000000.2, 10000000.1, 10000000.3, 500, 0.1, 1e-7},
+  };
+  for (const Datensatz& satz : saetze) {
+    SCOPED_TRACE(satz.name);
+    std::vector<double> werte = {satz.mitte};
+    for (int i = 0; i < satz.paare; ++i) {
+      werte.push_back(satz.unten);
+      werte.push_back(satz.oben);
+    }
+    if (satz.paare == 1) {  // NumAcc1 has the order 10000001, 10000003, 10000002
+      werte = {satz.unten, satz.oben, satz.mitte};
+    }
+    const double mittelwert = mittel(werte);
+    nahe(mittelwert, satz.mitte, 1e-13, "mean");  // summed in order, as the report does
+    const messreihe::Kennzahlen k = messreihe::kennzahlen(helferschar(), werte, mittelwert, 2);
+    nahe(k.abweichungN1, satz.abweichung, satz.toleranz, "sd");
+    EXPECT_EQ(k.median, satz.mitte);
+    EXPECT_EQ(k.minimum, satz.unten);
+    EXPECT_EQ(k.maximum, satz.oben);
+  }
+}
+
+// The series and figures R computed, from tests/daten/r-referenz.txt.
+struct RReihe {
+  std::vector<double> werte;
+  std::map<std::string, std::vector<double>> zahlen;
+};
+
+struct RDaten {
+  std::map<std::string, RReihe> reihen;
+  std::map<std::string, std::map<std::string, std::vector<double>>> welch;  // by "a b"
+};
+
+RDaten leseRDaten() {
+  RDaten daten;
+  std::ifstream datei(MESSREIHE_R_REFERENZ);
+  std::string zeile;
+  std::map<std::string, std::vector<double>>* ziel = nullptr;
+  RReihe* reihe = nullptr;
+  while (std::getline(datei, zeile)) {
+    std::istringstream teile(zeile);
+    std::string wort;
+    teile >> wort;
+    if (wort.empty() || wort[0] == '#') {
+      continue;
+    }
+    if (wort == "reihe") {
+      teile >> wort;
+      reihe = &daten.reihen[wort];
+      ziel = &reihe->zahlen;
+      continue;
+    }
+    if (wort == "welch") {
+      std::string a;
+      std::string b;
+      teile >> a >> b;
+      ziel = &daten.welch[a.append(" ").append(b)];
+      continue;
+    }
+    std::vector<double> zahlen;
+    std::string zahl;
+    while (teile >> zahl) {
+      zahlen.push_back(std::stod(zahl));
+    }
+    if (wort == "werte" && reihe != nullptr) {
+      reihe->werte = zahlen;
+    } else if (ziel != nullptr) {
+      (*ziel)[wort] = zahlen;
+    }
+  }
+  return daten;
+}
+
+TEST(Statistik, AgreesWithRsFiguresOnRandomSeries) {
+  const RDaten daten = leseRDaten();
+  ASSERT_EQ(daten.reihen.size(), 4U) << MESSREIHE_R_REFERENZ;
+  std::map<std::string, messreihe::Kennzahlen> alle;
+  for (const auto& [name, reihe] : daten.reihen) {
+    SCOPED_TRACE(name);
+    const auto& r = reihe.zahlen;
+    const double mittelwert = mittel(reihe.werte);
+    nahe(mittelwert, r.at("mittelwert")[0], 1e-14, "mean");
+    const messreihe::Kennzahlen k =
+        messreihe::kennzahlen(helferschar(), reihe.werte, mittelwert, 3);
+    EXPECT_EQ(k.minimum, r.at("minimum")[0]);
+    EXPECT_EQ(k.maximum, r.at("maximum")[0]);
+    EXPECT_DOUBLE_EQ(k.erstesQuartil, r.at("q1")[0]);
+    EXPECT_DOUBLE_EQ(k.median, r.at("median")[0]);
+    EXPECT_DOUBLE_EQ(k.drittesQuartil, r.at("q3")[0]);
+    // R sums in long double; the series near 1e6 leaves both about 1e-10 of its deviations.
+    nahe(k.abweichungN, r.at("sd_n")[0], 1e-9, "sd n");
+    nahe(k.abweichungN1, r.at("sd_n1")[0], 1e-9, "sd n - 1");
+    nahe(k.unsicherheit, r.at("unsicherheit")[0], 1e-9, "uncertainty");
+    nahe(k.vertrauenUnten, r.at("vertrauen")[0], 1e-12, "lower");
+    nahe(k.vertrauenOben, r.at("vertrauen")[1], 1e-12, "upper");
+    alle[name] = k;
+  }
+  ASSERT_EQ(daten.welch.size(), 2U);
+  for (const auto& [paar, r] : daten.welch) {
+    SCOPED_TRACE(paar);
+    const std::string a = paar.substr(0, paar.find(' '));
+    const std::string b = paar.substr(paar.find(' ') + 1);
+    const messreihe::Vergleich v = messreihe::vergleiche(alle.at(a), alle.at(b));
+    ASSERT_TRUE(v.bestimmt);
+    nahe(v.differenz, r.at("differenz")[0], 1e-12, "difference");
+    nahe(v.unten, r.at("differenz_vertrauen")[0], 1e-12, "lower");
+    nahe(v.oben, r.at("differenz_vertrauen")[1], 1e-12, "upper");
+    nahe(v.freiheitsgrade, r.at("freiheitsgrade")[0], 1e-12, "df");
+    nahe(v.p, r.at("p")[0], 1e-9, "p");
+    EXPECT_EQ(v.unterschied, r.at("p")[0] < 0.05);
+  }
+}
+
+}  // namespace
