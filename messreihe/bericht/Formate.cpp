@@ -1,5 +1,6 @@
 #include "bericht/Formate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -189,24 +190,42 @@ std::string jsonText(std::string_view text) {
   return aus + '"';
 }
 
-// A field as the format writes it: in JSON exactly, in tsv and csv with stellen digits.
+// A number as the format writes it: in JSON exactly, in tsv and csv with stellen digits, in csv
+// with the decimal comma.
+std::string zahlText(double wert, Format format, int stellen) {
+  if (format == Format::Json) {
+    return genau(wert);
+  }
+  std::string text = zahl(wert, stellen);
+  if (format == Format::Csv) {
+    std::replace(text.begin(), text.end(), '.', ',');
+  }
+  return text;
+}
+
+std::string textText(std::string_view text, Format format) {
+  switch (format) {
+    case Format::Json:
+      return jsonText(text);
+    case Format::Csv:
+      return csvText(text);
+    case Format::Tsv:
+    case Format::Bericht:
+      break;
+  }
+  return tsvText(text);
+}
+
+// A field as the format writes it.
 std::string feldText(const Feld& feld, Format format, int stellen) {
   const bool json = format == Format::Json;
   switch (feld.art) {
-    case Feld::Art::Zahl: {
-      std::string text = json ? genau(feld.zahl) : zahl(feld.zahl, stellen);
-      if (format == Format::Csv) {
-        for (char& zeichen : text) {
-          zeichen = zeichen == '.' ? ',' : zeichen;
-        }
-      }
-      return text;
-    }
+    case Feld::Art::Zahl:
+      return zahlText(feld.zahl, format, stellen);
     case Feld::Art::Ganz:
       return std::to_string(feld.ganz);
     case Feld::Art::Text:
-      return json ? jsonText(feld.text)
-                  : (format == Format::Csv ? csvText(feld.text) : tsvText(feld.text));
+      return textText(feld.text, format);
     case Feld::Art::Wahr:
       return json ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
     case Feld::Art::Leer:
