@@ -1,8 +1,10 @@
 #include "bericht/Formate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "bericht/Textform.h"
 #include "bericht/Zahlschrift.h"
 
 namespace messreihe {
@@ -86,127 +88,42 @@ std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
   return liste;
 }
 
-// A text in TSV: tab, line ends and the backslash escaped as \t, \n, \r and \\, other control
-// bytes as \xNN; everything else, UTF-8 among it, as it is.
-std::string tsvText(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string aus;
-  for (const char zeichen : text) {
-    const auto byte = static_cast<unsigned char>(zeichen);
-    switch (zeichen) {
-      case '\t':
-        aus += "\\t";
-        break;
-      case '\n':
-        aus += "\\n";
-        break;
-      case '\r':
-        aus += "\\r";
-        break;
-      case '\\':
-        aus += "\\\\";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7f) {
-          aus += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xfU]};
-        } else {
-          aus += zeichen;
-        }
-    }
+// A number as the format writes it: in JSON exactly, in tsv and csv with stellen digits, in csv
+// with the decimal comma.
+std::string zahlText(double wert, Format format, int stellen) {
+  if (format == Format::Json) {
+    return genau(wert);
   }
-  return aus;
+  std::string text = zahl(wert, stellen);
+  if (format == Format::Csv) {
+    std::replace(text.begin(), text.end(), '.', ',');
+  }
+  return text;
 }
 
-// A text in CSV as RFC 4180 quotes it, where it holds a separator, a quote or a line end.
-std::string csvText(std::string_view text) {
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
-    return std::string(text);
+std::string textText(std::string_view text, Format format) {
+  switch (format) {
+    case Format::Json:
+      return jsonText(text);
+    case Format::Csv:
+      return csvText(text);
+    case Format::Tsv:
+    case Format::Bericht:
+      break;
   }
-  std::string aus = "\"";
-  for (const char zeichen : text) {
-    aus += zeichen;
-    if (zeichen == '"') {
-      aus += '"';
-    }
-  }
-  return aus + '"';
+  return tsvText(text);
 }
 
-// The length of the UTF-8 sequence at text[i], or 0 where it is none (RFC 3629: no surrogates,
-// nothing above U+10FFFF, no overlong forms).
-std::size_t utf8Laenge(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const auto folge = [&](std::size_t k) {
-    return i + k < text.size() && (byte(k) & 0xC0U) == 0x80U;
-  };
-  const unsigned erstes = byte(0);
-  if (erstes < 0x80U) {
-    return 1;
-  }
-  if (erstes >= 0xC2U && erstes <= 0xDFU) {
-    return folge(1) ? 2 : 0;
-  }
-  if (erstes >= 0xE0U && erstes <= 0xEFU) {
-    if (!folge(1) || !folge(2) || (erstes == 0xE0U && byte(1) < 0xA0U) ||
-        (erstes == 0xEDU && byte(1) >= 0xA0U)) {
-      return 0;
-    }
-    return 3;
-  }
-  if (erstes >= 0xF0U && erstes <= 0xF4U) {
-    if (!folge(1) || !folge(2) || !folge(3) || (erstes == 0xF0U && byte(1) < 0x90U) ||
-        (erstes == 0xF4U && byte(1) >= 0x90U)) {
-      return 0;
-    }
-    return 4;
-  }
-  return 0;
-}
-
-// A JSON string (RFC 8259): quote, backslash and control bytes escaped, a byte that is no part of
-// UTF-8 replaced by U+FFFD.
-std::string jsonText(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string aus = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t laenge = utf8Laenge(text, i);
-    if (laenge == 0) {
-      aus += "\xef\xbf\xbd";
-      ++i;
-      continue;
-    }
-    if (byte == '"' || byte == '\\') {
-      aus += {'\\', static_cast<char>(byte)};
-    } else if (byte < 0x20) {
-      aus += "\\u00";
-      aus += {kHex[byte >> 4U], kHex[byte & 0xfU]};
-    } else {
-      aus.append(text.substr(i, laenge));
-    }
-    i += laenge;
-  }
-  return aus + '"';
-}
-
-// A field as the format writes it: in JSON exactly, in tsv and csv with stellen digits.
+// A field as the format writes it.
 std::string feldText(const Feld& feld, Format format, int stellen) {
   const bool json = format == Format::Json;
   switch (feld.art) {
-    case Feld::Art::Zahl: {
-      std::string text = json ? genau(feld.zahl) : zahl(feld.zahl, stellen);
-      if (format == Format::Csv) {
-        for (char& zeichen : text) {
-          zeichen = zeichen == '.' ? ',' : zeichen;
-        }
-      }
-      return text;
-    }
+    case Feld::Art::Zahl:
+      return zahlText(feld.zahl, format, stellen);
     case Feld::Art::Ganz:
       return std::to_string(feld.ganz);
     case Feld::Art::Text:
-      return json ? jsonText(feld.text)
-                  : (format == Format::Csv ? csvText(feld.text) : tsvText(feld.text));
+      return textText(feld.text, format);
     case Feld::Art::Wahr:
       return json ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
     case Feld::Art::Leer:
