@@ -106,6 +106,28 @@ bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
   return true;
 }
 
+// The third byte's choice of more, if it is one, and the header's lines; returns what follows.
+std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
+  if (rest.empty() || static_cast<unsigned char>(rest.front()) < 0xf8U) {
+    return rest;
+  }
+  const auto mehr = static_cast<unsigned char>(rest.front());
+  lesart.trennerAusDatei = (mehr & 1U) != 0;
+  if ((mehr & 2U) != 0) {
+    lesart.fehlwerte.zahlen = {-999};
+    lesart.fehlwerte.texte = {"NaN"};
+  }
+  lesart.tausender = (mehr & 4U) != 0;
+  rest.remove_prefix(1);
+  if (rest.empty()) {
+    return rest;
+  }
+  const auto zeilen = static_cast<unsigned char>(rest.front());
+  lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
+  lesart.abZeile = zeilen >> 4U;
+  return rest.substr(1);
+}
+
 // The second byte's choice of records, if any; returns what follows it.
 std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesart) {
   if (eingabe.empty() || (static_cast<unsigned char>(eingabe[0]) & 0x80U) == 0) {
@@ -121,24 +143,7 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   if ((wahl & 0x40U) != 0) {
     lesart.spalten.push_back({erste % 4 + 1, ""});
   }
-  eingabe.remove_prefix(1);
-  if (!eingabe.empty() && static_cast<unsigned char>(eingabe[0]) >= 0xf8U) {
-    const auto mehr = static_cast<unsigned char>(eingabe[0]);
-    lesart.trennerAusDatei = (mehr & 1U) != 0;
-    if ((mehr & 2U) != 0) {
-      lesart.fehlwerte.zahlen = {-999};
-      lesart.fehlwerte.texte = {"NaN"};
-    }
-    lesart.tausender = (mehr & 4U) != 0;
-    eingabe.remove_prefix(1);
-    if (!eingabe.empty()) {
-      const auto zeilen = static_cast<unsigned char>(eingabe[0]);
-      lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
-      lesart.abZeile = zeilen >> 4U;
-      eingabe.remove_prefix(1);
-    }
-  }
-  return eingabe;
+  return waehleMehr(eingabe.substr(1), lesart);
 }
 
 }  // namespace
