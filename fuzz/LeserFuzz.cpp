@@ -108,24 +108,23 @@ bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
 
 // The third byte's choice of more, if it is one, and the header's lines; returns what follows.
 std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
-  if (rest.empty() || static_cast<unsigned char>(rest.front()) < 0xf8U) {
+  if (rest.empty() || static_cast<unsigned char>(rest[0]) < 0xf8U) {
     return rest;
   }
-  const auto mehr = static_cast<unsigned char>(rest.front());
+  const auto mehr = static_cast<unsigned char>(rest[0]);
   lesart.trennerAusDatei = (mehr & 1U) != 0;
   if ((mehr & 2U) != 0) {
     lesart.fehlwerte.zahlen = {-999};
     lesart.fehlwerte.texte = {"NaN"};
   }
   lesart.tausender = (mehr & 4U) != 0;
-  rest.remove_prefix(1);
-  if (rest.empty()) {
-    return rest;
+  if (rest.size() < 2) {
+    return {};
   }
-  const auto zeilen = static_cast<unsigned char>(rest.front());
+  const auto zeilen = static_cast<unsigned char>(rest[1]);
   lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
   lesart.abZeile = zeilen >> 4U;
-  return rest.substr(1);
+  return rest.substr(2);
 }
 
 // The second byte's choice of records, if any; returns what follows it.
