@@ -131,20 +131,24 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
   ablehnung.kommaOhneOption =
       dezimalzeichen == '.' && zahl.halt == Zahlbild::Halt::Fremd && kopf[zahl.stelle] == ',';
   ablehnung.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
-  ablehnung.wieFehlwert = !ablehnung.gekuerzt && wieEinFehlwert(token);
+  // These hints look at the shown bytes alone: a token refused early, before its end, must get
+  // the same as one seen whole.
+  const std::string_view gezeigt = token.substr(0, kAnzeigeLaenge);
+  const bool ganz = !ablehnung.gekuerzt;
+  ablehnung.wieFehlwert = ganz && wieEinFehlwert(token);
   // A NUL beside other bytes is UTF-16 without a byte order mark; NULs alone are no text at all.
   ablehnung.fremderZeichensatz =
-      !istUtf8(kopf) || (kopf.find('\0') != std::string_view::npos &&
-                         kopf.find_first_not_of('\0') != std::string_view::npos);
-  ablehnung.wieUhrzeit = wieEineUhrzeit(kopf);
+      !istUtf8(gezeigt) || (gezeigt.find('\0') != std::string_view::npos &&
+                            gezeigt.find_first_not_of('\0') != std::string_view::npos);
+  ablehnung.wieUhrzeit = ganz && wieEineUhrzeit(token);
   // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
   const char gruppe = dezimalzeichen == ',' ? '.' : ',';
   std::string ungruppiert;
   double wert = 0;
-  ablehnung.tausender = kopf.find(gruppe) != std::string_view::npos &&
-                        ohneTausender(kopf, gruppe, ungruppiert) &&
+  ablehnung.tausender = ganz && token.find(gruppe) != std::string_view::npos &&
+                        ohneTausender(token, gruppe, ungruppiert) &&
                         alsZahl(ungruppiert, dezimalzeichen, wert) &&
-                        (dezimalzeichen == ',' || kopf.find('.') != std::string_view::npos);
+                        (dezimalzeichen == ',' || token.find('.') != std::string_view::npos);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

@@ -82,9 +82,13 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     Stueck& stueck = band.naechstes();
-    const Gefuellt gefuellt = schneider.fuelle(stueck);
+    const Gefuellt gefuellt = schneider.fuelle(stueck, [this](char* text, std::size_t laenge) {
+      if (!ersteZeile.erledigt()) {
+        ersteZeile.sieh(text, laenge);
+      }
+    });
     const int grund = errno;
-    if (!sieh(stueck.text.data(), stueck.laenge, gefuellt == Gefuellt::Ende)) {
+    if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
     }
     stueck.felder = lesart.felder;
@@ -100,10 +104,9 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
 // Looks for the first line with content in text, until it is found; with --kopf, takes the
 // header from it. False, with kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
-  if (ersteZeile.erledigt()) {
-    return true;
+  if (text != nullptr && !ersteZeile.erledigt()) {  // else the cutter showed it the bytes
+    ersteZeile.sieh(text, laenge);
   }
-  ersteZeile.sieh(text, laenge);
   if (amEnde) {
     ersteZeile.ende();
   }

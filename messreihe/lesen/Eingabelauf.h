@@ -82,6 +82,7 @@ class Eingabelauf {
 
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
+  // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
   bool nimmStueck(const Stueck& stueck);
   bool nimmAeltestes() {

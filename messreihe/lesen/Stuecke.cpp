@@ -66,8 +66,6 @@ bool Stueckschneider::ueberspringeBom() {
   if (restLaenge == 3 && std::memcmp(rest.data(), "\xef\xbb\xbf", 3) == 0) {
     restLaenge = 0;
   }
-  // What stays may hold a quote (\"Ze... of a quoted header), which the next piece must count.
-  restUngerade = quotes && ungeradeAnfuehrung({rest.data(), restLaenge});
   return true;
 }
 
@@ -99,7 +97,16 @@ const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungera
 
 }  // namespace
 
-Stueckschneider::Gefuellt Stueckschneider::fuelle(Stueck& stueck) {
+Stueckschneider::Gefuellt Stueckschneider::fuelle(
+    Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher) {
+  if (!anfangGesehen) {
+    // What stays of the look for a byte order mark may hold a quote ("Ze... of a quoted header).
+    anfangGesehen = true;
+    if (vorher) {
+      vorher(rest.data(), restLaenge);
+    }
+    restUngerade = quotes && ungeradeAnfuehrung({rest.data(), restLaenge});
+  }
   stueck.text.mindestens(2 * groesse + 3);
   std::copy_n(rest.data(), restLaenge, stueck.text.data());
   stueck.laenge = std::exchange(restLaenge, 0);
@@ -111,6 +118,9 @@ Stueckschneider::Gefuellt Stueckschneider::fuelle(Stueck& stueck) {
       return n == 0 ? Gefuellt::Ende : Gefuellt::Lesefehler;
     }
     const auto gelesen = static_cast<std::size_t>(n);
+    if (vorher) {
+      vorher(neu, gelesen);
+    }
     const auto* letztes = quotes ? letztesZeilenende(neu, gelesen, ungerade)
                                  : static_cast<const char*>(memrchr(neu, '\n', gelesen));
     if (letztes != nullptr) {

@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_STUECKE_H
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -89,7 +90,9 @@ class Stueckschneider {
   // Fills a piece with what the last one left over and reads behind it, so that the block
   // needs no copy, until a line ends in it (Zeilen), the input ends, a read fails (errno says
   // why), or the piece holds more than a block without a line end (LangeZeile).
-  Gefuellt fuelle(Stueck& stueck);
+  // vorher, where given, sees each byte read once, before the piece is cut, and may change it
+  // (the header blanked out): the cut then counts the quotes the parsers will see.
+  Gefuellt fuelle(Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher = {});
 
   [[nodiscard]] std::size_t blockGroesse() const { return groesse; }
 
@@ -99,7 +102,8 @@ class Stueckschneider {
   const bool quotes;
   Puffer rest;  // what follows the last line end read
   std::size_t restLaenge = 0;
-  bool restUngerade = false;  // a quoted field is open at the rest's end
+  bool restUngerade = false;   // a quoted field is open at the rest's end
+  bool anfangGesehen = false;  // the bytes read to look for a byte order mark went to vorher
 };
 
 }  // namespace messreihe

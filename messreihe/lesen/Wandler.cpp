@@ -174,8 +174,14 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
         e.amEnde = true;
         inflateReset(&e.strom);  // gzip may write several streams one after the other
       } else if (antwort != Z_OK && antwort != Z_BUF_ERROR) {
-        return scheitere(antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
-                                                : "die gzip-Daten sind beschädigt");
+        grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
+                                       : "die gzip-Daten sind beschädigt";
+        // What came before the fault is given first, whatever the size of the read, so that the
+        // answer is the same for every block size; the fault comes with the next read.
+        if (e.strom.avail_out < platz) {
+          break;
+        }
+        return scheitere(grund);
       }
     }
     return static_cast<ssize_t>(platz - e.strom.avail_out);
@@ -206,6 +212,9 @@ ssize_t Wandler::fuelleEntpacker() {
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
+  }
+  if (!grund.empty()) {  // a fault after the bytes the last read gave
+    return scheitere(grund);
   }
   if (umkodierer == nullptr) {
     return liesEntpackt(ziel, anzahl);
