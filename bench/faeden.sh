@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How messreihe's threads, time and memory go with the number of columns: a table of two million
-# values in all, as 1, 10, 100 and 300 columns, each read with --kurz --histogramm and every
-# column selected. Each run is timed with GNU time (wall time and peak memory) and once more
+# values in all, as 1, 10, 100 and 300 columns, each read with --kurz --histogramm --statistik
+# and every column selected. Each run is timed with GNU time (wall time and peak memory) and once more
 # under strace -f, which counts the threads started (clone and clone3). It fails when a run
 # starts more threads than the machine has hardware threads plus the reading one, or when its
 # answer is not one report per column.
@@ -34,7 +34,7 @@ for columns in 1 10 100 300; do
   }' >"$input"
   selection=$(seq -s, 1 "$columns")
   start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/time" "$messreihe" --kurz --histogramm -s "$selection" \
+  /usr/bin/time -f '%M' -o "$work/time" "$messreihe" --kurz --histogramm --statistik -s "$selection" \
     "$input" >"$work/out"
   end=$(date +%s%N)
   reports=$(grep -c '^AnzahlA=' "$work/out")
@@ -42,7 +42,7 @@ for columns in 1 10 100 300; do
     echo "$columns columns gave $reports reports" >&2
     exit 1
   fi
-  strace -f -qq -e trace=clone,clone3 -o "$work/strace" "$messreihe" --kurz --histogramm \
+  strace -f -qq -e trace=clone,clone3 -o "$work/strace" "$messreihe" --kurz --histogramm --statistik \
     -s "$selection" "$input" >/dev/null
   threads=$(($(grep -cE '^[0-9]+ +clone3?\(' "$work/strace") + 1))
   awk -v c="$columns" -v r="$rows" -v d=$((end - start)) -v k="$(cat "$work/time")" \

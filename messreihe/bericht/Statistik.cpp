@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <system_error>
-#include <thread>
 
 #include "basis/Fliessband.h"
 
@@ -197,26 +195,17 @@ Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, doub
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
-  // The serial sum overlaps the selection, on a thread of its own where one can be had.
+  // The serial sum overlaps the selection, on a helper of its own where one can be had.
   double summe = 0;
-  std::thread faden;
-  try {
-    faden = starteFaden([&] { summe = abweichungsQuadrate(werte, mittelwert); });
-  } catch (const std::system_error&) {
-    summe = abweichungsQuadrate(werte, mittelwert);
-  }
   std::vector<double> q;
-  try {
-    q = quantile(schar, werte, {0, 0.25, 0.5, 0.75, 1}, helfer);
-  } catch (...) {
-    if (faden.joinable()) {
-      faden.join();
+  {
+    const Nebenlauf nebenher(
+        schar, [&] { summe = abweichungsQuadrate(werte, mittelwert); }, [] {});
+    if (!nebenher.laeuft()) {
+      summe = abweichungsQuadrate(werte, mittelwert);
     }
-    throw;
-  }
-  if (faden.joinable()) {
-    faden.join();
-  }
+    q = quantile(schar, werte, {0, 0.25, 0.5, 0.75, 1}, helfer);
+  }  // waits for the sum, also when the selection throws
   k.minimum = q[0];
   k.erstesQuartil = q[1];
   k.median = q[2];
