@@ -92,7 +92,9 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     stueck.felder = lesart.felder;
-    if (gefuellt == Gefuellt::Zeilen || (gefuellt == Gefuellt::Ende && stueck.laenge > 0)) {
+    stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
+    if (gefuellt == Gefuellt::Zeilen ||
+        ((gefuellt == Gefuellt::Ende || stueck.abgebrochen) && stueck.laenge > 0)) {
       band.gib();
     }
     if (gefuellt != Gefuellt::Zeilen) {

@@ -41,7 +41,8 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   }
   Leserwahl leser(lesart, wahl, stueck.felder);
   const std::string_view text(stueck.text.data(), stueck.laenge);
-  stueck.angenommen = leser.lies(text, stueck.werte) && leser.ende(stueck.werte);
+  stueck.angenommen =
+      leser.lies(text, stueck.werte) && (stueck.abgebrochen || leser.ende(stueck.werte));
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

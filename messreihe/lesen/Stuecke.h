@@ -64,6 +64,9 @@ struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
   Felder felder;  // how its records split, as known when it was handed over
+  // A read failed after it: what it holds is read as far as it goes, its last token left open,
+  // so that a fault in it comes before the read's, whatever the block size.
+  bool abgebrochen = false;
   Werteschub werte;
   bool angenommen = true;
   Ablehnung grund;
