@@ -50,6 +50,11 @@ struct Wandler::Entpacker {
   z_stream strom{};
   bool ok = false;
   bool amEnde = false;  // the last stream has ended where the input does
+  bool kaputt = false;  // inflate found a fault, which the next read reports whatever follows
+  // inflate has taken what it was given and made all it can of it. Until then it may hold
+  // output for the next read, also where no input is left: the input's end is looked for only
+  // once it wants more, or where the fault lies would depend on the size of the reads.
+  bool brauchtEingabe = true;
   std::vector<char> ein = std::vector<char>(kPuffer);
 };
 #else
@@ -158,24 +163,34 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
 #ifdef MESSREIHE_ZLIB
   if (entpacker != nullptr) {
     Entpacker& e = *entpacker;
+    if (e.kaputt) {
+      return scheitere(grund);  // what came before the fault has been given
+    }
     const std::size_t platz = std::min(anzahl, kPuffer);
     e.strom.next_out = reinterpret_cast<Bytef*>(ziel);
     e.strom.avail_out = static_cast<uInt>(platz);
     while (e.strom.avail_out == platz) {
-      if (e.strom.avail_in == 0) {
+      if (e.brauchtEingabe) {
         const ssize_t gefuellt = fuelleEntpacker();
         if (gefuellt <= 0) {
           return gefuellt;
         }
+        e.brauchtEingabe = false;
       }
-      e.amEnde = false;
+      if (e.strom.avail_in > 0) {
+        e.amEnde = false;
+      }
       const int antwort = inflate(&e.strom, Z_NO_FLUSH);
       if (antwort == Z_STREAM_END) {
         e.amEnde = true;
         inflateReset(&e.strom);  // gzip may write several streams one after the other
-      } else if (antwort != Z_OK && antwort != Z_BUF_ERROR) {
+        e.brauchtEingabe = e.strom.avail_in == 0;
+      } else if (antwort == Z_OK || antwort == Z_BUF_ERROR) {
+        e.brauchtEingabe = e.strom.avail_out == platz;  // no output: it wants more input
+      } else {
         grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
                                        : "die gzip-Daten sind beschädigt";
+        e.kaputt = true;
         // What came before the fault is given first, whatever the size of the read, so that the
         // answer is the same for every block size; the fault comes with the next read.
         if (e.strom.avail_out < platz) {
