@@ -162,48 +162,54 @@ bool Wandler::erkenne() {
 ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
 #ifdef MESSREIHE_ZLIB
   if (entpacker != nullptr) {
-    Entpacker& e = *entpacker;
-    if (e.kaputt) {
-      return scheitere(grund);  // what came before the fault has been given
-    }
-    const std::size_t platz = std::min(anzahl, kPuffer);
-    e.strom.next_out = reinterpret_cast<Bytef*>(ziel);
-    e.strom.avail_out = static_cast<uInt>(platz);
-    while (e.strom.avail_out == platz) {
-      if (e.brauchtEingabe) {
-        const ssize_t gefuellt = fuelleEntpacker();
-        if (gefuellt <= 0) {
-          return gefuellt;
-        }
-        e.brauchtEingabe = false;
-      }
-      if (e.strom.avail_in > 0) {
-        e.amEnde = false;
-      }
-      const int antwort = inflate(&e.strom, Z_NO_FLUSH);
-      if (antwort == Z_STREAM_END) {
-        e.amEnde = true;
-        inflateReset(&e.strom);  // gzip may write several streams one after the other
-        e.brauchtEingabe = e.strom.avail_in == 0;
-      } else if (antwort == Z_OK || antwort == Z_BUF_ERROR) {
-        e.brauchtEingabe = e.strom.avail_out == platz;  // no output: it wants more input
-      } else {
-        grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
-                                       : "die gzip-Daten sind beschädigt";
-        e.kaputt = true;
-        // What came before the fault is given first, whatever the size of the read, so that the
-        // answer is the same for every block size; the fault comes with the next read.
-        if (e.strom.avail_out < platz) {
-          break;
-        }
-        return scheitere(grund);
-      }
-    }
-    return static_cast<ssize_t>(platz - e.strom.avail_out);
+    return entpacke(ziel, anzahl);
   }
 #endif
   return liesRoh(ziel, anzahl);
 }
+
+#ifdef MESSREIHE_ZLIB
+ssize_t Wandler::entpacke(char* ziel, std::size_t anzahl) {
+  Entpacker& e = *entpacker;
+  if (e.kaputt) {
+    return scheitere(grund);  // what came before the fault has been given
+  }
+  const std::size_t platz = std::min(anzahl, kPuffer);
+  e.strom.next_out = reinterpret_cast<Bytef*>(ziel);
+  e.strom.avail_out = static_cast<uInt>(platz);
+  while (e.strom.avail_out == platz) {
+    if (e.brauchtEingabe) {
+      const ssize_t gefuellt = fuelleEntpacker();
+      if (gefuellt <= 0) {
+        return gefuellt;
+      }
+      e.brauchtEingabe = false;
+    }
+    if (e.strom.avail_in > 0) {
+      e.amEnde = false;
+    }
+    const int antwort = inflate(&e.strom, Z_NO_FLUSH);
+    if (antwort == Z_STREAM_END) {
+      e.amEnde = true;
+      inflateReset(&e.strom);  // gzip may write several streams one after the other
+      e.brauchtEingabe = e.strom.avail_in == 0;
+    } else if (antwort == Z_OK || antwort == Z_BUF_ERROR) {
+      e.brauchtEingabe = e.strom.avail_out == platz;  // no output: it wants more input
+    } else {
+      grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
+                                     : "die gzip-Daten sind beschädigt";
+      e.kaputt = true;
+      // What came before the fault is given first, whatever the size of the read, so that the
+      // answer is the same for every block size; the fault comes with the next read.
+      if (e.strom.avail_out < platz) {
+        break;
+      }
+      return scheitere(grund);
+    }
+  }
+  return static_cast<ssize_t>(platz - e.strom.avail_out);
+}
+#endif
 
 // More compressed bytes for the Entpacker: how many, 0 at the input's end after a whole
 // stream, -1 on a failure (with grund, or errno from the read).

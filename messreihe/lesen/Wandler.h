@@ -35,6 +35,7 @@ class Wandler {
   struct Umkodierer;
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
+  ssize_t entpacke(char* ziel, std::size_t anzahl);
   ssize_t fuelleEntpacker();
   bool erkenne();
   ssize_t scheitere(std::string text);
