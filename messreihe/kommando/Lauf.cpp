@@ -17,6 +17,7 @@
 #include "bericht/Aufnahme.h"
 #include "bericht/Bericht.h"
 #include "bericht/Reihe.h"
+#include "kommando/Argumente.h"
 #include "lesen/Ablehnung.h"
 #include "lesen/Eingabe.h"
 

@@ -29,9 +29,6 @@ enum class Befehl { Bericht, Hilfe, Version, Falsch };
 // message (without the program's name).
 Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehler);
 
-// A number from 1 to hoechstens, in digits only.
-bool leseZahl(std::string_view text, int hoechstens, int& zahl);
-
 }  // namespace messreihe
 
 #endif  // MESSREIHE_KOMMANDO_OPTIONEN_H

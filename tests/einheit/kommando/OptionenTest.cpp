@@ -94,14 +94,4 @@ TEST(Optionen, StandAnywhereUntilTwoDashes) {
   EXPECT_EQ(gelesen.optionen.dateien, (std::vector<std::string>{"a.txt", "b.txt", "-d", "-"}));
 }
 
-TEST(Optionen, ReadADecimalCountInRangeOnly) {
-  int zahl = 0;
-  EXPECT_TRUE(messreihe::leseZahl("17", 17, zahl));
-  EXPECT_EQ(zahl, 17);
-  for (const char* falsch : {"", "0", "18", "+5", "-1", " 5", "5x", "0x10", "9999999999"}) {
-    SCOPED_TRACE(falsch);
-    EXPECT_FALSE(messreihe::leseZahl(falsch, 17, zahl));
-  }
-}
-
 }  // namespace

@@ -1,0 +1,35 @@
+#ifndef MESSREIHE_KOMMANDO_ARGUMENTE_H
+#define MESSREIHE_KOMMANDO_ARGUMENTE_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// The arguments of the options, each read on its own: what they hold, or why they do not do.
+
+// A number from 1 to hoechstens, in digits only.
+bool leseZahl(std::string_view text, int hoechstens, int& zahl);
+
+// SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
+bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten, std::string& fehler);
+
+// ZEICHEN of --trenner: one byte, or \t for a tab.
+bool leseTrenner(std::string_view text, char& trenner);
+
+// Why a separator would split numbers, which are written with it, silently; "" when it does not.
+std::string trennerInZahlen(char trenner, bool dezimalkomma);
+
+// ZEILE of --kopf and --ab: a line from 1; the message when it is none.
+std::string leseZeile(std::string_view text, const char* option, std::size_t& zeile);
+
+// TEXT of --fehlwert: a number, matched by value, or a text.
+bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte);
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_KOMMANDO_ARGUMENTE_H
