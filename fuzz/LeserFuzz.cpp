@@ -9,7 +9,8 @@
 // Then the whole input goes through leseEingaben as a file, as messreihe reads it (a byte order
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
 // bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
-// gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one. The answer
+// gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one (with a header,
+// bits 3-6 all set select "a,b", one name or a list as the header decides). The answer
 // (the values of each column, or the message) must again be the same for any block size, also
 // where quoted fields hold line ends. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
@@ -81,7 +82,7 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
     std::abort();
   }
-  messreihe::Sammelstelle sammler(std::max<std::size_t>(lesart.spalten.size(), 1));
+  messreihe::Sammelstelle sammler;
   std::string meldung = messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                                                 {block, 0, nullptr}, sammler);
   werte = std::move(sammler.werte);
@@ -141,6 +142,10 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   lesart.spalten.push_back({erste, ""});
   if ((wahl & 0x40U) != 0) {
     lesart.spalten.push_back({erste % 4 + 1, ""});
+  }
+  if ((wahl & 0x78U) == 0x78U) {
+    lesart.spalten = {{0, "a"}, {0, "b"}};
+    lesart.ganzeNamen = {{0, 2, "a,b"}};
   }
   return waehleMehr(eingabe.substr(1), lesart);
 }

@@ -22,34 +22,65 @@ bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
   return zahl >= 1 && zahl <= hoechstens;
 }
 
-// SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
-bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten, std::string& fehler) {
-  // A comma followed by a blank is part of a name ("Temp, °C (LGR S/N: 20512345)"), as are
-  // commas in an argument with such a one; a list is written without blanks (2,3 or a,b).
-  if (text.find(", ") != std::string_view::npos) {
-    spalten.push_back({0, std::string(text)});
+namespace {
+
+bool nurZiffern(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One column of SPALTE: a number from 1, or a name; false where it is neither.
+bool leseSpalte(std::string_view text, Spaltenangabe& spalte) {
+  int nummer = 0;
+  if (leseZahl(text, 1000000, nummer)) {
+    spalte = {static_cast<std::size_t>(nummer), ""};
     return true;
   }
-  for (;;) {
-    const std::string_view teil = text.substr(0, text.find(','));
-    Spaltenangabe spalte;
-    int nummer = 0;
-    if (leseZahl(teil, 1000000, nummer)) {
-      spalte.nummer = static_cast<std::size_t>(nummer);
-    } else if (teil.empty() ||
-               std::all_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      fehler = "ungültige Spalte „" + sichtbar(teil) +
-               "“: eine Nummer ab 1 oder ein Name aus der Kopfzeile";
-      return false;
-    } else {
-      spalte.name = std::string(teil);
-    }
-    spalten.push_back(spalte);
-    if (teil.size() == text.size()) {
-      return true;
-    }
-    text.remove_prefix(teil.size() + 1);
+  spalte = {0, std::string(text)};
+  return !text.empty() && !nurZiffern(text);
+}
+
+std::vector<std::string_view> teileAnKommas(std::string_view text) {
+  std::vector<std::string_view> teile;
+  for (std::size_t komma = text.find(','); komma != std::string_view::npos;
+       komma = text.find(',')) {
+    teile.push_back(text.substr(0, komma));
+    text.remove_prefix(komma + 1);
   }
+  teile.push_back(text);
+  return teile;
+}
+
+}  // namespace
+
+// SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message. Where
+// a comma stands beside a name, the argument may be one name, commas and all, as the header
+// decides; where a part could not be a column, it can only be one name.
+bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler) {
+  const std::vector<std::string_view> teile = teileAnKommas(text);
+  std::vector<Spaltenangabe> gelesen(teile.size());
+  std::size_t falsch = teile.size();  // the first part that is no column
+  bool mitNamen = false;
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    if (!leseSpalte(teile[i], gelesen[i]) && falsch == teile.size()) {
+      falsch = i;
+    }
+    mitNamen = mitNamen || (!teile[i].empty() && !nurZiffern(teile[i]));
+  }
+  const bool vielleichtEinName = teile.size() > 1 && mitNamen;
+  if (vielleichtEinName && falsch < teile.size()) {
+    lesart.spalten.push_back({0, std::string(text)});
+    return true;
+  }
+  if (falsch < teile.size()) {
+    fehler = "ungültige Spalte „" + sichtbar(teile[falsch]) +
+             "“: eine Nummer ab 1 oder ein Name aus der Kopfzeile";
+    return false;
+  }
+  if (vielleichtEinName) {
+    lesart.ganzeNamen.push_back({lesart.spalten.size(), teile.size(), std::string(text)});
+  }
+  lesart.spalten.insert(lesart.spalten.end(), gelesen.begin(), gelesen.end());
+  return true;
 }
 
 // ZEICHEN of --trenner: one byte, or \t for a tab.

@@ -15,8 +15,9 @@ namespace messreihe {
 // A number from 1 to hoechstens, in digits only.
 bool leseZahl(std::string_view text, int hoechstens, int& zahl);
 
-// SPALTE of --spalte: numbers from 1 and names, separated by ','; false with the message.
-bool leseSpalten(std::string_view text, std::vector<Spaltenangabe>& spalten, std::string& fehler);
+// SPALTE of --spalte into lesart.spalten: numbers from 1 and names, separated by ','; false
+// with the message. An argument with a comma beside a name may be one name (lesart.ganzeNamen).
+bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);

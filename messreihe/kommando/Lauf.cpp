@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "basis/EinAus.h"
@@ -25,30 +27,49 @@ namespace messreihe {
 
 namespace {
 
-// Where the reader's values go: into the series of one group of inputs, one a column.
+// Where the reader's values go: into the series of one group of inputs, one a column, appended
+// to the series before them once the reading says how many columns there are.
 class Sammlung : public Empfaenger {
  public:
-  Sammlung(std::deque<Reihe>& ziele, Aufnahme::Bereich bereich, Helferschar& schar)
-      : reihen(ziele),
-        erste(bereich.erste),
-        spalten_(bereich.spalten),
-        aufnahme(ziele, bereich, schar) {}
+  Sammlung(std::deque<Reihe>& ziele, Helferschar& schar)
+      : reihen(ziele), erste(ziele.size()), helfer(schar) {}
 
   void erwarte(std::size_t mehr) override {
-    for (std::size_t k = erste; k < erste + spalten_; ++k) {
+    if (!aufnahme) {
+      erwartet += mehr;
+      return;
+    }
+    for (std::size_t k = erste; k < reihen.size(); ++k) {
       reihen[k].erwarte(mehr);
     }
   }
-  void spalten(const Spaltenwahl& wahl) override { ersteWahl = wahl; }
-  void nimm(const Werteschub& werte) override { aufnahme.nimm(werte); }
+  void spalten(const Spaltenwahl& wahl) override {
+    ersteWahl = wahl;
+    bereite(std::max<std::size_t>(wahl.felder.size(), 1));
+  }
+  void nimm(const Werteschub& werte) override {
+    bereite(werte.size());
+    aufnahme->nimm(werte);
+  }
+
+  // The series, spalten of them, unless the reading made them.
+  void bereite(std::size_t spalten) {
+    if (aufnahme) {
+      return;
+    }
+    reihen.resize(erste + spalten);
+    aufnahme.emplace(reihen, Aufnahme::Bereich{erste, spalten}, helfer);
+    erwarte(std::exchange(erwartet, 0));
+  }
 
   [[nodiscard]] const Spaltenwahl& wahl() const { return ersteWahl; }
 
  private:
   std::deque<Reihe>& reihen;
-  std::size_t erste;
-  std::size_t spalten_;
-  Aufnahme aufnahme;
+  const std::size_t erste;
+  Helferschar& helfer;
+  std::size_t erwartet = 0;  // told before the number of columns was known
+  std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
 };
 
@@ -67,21 +88,26 @@ std::size_t ausgabeBreite() {
   return 80;
 }
 
-// The names of each series: a column, a file (--je-datei), or a file's column.
+// The names of each series: a column, a file (--je-datei), or a file's column. Each group of
+// inputs has its columns' series, one after the other, as many as its wahl has columns.
 std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spaltenwahl>& wahlen,
                                std::size_t anzahl) {
   const bool spalten = !optionen.lesart.spalten.empty();
   const bool jeDatei = optionen.jeDatei;
-  const std::size_t jeGruppe = std::max<std::size_t>(optionen.lesart.spalten.size(), 1);
   std::string alleDateien;  // the name of the only series without columns
   for (const std::string& datei : optionen.dateien) {
     alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
   }
   std::vector<Reihentitel> liste(anzahl);
-  for (std::size_t k = 0; k < anzahl; ++k) {
-    const Spaltenwahl& wahl = wahlen[k / jeGruppe];
-    const std::size_t spalte = k % jeGruppe;
-    const std::string& datei = optionen.dateien[jeDatei ? k / jeGruppe : 0];
+  std::size_t gruppe = 0;
+  std::size_t spalte = 0;
+  for (std::size_t k = 0; k < anzahl; ++k, ++spalte) {
+    if (spalte == std::max<std::size_t>(wahlen[gruppe].felder.size(), 1)) {
+      ++gruppe;
+      spalte = 0;
+    }
+    const Spaltenwahl& wahl = wahlen[gruppe];
+    const std::string& datei = optionen.dateien[jeDatei ? gruppe : 0];
     std::string ueberschrift;
     Reihentitel& titel = liste[k];
     if (jeDatei) {
@@ -133,18 +159,28 @@ int berichte(const Optionen& optionen) {
   } else {
     gruppen.push_back(optionen.dateien);
   }
-  const std::size_t jeGruppe = std::max<std::size_t>(optionen.lesart.spalten.size(), 1);
-  std::deque<Reihe> reihen(gruppen.size() * jeGruppe);
+  std::deque<Reihe> reihen;
   std::vector<Spaltenwahl> wahlen(gruppen.size());
+  Lesart lesart = optionen.lesart;
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    Sammlung sammlung(reihen, {g * jeGruppe, jeGruppe}, helferschar);
-    const std::string meldung = leseEingaben(
-        gruppen[g], optionen.lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
+    Sammlung sammlung(reihen, helferschar);
+    const std::string meldung =
+        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
     if (!meldung.empty()) {
       melde(meldung);
       return 1;
     }
     wahlen[g] = sammlung.wahl();
+    sammlung.bereite(std::max<std::size_t>(wahlen[g].felder.size(), 1));
+    // The first header decides, for the groups after it too.
+    if (!lesart.ganzeNamen.empty() && wahlen[g].kopfFelder > 0) {
+      lesart.spalten = wahlen[g].angaben;
+      lesart.ganzeNamen.clear();
+    }
+  }
+  if (optionen.bericht.vergleich && reihen.size() < 2) {  // a header named one column whole
+    melde(kVergleichOhneZweite);
+    return 1;
   }
   Berichtsart art = optionen.bericht;
   if (art.histogramm && art.format == Format::Bericht) {

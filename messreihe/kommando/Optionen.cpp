@@ -40,13 +40,17 @@ std::string pruefeZusammen(const Optionen& optionen) {
   const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
                              std::max<std::size_t>(lesart.spalten.size(), 1);
   if (optionen.bericht.vergleich && reihen < 2) {
-    return "--vergleich braucht zwei Reihen oder mehr: mehrere Spalten (--spalte) oder mehrere "
-           "Dateien mit --je-datei";
+    return kVergleichOhneZweite;
   }
-  for (const Spaltenangabe& spalte : lesart.spalten) {
-    if (spalte.nummer == 0 && !lesart.kopf) {
-      return "Spalte „" + sichtbar(spalte.name) +
-             "“: ein Name braucht eine Kopfzeile (Option --kopf)";
+  for (std::size_t i = 0; i < lesart.spalten.size() && !lesart.kopf; ++i) {
+    if (lesart.spalten[i].nummer == 0) {
+      std::string name = lesart.spalten[i].name;
+      for (const Ganzname& ganz : lesart.ganzeNamen) {  // the argument as it was typed
+        if (i >= ganz.erste && i < ganz.erste + ganz.teile) {
+          name = ganz.name;
+        }
+      }
+      return "Spalte „" + sichtbar(name) + "“: ein Name braucht eine Kopfzeile (Option --kopf)";
     }
   }
   return "";
@@ -58,7 +62,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
   std::string fehler;
   switch (option) {
     case 's':
-      leseSpalten(argument, optionen.lesart.spalten, fehler);
+      leseSpalten(argument, optionen.lesart, fehler);
       break;
     case 't':
       optionen.trennerGesetzt = true;

@@ -23,6 +23,11 @@ struct Optionen {
   std::vector<std::string> dateien;  // "-" for standard input, which is read without any
 };
 
+// Why --vergleich has nothing to compare: one series only.
+constexpr const char* kVergleichOhneZweite =
+    "--vergleich braucht zwei Reihen oder mehr: mehrere Spalten (--spalte) oder mehrere Dateien "
+    "mit --je-datei";
+
 enum class Befehl { Bericht, Hilfe, Version, Falsch };
 
 // Reads the options and operands of argv into optionen; with Befehl::Falsch, fehler is the

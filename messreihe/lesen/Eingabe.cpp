@@ -33,15 +33,17 @@ bool istKlein(const std::string& name, std::size_t blockGroesse) {
 }
 
 // Reads the inputs one after the other, and tells the Empfaenger the columns as the first input
-// with a header names them (or else as the first input has them).
+// with a header names them (or else as the first input has them). That header also decides an
+// argument that may be one name or a list (Lesart::ganzeNamen) for every input after it.
 class Eingaben {
  public:
   Eingaben(const Lesart& art, const Abstimmung& abstimmung, Empfaenger& ziel)
       : lesart(art),
+        danach(art),
         abstimmen(abstimmung),
         empfaenger(ziel),
         kleinBand(
-            2 * abstimmung.faeden + 1, [this](KleineDatei& datei) { liesKlein(datei); },
+            2 * abstimmung.faeden + 1, [this](KleineDatei& datei) { liesKlein(datei, lesart); },
             abstimmung.faeden, abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
 
   // Tells the Empfaenger the columns, once the inputs are read or one was refused.
@@ -52,8 +54,8 @@ class Eingaben {
   }
 
   std::string eine(const std::string& name) {
-    const Datei datei(name, &lesart);
-    Eingabelauf lauf(name, lesart, abstimmen, empfaenger);
+    const Datei datei(name, &danach);
+    Eingabelauf lauf(name, danach, abstimmen, empfaenger);
     const bool gelesen = lauf.lies(datei);
     merke(lauf.spalten(), lauf.hatteKopf());
     return gelesen ? "" : lauf.meldung();
@@ -67,14 +69,20 @@ class Eingaben {
 
   std::string kleine(Folge folge) {
     std::string meldung;
-    const auto nimmDatei = [&](const KleineDatei& datei) {
+    const auto nimmDatei = [&](KleineDatei& datei) {
+      // Read side by side before an earlier header decided its columns otherwise.
+      if (datei.hatteKopf && datei.wahl.angaben != danach.spalten) {
+        liesKlein(datei, danach);
+      }
       merke(datei.wahl, datei.hatteKopf);
       std::size_t anzahl = 0;
       for (const std::vector<double>& spalte : datei.werte) {
         anzahl = std::max(anzahl, spalte.size());
       }
-      empfaenger.erwarte(anzahl);  // exact, now that the file is read
-      empfaenger.nimm(datei.werte);
+      if (anzahl > 0) {
+        empfaenger.erwarte(anzahl);  // exact, now that the file is read
+        empfaenger.nimm(datei.werte);
+      }
       meldung = datei.meldung;
       return datei.gelesen;
     };
@@ -90,10 +98,10 @@ class Eingaben {
   }
 
  private:
-  void liesKlein(KleineDatei& datei) const {
-    Sammelstelle sammelstelle(std::max<std::size_t>(lesart.spalten.size(), 1));
-    const Datei offen(*datei.name, &lesart);
-    Eingabelauf lauf(*datei.name, lesart, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
+  void liesKlein(KleineDatei& datei, const Lesart& art) const {
+    Sammelstelle sammelstelle;
+    const Datei offen(*datei.name, &art);
+    Eingabelauf lauf(*datei.name, art, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
     datei.gelesen = lauf.lies(offen);
     datei.werte = std::move(sammelstelle.werte);
     datei.meldung = datei.gelesen ? "" : lauf.meldung();
@@ -103,6 +111,10 @@ class Eingaben {
 
   // An input without a header (empty, or comments only) names no column; a later one may.
   void merke(const Spaltenwahl& wahl, bool hatteKopf) {
+    if (hatteKopf && !danach.ganzeNamen.empty()) {
+      danach.spalten = wahl.angaben;
+      danach.ganzeNamen.clear();
+    }
     if (!benannt) {
       erste = wahl;
       gemerkt = true;
@@ -110,7 +122,8 @@ class Eingaben {
     }
   }
 
-  const Lesart& lesart;
+  const Lesart& lesart;  // as given: for inputs read side by side
+  Lesart danach;         // as the first header decided it: for inputs read in order
   const Abstimmung abstimmen;
   Empfaenger& empfaenger;
   Spaltenwahl erste;
@@ -148,6 +161,9 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
 }
 
 void Sammelstelle::nimm(const Werteschub& neu) {
+  if (werte.empty()) {
+    werte.resize(neu.size());
+  }
   for (std::size_t k = 0; k < neu.size(); ++k) {
     werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
   }

@@ -27,13 +27,17 @@ class Empfaenger {
   // when an input was refused.
   virtual void spalten(const Spaltenwahl& /*wahl*/) {}
 
-  // A batch of values, in input order. What it throws comes out of leseEingaben.
+  // A batch of values, in input order, with at least one value; one list for each column as
+  // the first header decided them (Lesart::ganzeNamen), the same in every batch. What it
+  // throws comes out of leseEingaben.
   virtual void nimm(const Werteschub& werte) = 0;
 };
 
-// An Empfaenger that gathers each column's values, one after the other.
+// An Empfaenger that gathers each column's values, one after the other: as many lists as the
+// first batch has, unless told.
 class Sammelstelle : public Empfaenger {
  public:
+  Sammelstelle() = default;
   explicit Sammelstelle(std::size_t spalten) : werte(spalten) {}
   void nimm(const Werteschub& neu) override;
 

@@ -92,6 +92,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     stueck.felder = lesart.felder;
+    stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
     if (gefuellt == Gefuellt::Zeilen ||
         ((gefuellt == Gefuellt::Ende || stueck.abgebrochen) && stueck.laenge > 0)) {
@@ -165,7 +166,11 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
 
 bool Eingabelauf::uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
                             std::size_t zeilenenden) {
-  empfaenger.nimm(werte);
+  // A batch without values may come before the header that decides how many lists one has.
+  if (std::any_of(werte.begin(), werte.end(),
+                  [](const std::vector<double>& spalte) { return !spalte.empty(); })) {
+    empfaenger.nimm(werte);
+  }
   if (!angenommen) {
     abgelehnt = grund;
     abgelehnt->zeile += zeilenVorher;
@@ -180,7 +185,7 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
   Leserwahl leser(lesart, wahl);
   std::size_t laenge = stueck.laenge;
   for (;;) {
-    stueck.werte.assign(std::max<std::size_t>(lesart.spalten.size(), 1), {});
+    stueck.werte.assign(spaltenJeSchub(), {});
     const std::string_view block(stueck.text.data(), laenge);
     const bool angenommen =
         block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);

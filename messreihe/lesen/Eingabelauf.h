@@ -34,14 +34,10 @@ class Eingabelauf {
         faeden(abstimmung.faeden),
         empfaenger(ziel),
         ersteZeile(ersteZeileArt(lesart)),
+        wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
-            abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {
-    for (const Spaltenangabe& spalte : lesart.spalten) {  // numbers; names come with the header
-      wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
-      wahl.namen.emplace_back(spalte.name);
-    }
-  }
+            abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
 
   // How the first line with content is looked for, and what is skipped around it.
   static ErsteZeile::Art ersteZeileArt(const Lesart& lesart) {
@@ -68,6 +64,10 @@ class Eingabelauf {
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
+  // The lists of a batch of values: one for each column as this input has them, or one.
+  [[nodiscard]] std::size_t spaltenJeSchub() const {
+    return std::max<std::size_t>(wahl.felder.size(), 1);
+  }
   // Whether the input had a header, which then named the columns.
   [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
 

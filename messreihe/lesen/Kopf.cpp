@@ -1,6 +1,7 @@
 #include "lesen/Kopf.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,16 @@ void ErsteZeile::zeichen(char& zeichen) {
 
 namespace {
 
+std::string_view ohneLeere(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
 // Whether a header name begins with the name as a user types it short: "Luftdruck" for
 // "Luftdruck [hPa]", "Temp" for "Temp, °C (LGR S/N: 20512345)", but not "Temp" for "Tempo".
 bool beginntMit(std::string_view feld, std::string_view name) {
@@ -97,13 +108,7 @@ std::string liste(const std::vector<std::string>& namen, const std::vector<std::
 // it followed by a byte that is no letter or digit.
 std::string findeName(const std::vector<std::string>& namen, std::string_view ungetrimmt,
                       std::size_t& feld) {
-  std::string_view name = ungetrimmt;
-  while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) {
-    name.remove_prefix(1);
-  }
-  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
-    name.remove_suffix(1);
-  }
+  const std::string_view name = ohneLeere(ungetrimmt);
   std::vector<std::size_t> gleich;
   std::vector<std::size_t> beginnend;
   for (std::size_t i = 0; i < namen.size(); ++i) {
@@ -135,6 +140,29 @@ std::string findeName(const std::vector<std::string>& namen, std::string_view un
   return "";
 }
 
+// Whether the header has each of the columns from erste on, teile of them.
+bool hatAlle(const std::vector<std::string>& namen, const std::vector<Spaltenangabe>& spalten,
+             const Ganzname& ganz) {
+  std::size_t feld = 0;
+  return std::all_of(spalten.begin() + static_cast<std::ptrdiff_t>(ganz.erste),
+                     spalten.begin() + static_cast<std::ptrdiff_t>(ganz.erste + ganz.teile),
+                     [&](const Spaltenangabe& teil) {
+                       return teil.nummer > 0 || findeName(namen, teil.name, feld).empty();
+                     });
+}
+
+// One column where the header has the whole argument as a name; failing that, the list where
+// the header has its parts; failing both, the whole argument where a name begins with it.
+bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spaltenangabe>& spalten,
+                   const Ganzname& ganz) {
+  const std::string_view name = ohneLeere(ganz.name);
+  if (std::find(namen.begin(), namen.end(), name) != namen.end()) {
+    return true;
+  }
+  std::size_t feld = 0;
+  return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld).empty();
+}
+
 bool lehneAb(std::string text, Ablehnung& grund) {
   grund.art = Ablehnung::Art::Kopf;
   grund.grund = std::move(text);
@@ -142,6 +170,35 @@ bool lehneAb(std::string text, Ablehnung& grund) {
 }
 
 }  // namespace
+
+std::vector<Spaltenangabe> entscheideSpalten(const Lesart& lesart,
+                                             const std::vector<std::string>& namen) {
+  std::vector<Spaltenangabe> angaben;
+  std::size_t i = 0;
+  for (const Ganzname& ganz : lesart.ganzeNamen) {
+    angaben.insert(angaben.end(), lesart.spalten.begin() + static_cast<std::ptrdiff_t>(i),
+                   lesart.spalten.begin() + static_cast<std::ptrdiff_t>(ganz.erste));
+    if (istGanzerName(namen, lesart.spalten, ganz)) {
+      angaben.push_back({0, ganz.name});
+      i = ganz.erste + ganz.teile;
+    } else {
+      i = ganz.erste;
+    }
+  }
+  angaben.insert(angaben.end(), lesart.spalten.begin() + static_cast<std::ptrdiff_t>(i),
+                 lesart.spalten.end());
+  return angaben;
+}
+
+Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben) {
+  Spaltenwahl wahl;
+  for (const Spaltenangabe& spalte : angaben) {
+    wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
+    wahl.namen.emplace_back(spalte.name);
+  }
+  wahl.angaben = angaben;
+  return wahl;
+}
 
 bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& wahl,
                Ablehnung& grund) {
@@ -153,9 +210,10 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   if (!teileZeile(kopfzeile, lesart.felder, namen, quote)) {
     return lehneAb("Kopfzeile: " + quote.grund, grund);
   }
+  wahl = ohneKopf(lesart.ganzeNamen.empty() ? lesart.spalten : entscheideSpalten(lesart, namen));
   wahl.kopfFelder = namen.size();
-  for (std::size_t i = 0; i < lesart.spalten.size(); ++i) {
-    const Spaltenangabe& spalte = lesart.spalten[i];
+  for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
+    const Spaltenangabe& spalte = wahl.angaben[i];
     if (spalte.nummer == 0) {
       std::string falsch = findeName(namen, spalte.name, wahl.felder[i]);
       if (!falsch.empty()) {

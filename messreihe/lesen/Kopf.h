@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "lesen/Ablehnung.h"
 #include "lesen/Lesart.h"
@@ -63,6 +64,16 @@ class ErsteZeile {
   std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
   std::string inhalt;
 };
+
+// The columns selected, with each of lesart.ganzeNamen decided by a header of these names: one
+// column where it names the whole argument, else the argument's parts as a list (or, where the
+// header lacks a part, one column where a name begins with the whole argument).
+std::vector<Spaltenangabe> entscheideSpalten(const Lesart& lesart,
+                                             const std::vector<std::string>& namen);
+
+// The columns as selected before (or without) a header names them: numbers, and names past
+// every field.
+Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben);
 
 // What a header line says of the selected columns: the field of each name, and the name of each
 // column, for the messages. False, with the reason in grund, when it does not say enough.

@@ -30,6 +30,19 @@ struct Felder {
 struct Spaltenangabe {
   std::size_t nummer = 0;
   std::string name;
+
+  friend bool operator==(const Spaltenangabe& a, const Spaltenangabe& b) {
+    return a.nummer == b.nummer && a.name == b.name;
+  }
+  friend bool operator!=(const Spaltenangabe& a, const Spaltenangabe& b) { return !(a == b); }
+};
+
+// An argument of --spalte with a comma in a name: the teile columns from erste on, unless the
+// header names the whole argument ("Temp, °C (LGR S/N: 20512345)"), which is then one column.
+struct Ganzname {
+  std::size_t erste = 0;
+  std::size_t teile = 0;
+  std::string name;
 };
 
 // The columns read on every line: their field numbers, from 0, in the order selected, and what a
@@ -40,6 +53,9 @@ struct Spaltenwahl {
   std::vector<std::size_t> felder;
   std::vector<std::string> namen;  // "" where the column has no name
   std::size_t kopfFelder = 0;      // the fields of the input's header; 0 without one
+  // The columns as selected, with each Ganzname decided by the input's header (as given
+  // without one): what felder and namen are of.
+  std::vector<Spaltenangabe> angaben;
 };
 
 // What the user asks of the reading.
@@ -47,6 +63,9 @@ struct Lesart {
   // With columns, each line is a record and these are its fields that are read; without, a
   // value may stand anywhere.
   std::vector<Spaltenangabe> spalten;
+  // Arguments among spalten that a header may name whole; the first input with a header
+  // decides, for every input after it.
+  std::vector<Ganzname> ganzeNamen;
   Felder felder;
   // The separator is found on each input's first line with content (erkenneTrenner), not given.
   bool trennerAusDatei = false;

@@ -35,7 +35,7 @@ std::size_t Leserwahl::zeile() const {
 }
 
 void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
-  stueck.werte.resize(std::max<std::size_t>(lesart.spalten.size(), 1));
+  stueck.werte.resize(stueck.spalten);
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
   }

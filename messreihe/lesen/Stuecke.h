@@ -63,7 +63,8 @@ class Puffer {
 struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
-  Felder felder;  // how its records split, as known when it was handed over
+  Felder felder;            // how its records split, as known when it was handed over
+  std::size_t spalten = 1;  // the lists of werte: the columns, as known when it was handed over
   // A read failed after it: what it holds is read as far as it goes, its last token left open,
   // so that a fault in it comes before the read's, whatever the block size.
   bool abgebrochen = false;

@@ -180,6 +180,61 @@ TEST(Messreihe, LooksUpANameInEachInputsOwnHeader) {
           1});
 }
 
+// An argument with a comma beside a name is the one column the header names so, commas and all,
+// or else a list; the first header decides, for every input after it, also one read from a
+// pipe and files read side by side.
+TEST(Messreihe, TakesAnArgumentWithCommasAsTheHeaderNamesIt) {
+  const Ordner ordner;
+  const std::string ganz = ordner.datei("ganz.csv", "x,y;x;y\n1;2;3\n4;5;6\n");
+  const std::string liste = ordner.datei("liste.csv", "x;y\n20;30\n");
+  const std::string leer = ordner.datei("leer.csv", "");
+  // x,y: 1 and 4 (sqrt(4.5) / 2); x: 20, 2, 5 (sqrt(186) / 3); y: 30, 3, 6 (sqrt(438) / 3).
+  const std::string einName =
+      "AnzahlA=2\nMittelwert der Messwerte: 2.5\nStreuung der Messwerte: 1.06066\n";
+  const std::string zweiSpalten =
+      "Spalte 1: x\nAnzahlA=3\nMittelwert der Messwerte: 9\nStreuung der Messwerte: 4.54606\n"
+      "\nSpalte 2: y\nAnzahlA=3\nMittelwert der Messwerte: 13\nStreuung der Messwerte: "
+      "6.97615\n";
+  const std::string ohneGanzes =
+      "messreihe: " + liste +
+      ":1: keine Spalte „x,y“ in der Kopfzeile; sie hat „x“, „y“ (steht die Kopfzeile in einer "
+      "anderen Zeile? Option --kopf=ZEILE)\n";
+  const Fall faelle[] = {
+      {"the header names it whole", {"-k", "-K", "-s", "x,y", ganz}, "", einName, "", 0},
+      {"after an input without a header",
+       {"-k", "-K", "-s", "x,y", leer, ganz},
+       "",
+       einName,
+       "",
+       0},
+      {"a list after it", {"-k", "-K", "-s", "x,y", ganz, liste}, "", "", ohneGanzes, 1},
+      {"a list first", {"-k", "-K", "-s", "x,y", liste, ganz}, "", zweiSpalten, "", 0},
+      {"a list first, from a pipe",
+       {"-k", "-K", "-s", "x,y", "-", ganz},
+       "x;y\n20;30\n",
+       zweiSpalten,
+       "",
+       0},
+      {"one column has nothing to compare",
+       {"-k", "-K", "-s", "x,y", "--vergleich", ganz},
+       "",
+       "",
+       "messreihe: --vergleich braucht zwei Reihen oder mehr: mehrere Spalten (--spalte) oder "
+       "mehrere Dateien mit --je-datei\n",
+       1},
+      {"a name needs a header",
+       {"-k", "-s", "Temp, °C", ganz},
+       "",
+       "",
+       "messreihe: Spalte „Temp, °C“: ein Name braucht eine Kopfzeile (Option --kopf)\n"
+       "„messreihe --hilfe“ gibt weitere Informationen.\n",
+       2},
+  };
+  for (const Fall& fall : faelle) {
+    pruefe(fall);
+  }
+}
+
 TEST(Messreihe, RefusesWhatIsWrongInATable) {
   const std::string m = "messreihe: -:";
   const Fall faelle[] = {

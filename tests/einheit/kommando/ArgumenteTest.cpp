@@ -18,20 +18,26 @@ TEST(Argumente, ReadADecimalCountInRangeOnly) {
   }
 }
 
-// A column list, and a name whose comma is followed by a blank, which is one name.
+// A column list; where a comma stands beside a name, the header may name the whole argument,
+// so it is kept as well; where a part can be no column, the argument is one name.
 TEST(Argumente, ReadColumnsAsAListOrOneName) {
-  std::vector<messreihe::Spaltenangabe> spalten;
+  messreihe::Lesart lesart;
   std::string fehler;
-  ASSERT_TRUE(messreihe::leseSpalten("2,Druck", spalten, fehler)) << fehler;
-  ASSERT_EQ(spalten.size(), 2U);
-  EXPECT_EQ(spalten[0].nummer, 2U);
-  EXPECT_EQ(spalten[1].name, "Druck");
-  spalten.clear();
-  ASSERT_TRUE(messreihe::leseSpalten("Temp, °C", spalten, fehler)) << fehler;
-  ASSERT_EQ(spalten.size(), 1U);
-  EXPECT_EQ(spalten[0].name, "Temp, °C");
-  EXPECT_FALSE(messreihe::leseSpalten("2,0", spalten, fehler));
+  ASSERT_TRUE(messreihe::leseSpalten("2,3", lesart, fehler)) << fehler;
+  ASSERT_TRUE(messreihe::leseSpalten("Temp, °C (LGR S/N: 20512345),4", lesart, fehler)) << fehler;
+  ASSERT_TRUE(messreihe::leseSpalten("Wert,0", lesart, fehler)) << fehler;
+  const std::vector<messreihe::Spaltenangabe> erwartet = {
+      {2, ""}, {3, ""}, {0, "Temp"}, {0, " °C (LGR S/N: 20512345)"}, {4, ""}, {0, "Wert,0"}};
+  EXPECT_EQ(lesart.spalten, erwartet);
+  ASSERT_EQ(lesart.ganzeNamen.size(), 1U);
+  EXPECT_EQ(lesart.ganzeNamen[0].erste, 2U);
+  EXPECT_EQ(lesart.ganzeNamen[0].teile, 3U);
+  EXPECT_EQ(lesart.ganzeNamen[0].name, "Temp, °C (LGR S/N: 20512345),4");
+  // Numbers alone are a list, and a wrong one is refused.
+  EXPECT_FALSE(messreihe::leseSpalten("2,0", lesart, fehler));
   EXPECT_EQ(fehler, "ungültige Spalte „0“: eine Nummer ab 1 oder ein Name aus der Kopfzeile");
+  EXPECT_FALSE(messreihe::leseSpalten("2,,3", lesart, fehler));
+  EXPECT_EQ(fehler, "ungültige Spalte „“: eine Nummer ab 1 oder ein Name aus der Kopfzeile");
 }
 
 // A separator is one byte, or \t; one that numbers are written with is named as such.

@@ -46,12 +46,38 @@ TEST(Kopf, ReadsTheColumnsAHeaderNames) {
   lesart.kopf = true;
   lesart.spalten = {{0, "Druck"}, {1, ""}, {7, ""}};
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {0, 0, 6};
-  wahl.namen = {"Druck", "", ""};
   messreihe::Ablehnung grund;
   ASSERT_TRUE(messreihe::loeseKopf("Zeit;Temperatur;Druck", lesart, wahl, grund));
   EXPECT_EQ(wahl.felder, (std::vector<std::size_t>{2, 0, 6}));
   EXPECT_EQ(wahl.namen, (std::vector<std::string>{"Druck", "Zeit", ""}));
+  EXPECT_EQ(wahl.kopfFelder, 3U);
+}
+
+// "a,b" selects the one field a header names so; else the list a and b; else, where the header
+// lacks a part, the one field whose name begins with the whole argument.
+TEST(Kopf, DecidesAnArgumentWithCommasByTheHeader) {
+  messreihe::Lesart lesart;
+  lesart.felder.trenner = ';';
+  lesart.kopf = true;
+  lesart.spalten = {{1, ""}, {0, "Temp"}, {0, " °C"}, {3, ""}};
+  lesart.ganzeNamen = {{1, 2, "Temp, °C"}};
+  struct Fall {
+    std::string kopfzeile;
+    std::vector<std::size_t> felder;
+  };
+  const Fall faelle[] = {
+      {"Zeit;Temp;°C;Temp, °C", {0, 3, 2}},
+      {"Zeit;Temp;°C;x", {0, 1, 2, 2}},
+      {"Zeit;Temp, °C (LGR S/N: 20512345);x", {0, 1, 2}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.kopfzeile);
+    messreihe::Spaltenwahl wahl;
+    messreihe::Ablehnung grund;
+    ASSERT_TRUE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund)) << grund.grund;
+    EXPECT_EQ(wahl.felder, fall.felder);
+    EXPECT_EQ(wahl.angaben.size(), fall.felder.size());
+  }
 }
 
 TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
