@@ -11,13 +11,14 @@
 // bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one (with a header,
 // bits 3-6 all set select "a,b", one name or a list as the header decides). The answer
-// (the values of each column, or the message) must again be the same for any block size, also
-// where quoted fields hold line ends. A third
+// (the values of each column, or the message) must again be the same for any block size, and
+// with the pieces parsed on helpers, also where quoted fields hold line ends. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
 // first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
 // byte after it the header's line (low four bits, 0 for the first with content) and the first
 // record's (high four bits, 0 for none).
 
+#include <basis/Helfer.h>
 #include <basis/Meldung.h>
 #include <lesen/Eingabe.h>
 #include <lesen/Werteleser.h>
@@ -74,17 +75,19 @@ std::vector<std::string> tokens(std::string_view eingabe) {
 }
 
 // What leseEingaben makes of the input as a file read in blocks of the given size, on the
-// reading thread alone: the message, then each column's values.
+// reading thread alone or, with helfer, parsed on three helpers: the message, then each
+// column's values.
 std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
-                     messreihe::Werteschub& werte) {
+                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr) {
   const int datei = memfd_create("eingabe", MFD_CLOEXEC);
   if (datei < 0 ||
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
     std::abort();
   }
   messreihe::Sammelstelle sammler;
-  std::string meldung = messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
-                                                {block, 0, nullptr}, sammler);
+  std::string meldung =
+      messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
+                              {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
   werte = std::move(sammler.werte);
   close(datei);
   return meldung;
@@ -193,6 +196,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
+  }
+  // Pieces parsed side by side, put back in order: a file of more than four blocks.
+  static messreihe::Helferschar helfer(3);
+  messreihe::Werteschub werteParallel;
+  if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
+      !gleich(werteGanz, werteParallel)) {
+    zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
   }
   return 0;
 }
