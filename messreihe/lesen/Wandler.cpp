@@ -103,9 +103,8 @@ bool Wandler::erkenne() {
     return false;
   }
   if (kopf.rfind("\x1f\x8b", 0) == 0) {
-    entpacker = std::make_unique<Entpacker>([this](char* ziel, std::size_t anzahl) {
-      return liesRoh(ziel, anzahl);
-    });
+    entpacker = std::make_unique<Entpacker>(
+        [this](char* ziel, std::size_t anzahl) { return liesRoh(ziel, anzahl); });
     if (!entpacker->fehler().empty()) {
       scheitere(entpacker->fehler());
       return false;
