@@ -138,14 +138,20 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
   return n;
 }
 
+// Whether a fault came after the bytes the last read gave, the Entpacker's among them: it is
+// said before any bytes still held here.
+bool Wandler::gestoert() {
+  if (grund.empty() && entpacker != nullptr) {
+    grund = entpacker->fehler();
+  }
+  return !grund.empty();
+}
+
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
   }
-  if (grund.empty() && entpacker != nullptr) {
-    grund = entpacker->fehler();
-  }
-  if (!grund.empty()) {  // a fault after the bytes the last read gave
+  if (gestoert()) {
     return scheitere(grund);
   }
   if (umkodierer == nullptr) {

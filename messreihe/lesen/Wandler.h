@@ -37,6 +37,7 @@ class Wandler {
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
   bool erkenne();
+  bool gestoert();
   ssize_t scheitere(std::string text);
 
   std::function<ssize_t(char*, std::size_t)> roh;

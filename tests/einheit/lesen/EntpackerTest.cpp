@@ -29,8 +29,15 @@ struct Entpackt {
   std::string fehler;  // why it was refused, "" when it ended well
 };
 
-// Decompresses bytes handed over quelleN at a time, read n at a time.
-Entpackt entpacke(const std::string& bytes, std::size_t quelleN, std::size_t n) {
+// How many bytes a read hands over: of the compressed ones, and of the text.
+struct Groessen {
+  std::size_t ein;
+  std::size_t aus;
+};
+
+Entpackt entpacke(const std::string& bytes, Groessen groessen) {
+  const std::size_t quelleN = groessen.ein;
+  const std::size_t n = groessen.aus;
   std::size_t gelesen = 0;
   messreihe::Entpacker entpacker([&](char* ziel, std::size_t anzahl) {
     const std::size_t k = std::min({anzahl, quelleN, bytes.size() - gelesen});
@@ -94,7 +101,7 @@ TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
       for (const std::size_t n : kLesegroessen) {
         SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
                      std::to_string(n) + " out");
-        const Entpackt ergebnis = entpacke(fall.bytes, quelle, n);
+        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
         EXPECT_EQ(ergebnis.fehler, "");
         EXPECT_EQ(ergebnis.text, fall.text);
       }
@@ -130,7 +137,7 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
       for (const std::size_t n : kLesegroessen) {
         SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
                      std::to_string(n) + " out");
-        const Entpackt ergebnis = entpacke(fall.bytes, quelle, n);
+        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
         EXPECT_EQ(ergebnis.text, fall.text);
         EXPECT_EQ(ergebnis.fehler, fall.fehler);
       }
@@ -140,7 +147,7 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
 
 TEST(Entpacker, PassesOnAFailedReadAndStaysRefused) {
   if (!mitZlib()) {
-    const Entpackt ergebnis = entpacke(kTabelle, 64, 64);
+    const Entpackt ergebnis = entpacke(kTabelle, {64, 64});
     EXPECT_NE(ergebnis.fehler.find("zcat DATEI"), std::string::npos) << ergebnis.fehler;
     return;
   }
