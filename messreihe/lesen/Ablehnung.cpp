@@ -64,7 +64,9 @@ std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
                      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
-  if (grund.tausender && !lesart.tausender) {
+  if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
+    text += " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
+  } else if (grund.tausender && !lesart.tausender) {
     text += " (Tausendertrennzeichen? Option --tausender)";
   } else if (grund.kommaOhneOption) {
     text += " (Dezimalkomma? Option --dezimalkomma)";
@@ -120,6 +122,37 @@ std::string benenne(const Spaltenwahl& wahl, std::size_t spalte, std::string_vie
   return text;
 }
 
+// How many of a token's first bytes a message shows as UTF-8: kAnzeigeLaenge, or fewer where a
+// character goes on past them; npos where they are no UTF-8.
+std::size_t utf8Anzeige(std::string_view token) {
+  const std::string_view blick = token.substr(0, kAnzeigeBlick);
+  std::size_t ende = 0;
+  while (ende < blick.size() && ende < kAnzeigeLaenge) {
+    const std::size_t laenge =
+        static_cast<unsigned char>(blick[ende]) < 0x80 ? 1 : utf8Laenge(blick.substr(ende));
+    if (laenge == 0) {
+      return std::string_view::npos;
+    }
+    if (ende + laenge > kAnzeigeLaenge) {
+      break;
+    }
+    ende += laenge;
+  }
+  return ende;
+}
+
+// Bytes that are no UTF-8 as a message shows them: read as Windows-1252, Excel's German default,
+// and a byte that shows no character there (a control byte, or one it leaves unused) as \xNN.
+std::string alsWindows1252Sichtbar(std::string_view text) {
+  std::string anzeige;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view byte = text.substr(i, 1);
+    const std::string zeichen = ausWindows1252(byte);
+    anzeige += sichtbar(zeichen == "\xef\xbf\xbd" ? byte : std::string_view(zeichen));
+  }
+  return anzeige;
+}
+
 }  // namespace
 
 void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnung) {
@@ -130,16 +163,21 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
   const Zahlbild zahl = zerlegeZahl(kopf, dezimalzeichen);
   ablehnung.kommaOhneOption =
       dezimalzeichen == '.' && zahl.halt == Zahlbild::Halt::Fremd && kopf[zahl.stelle] == ',';
-  ablehnung.anzeige = sichtbar(token.substr(0, kAnzeigeLaenge));
   // These hints look at the shown bytes alone: a token refused early, before its end, must get
   // the same as one seen whole.
   const std::string_view gezeigt = token.substr(0, kAnzeigeLaenge);
   const bool ganz = !ablehnung.gekuerzt;
   ablehnung.wieFehlwert = ganz && wieEinFehlwert(token);
   // A NUL beside other bytes is UTF-16 without a byte order mark; NULs alone are no text at all.
-  ablehnung.fremderZeichensatz =
-      !istUtf8(gezeigt) || (gezeigt.find('\0') != std::string_view::npos &&
-                            gezeigt.find_first_not_of('\0') != std::string_view::npos);
+  // Neither is Windows-1252. Input in a set the user named comes here as UTF-8.
+  const bool utf16 = gezeigt.find('\0') != std::string_view::npos &&
+                     gezeigt.find_first_not_of('\0') != std::string_view::npos;
+  const std::size_t utf8 = utf8Anzeige(token);
+  ablehnung.fremderZeichensatz = utf8 == std::string_view::npos || utf16;
+  ablehnung.alsWindows1252 = utf8 == std::string_view::npos && !utf16;
+  ablehnung.anzeige = ablehnung.alsWindows1252
+                          ? alsWindows1252Sichtbar(gezeigt)
+                          : sichtbar(token.substr(0, std::min(utf8, kAnzeigeLaenge)));
   ablehnung.wieUhrzeit = ganz && wieEineUhrzeit(token);
   // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
   const char gruppe = dezimalzeichen == ',' ? '.' : ',';

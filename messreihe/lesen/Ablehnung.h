@@ -24,12 +24,15 @@ struct Ablehnung {
   };
   Art art = Art::KeinMesswert;
   std::size_t zeile = 0;  // 1-based line of the token
-  std::string anzeige;    // the token cut to 40 bytes, every byte not printable ASCII as \xNN
-  bool gekuerzt = false;  // the token was longer than what anzeige shows
+  // The token cut to 40 bytes as a message shows it: UTF-8 as written, bytes that are no UTF-8
+  // read as Windows-1252, and what shows no character as \xNN.
+  std::string anzeige;
+  bool gekuerzt = false;            // the token was longer than what anzeige shows
   bool kommaOhneOption = false;     // a ',' where only '.' is a decimal point
   bool wieFehlwert = false;         // a token as programs write it for a missing reading
   bool tausender = false;           // a value with its thousands grouped
   bool fremderZeichensatz = false;  // bytes that are no UTF-8: another character set
+  bool alsWindows1252 = false;      // anzeige shows them read as Windows-1252
   bool wieUhrzeit = false;          // 00:00, the time of a date split off by a blank
   bool erstesInZeile = false;       // no token came before it on its line
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
@@ -39,12 +42,16 @@ struct Ablehnung {
   std::size_t kopfFelder = 0;  // and its header's
 };
 
-// The most of a refused token a message shows.
+// The most of a refused token a message shows, and how much of it is looked at to show it: up
+// to three bytes more, to see whether a UTF-8 character goes on past the cut.
 constexpr std::size_t kAnzeigeLaenge = 40;
+constexpr std::size_t kAnzeigeBlick = kAnzeigeLaenge + 3;
 
-// Fills in how a message shows a refused token: its first kAnzeigeLaenge bytes made visible,
+// Fills in how a message shows a refused token: its first kAnzeigeLaenge bytes made visible, a
+// UTF-8 character cut there left out whole, and where they are no UTF-8, read as Windows-1252;
 // whether there was more (also when ablehnung.gekuerzt is already set), and whether a ',' where
-// the token stops being a number suggests the decimal comma.
+// the token stops being a number suggests the decimal comma. Its first kAnzeigeBlick bytes decide
+// how it is shown, so a token refused early shows as the same token read whole.
 void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnung);
 
 // Where a refusal happened, as its message says it.

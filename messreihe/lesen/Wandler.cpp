@@ -8,11 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#ifdef MESSREIHE_ZLIB
-#include <zlib.h>
-#endif
-
 #include "basis/Meldung.h"
+#include "lesen/Entpacker.h"
 
 namespace messreihe {
 
@@ -35,31 +32,6 @@ bool kenntZeichensatz(const std::string& name) {
   iconv_close(probe);
   return true;
 }
-
-#ifdef MESSREIHE_ZLIB
-// A gzip stream, or several one after the other, as gzip writes them, decompressed.
-struct Wandler::Entpacker {
-  Entpacker() { ok = inflateInit2(&strom, 16 + MAX_WBITS) == Z_OK; }
-  Entpacker(const Entpacker&) = delete;
-  Entpacker& operator=(const Entpacker&) = delete;
-  ~Entpacker() {
-    if (ok) {
-      inflateEnd(&strom);
-    }
-  }
-  z_stream strom{};
-  bool ok = false;
-  bool amEnde = false;  // the last stream has ended where the input does
-  bool kaputt = false;  // inflate found a fault, which the next read reports whatever follows
-  // inflate has taken what it was given and made all it can of it. Until then it may hold
-  // output for the next read, also where no input is left: the input's end is looked for only
-  // once it wants more, or where the fault lies would depend on the size of the reads.
-  bool brauchtEingabe = true;
-  std::vector<char> ein = std::vector<char>(kPuffer);
-};
-#else
-struct Wandler::Entpacker {};
-#endif
 
 // A character set converted to UTF-8 with glibc's iconv, through a buffer of its own, so that a
 // read of any size gets whole characters.
@@ -131,16 +103,12 @@ bool Wandler::erkenne() {
     return false;
   }
   if (kopf.rfind("\x1f\x8b", 0) == 0) {
-#ifdef MESSREIHE_ZLIB
-    entpacker = std::make_unique<Entpacker>();
-    if (!entpacker->ok) {
-      scheitere("zu wenig Speicher zum Entpacken");
+    entpacker = std::make_unique<Entpacker>(
+        [this](char* ziel, std::size_t anzahl) { return liesRoh(ziel, anzahl); });
+    if (!entpacker->fehler().empty()) {
+      scheitere(entpacker->fehler());
       return false;
     }
-#else
-    scheitere("gzip-komprimiert; dieses messreihe entpackt nicht („zcat DATEI | messreihe …“)");
-    return false;
-#endif
   }
   std::string satz = name;
   if (satz.empty() && entpacker == nullptr) {
@@ -160,81 +128,30 @@ bool Wandler::erkenne() {
 }
 
 ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
-#ifdef MESSREIHE_ZLIB
-  if (entpacker != nullptr) {
-    return entpacke(ziel, anzahl);
+  if (entpacker == nullptr) {
+    return liesRoh(ziel, anzahl);
   }
-#endif
-  return liesRoh(ziel, anzahl);
-}
-
-#ifdef MESSREIHE_ZLIB
-ssize_t Wandler::entpacke(char* ziel, std::size_t anzahl) {
-  Entpacker& e = *entpacker;
-  if (e.kaputt) {
-    return scheitere(grund);  // what came before the fault has been given
-  }
-  const std::size_t platz = std::min(anzahl, kPuffer);
-  e.strom.next_out = reinterpret_cast<Bytef*>(ziel);
-  e.strom.avail_out = static_cast<uInt>(platz);
-  while (e.strom.avail_out == platz) {
-    if (e.brauchtEingabe) {
-      const ssize_t gefuellt = fuelleEntpacker();
-      if (gefuellt <= 0) {
-        return gefuellt;
-      }
-      e.brauchtEingabe = false;
-    }
-    if (e.strom.avail_in > 0) {
-      e.amEnde = false;
-    }
-    const int antwort = inflate(&e.strom, Z_NO_FLUSH);
-    if (antwort == Z_STREAM_END) {
-      e.amEnde = true;
-      inflateReset(&e.strom);  // gzip may write several streams one after the other
-      e.brauchtEingabe = e.strom.avail_in == 0;
-    } else if (antwort == Z_OK || antwort == Z_BUF_ERROR) {
-      e.brauchtEingabe = e.strom.avail_out == platz;  // no output: it wants more input
-    } else {
-      grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
-                                     : "die gzip-Daten sind beschädigt";
-      e.kaputt = true;
-      // What came before the fault is given first, whatever the size of the read, so that the
-      // answer is the same for every block size; the fault comes with the next read.
-      if (e.strom.avail_out < platz) {
-        break;
-      }
-      return scheitere(grund);
-    }
-  }
-  return static_cast<ssize_t>(platz - e.strom.avail_out);
-}
-#endif
-
-// More compressed bytes for the Entpacker: how many, 0 at the input's end after a whole
-// stream, -1 on a failure (with grund, or errno from the read).
-ssize_t Wandler::fuelleEntpacker() {
-#ifdef MESSREIHE_ZLIB
-  Entpacker& e = *entpacker;
-  const ssize_t n = liesRoh(e.ein.data(), e.ein.size());
-  if (n == 0 && !e.amEnde) {
-    return scheitere("die gzip-Datei endet mitten im Strom");
-  }
-  if (n > 0) {
-    e.strom.next_in = reinterpret_cast<Bytef*>(e.ein.data());
-    e.strom.avail_in = static_cast<uInt>(n);
+  const ssize_t n = entpacker->lies(ziel, anzahl);
+  if (n < 0 && !entpacker->fehler().empty()) {
+    return scheitere(entpacker->fehler());
   }
   return n;
-#else
-  return -1;
-#endif
+}
+
+// Whether a fault came after the bytes the last read gave, the Entpacker's among them: it is
+// said before any bytes still held here.
+bool Wandler::gestoert() {
+  if (grund.empty() && entpacker != nullptr) {
+    grund = entpacker->fehler();
+  }
+  return !grund.empty();
 }
 
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
   }
-  if (!grund.empty()) {  // a fault after the bytes the last read gave
+  if (gestoert()) {
     return scheitere(grund);
   }
   if (umkodierer == nullptr) {

@@ -12,6 +12,8 @@
 
 namespace messreihe {
 
+class Entpacker;
+
 // Bytes as an input holds them, turned into the text that is read: a gzip stream decompressed
 // (by its magic bytes), UTF-16 with a byte order mark or a character set named by the user
 // converted to UTF-8, as the bytes come. Reads as read(2) does; a failure is -1 with the
@@ -31,13 +33,11 @@ class Wandler {
   [[nodiscard]] const std::string& fehler() const { return grund; }
 
  private:
-  struct Entpacker;
   struct Umkodierer;
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
-  ssize_t entpacke(char* ziel, std::size_t anzahl);
-  ssize_t fuelleEntpacker();
   bool erkenne();
+  bool gestoert();
   ssize_t scheitere(std::string text);
 
   std::function<ssize_t(char*, std::size_t)> roh;

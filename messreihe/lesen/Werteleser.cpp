@@ -110,7 +110,7 @@ bool Werteleser::halteOffen(std::string_view teil) {
   const std::size_t platz = kMaxTokenLaenge - offen.size();
   offenZuLang = offenZuLang || teil.size() > platz;
   offen.append(teil.substr(0, platz));
-  if (offenZuLang || (offen.size() > kAnzeigeLaenge && !kannZahlWerden(offen, dezimalzeichen))) {
+  if (offenZuLang || (offen.size() >= kAnzeigeBlick && !kannZahlWerden(offen, dezimalzeichen))) {
     return lehneAb(offen, offenZuLang);
   }
   return true;

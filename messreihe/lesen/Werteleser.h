@@ -14,8 +14,8 @@ namespace messreihe {
 // Cuts one input into measured values, block by block as it is read. A value, comment or line
 // end split across two blocks reads as if the input came whole, and what the reader keeps
 // between blocks is bounded: a token is refused once it is longer than kMaxTokenLaenge, or
-// once it can no longer become a value and kAnzeigeLaenge of its bytes are there to show,
-// without waiting for its end.
+// once it can no longer become a value and the kAnzeigeBlick bytes that decide how it is shown
+// are there, without waiting for its end.
 //
 // Values are separated by spaces, tabs, CR, LF and ';'; '#' starts a comment up to the line's
 // end. A value is what alsZahl reads; ',' takes the place of '.' with dezimalkomma.

@@ -513,8 +513,21 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        {"-K", "-s", "2"},
        "t;x\n1;3\xb0\n",
        "",
-       m + "2: Spalte 2 („x“): kein Messwert: „3\\xb0“ (ein anderer Zeichensatz? Option "
-           "--zeichensatz)\n",
+       m + "2: Spalte 2 („x“): kein Messwert: „3\xc2\xb0“ (als Windows-1252 gelesen; ein anderer "
+           "Zeichensatz? Option --zeichensatz)\n",
+       1},
+      {"bytes Windows-1252 has no character for",
+       {"-K", "-s", "x"},
+       "t;x\n1;\x81\xe4\x01\x9d\n",
+       "",
+       m + "2: Spalte 2 („x“): kein Messwert: „\\x81\xc3\xa4\\x01\\x9d“ (als Windows-1252 gelesen; "
+           "ein anderer Zeichensatz? Option --zeichensatz)\n",
+       1},
+      {"a value in CP850, with its set named",
+       {"-K", "-s", "x", "--zeichensatz=CP850"},
+       "t;x\n1;3\xf8\n",
+       "",
+       m + "2: Spalte 2 („x“): kein Messwert: „3\xc2\xb0“\n",
        1},
       {"a short name that two fields begin with",
        {"-K", "-s", "Temp"},

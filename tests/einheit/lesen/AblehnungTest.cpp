@@ -80,6 +80,69 @@ TEST(Ablehnung, ShowsALongTokenCutAndSafe) {
   EXPECT_FALSE(kurz.gekuerzt);
 }
 
+// Bytes that are no UTF-8 are shown read as Windows-1252, Excel's German default, byte for byte:
+// what has no character there stays \xNN. The display length never cuts a UTF-8 character.
+TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
+  const std::string x39(39, 'x');
+  struct Fall {
+    const char* name;
+    std::string token;
+    std::string anzeige;
+    bool alsWindows1252;
+    bool gekuerzt;
+  };
+  const Fall faelle[] = {
+      {"a letter", "\xe4x", "\xc3\xa4x", true, false},
+      {"a degree sign", "3\xb0", "3\xc2\xb0", true, false},
+      // 0x80 is the euro sign, 0x9f Y with diaeresis; the five between have no character.
+      {"the upper half's first row", "\x80\x81\x8d\x8f\x90\x9d\x9f",
+       "\xe2\x82\xac\\x81\\x8d\\x8f\\x90\\x9d\xc5\xb8", true, false},
+      {"control bytes and a backslash", "\xe4\x01\x7f\\", "\xc3\xa4\\x01\\x7f\\x5c", true, false},
+      {"UTF-8 as written", "H\xc3\xb6he", "H\xc3\xb6he", false, false},
+      // One byte that is no UTF-8 makes the whole token Windows-1252, as it makes a header.
+      {"UTF-8 beside a byte that is none", "\xc3\xb6\xe4", "\xc3\x83\xc2\xb6\xc3\xa4", true, false},
+      {"UTF-16 without a byte order mark", std::string("2\0\xe4", 3), "2\\x00\\xe4", false, false},
+      {"a UTF-8 character on the cut", x39 + "\xc3\xb6y", x39, false, true},
+      {"a euro sign on the cut", x39.substr(1) + "\xe2\x82\xacy", x39.substr(1), false, true},
+      {"four bytes on the cut", x39.substr(2) + "\xf0\x9f\x98\x80z", x39.substr(2), false, true},
+      {"Windows-1252 on the cut", x39 + "\xe4yyy", x39 + "\xc3\xa4", true, true},
+      {"a UTF-8 character cut at the token's end", x39 + "\xe2\x82", x39 + "\xc3\xa2", true, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    messreihe::Ablehnung grund;
+    messreihe::zeigeToken(fall.token, '.', grund);
+    EXPECT_EQ(grund.anzeige, fall.anzeige);
+    EXPECT_EQ(grund.alsWindows1252, fall.alsWindows1252);
+    EXPECT_EQ(grund.gekuerzt, fall.gekuerzt);
+  }
+
+  messreihe::Lesart lesart;
+  lesart.spalten = {{1, "T"}};
+  messreihe::Spaltenwahl wahl;
+  wahl.felder = {0};
+  wahl.namen = {"T"};
+  const std::string hinweis =
+      " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
+  messreihe::Ablehnung windows;
+  windows.zeile = 3;
+  messreihe::zeigeToken("\xe4x", '.', windows);
+  EXPECT_EQ(messreihe::meldung(windows, {"w.csv", lesart, wahl}),
+            "w.csv:3: Spalte 1 („T“): kein Messwert: „\xc3\xa4x“" + hinweis);
+  // The character set comes first: with it named, a decimal comma may still be wrong.
+  messreihe::Ablehnung komma;
+  komma.zeile = 2;
+  messreihe::zeigeToken("3,5\xb0", '.', komma);
+  EXPECT_EQ(messreihe::meldung(komma, {"w.csv", lesart, wahl}),
+            "w.csv:2: Spalte 1 („T“): kein Messwert: „3,5\xc2\xb0“" + hinweis);
+  messreihe::Ablehnung utf16;
+  utf16.zeile = 1;
+  messreihe::zeigeToken(std::string("2\0", 2), '.', utf16);
+  EXPECT_EQ(messreihe::meldung(utf16, {"w.csv", lesart, wahl}),
+            "w.csv:1: Spalte 1 („T“): kein Messwert: „2\\x00“ (ein anderer Zeichensatz? Option "
+            "--zeichensatz)");
+}
+
 TEST(Ablehnung, NamesAColumnInAMessageAndAboveItsReport) {
   messreihe::Spaltenwahl wahl;
   wahl.felder = {1, 2};

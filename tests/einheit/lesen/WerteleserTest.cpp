@@ -74,29 +74,48 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
 }
 
 // A token without end (/dev/zero, a stream of digits) must be refused after a bounded part of
-// it: once 41 bytes show it can be no value, or at its 101st byte. The shown bytes and the "…"
-// are those of the token read whole.
+// it: once 43 bytes (40 to show, and what may finish a character cut there) show it can be no
+// value, or at its 101st byte. The shown bytes and the "…" are those of the token read whole,
+// however the blocks cut it.
 TEST(Leser, RefusesAnEndlessTokenAfterABoundedPart) {
-  struct Fall {
-    char byte;
-    std::size_t bytesBisAbgelehnt;  // at most
+  const auto mal = [](const std::string& text, std::size_t n) {
+    std::string folge;
+    for (std::size_t i = 0; i < n; ++i) {
+      folge += text;
+    }
+    return folge;
   };
-  for (const Fall fall : {Fall{'\0', 41}, Fall{'x', 41}, Fall{'7', 101}}) {
-    SCOPED_TRACE(static_cast<int>(fall.byte));
-    for (const std::size_t block : {1U, 7U, 40U, 41U, 100U, 4096U}) {
+  struct Fall {
+    std::string muster;             // repeated without end
+    std::size_t bytesBisAbgelehnt;  // at most
+    std::string anzeige;
+  };
+  const Fall faelle[] = {
+      {std::string(1, '\0'), 43, mal("\\x00", 40)},
+      {"x", 43, std::string(40, 'x')},
+      {"7", 101, std::string(40, '7')},
+      // The 14th euro sign, UTF-8, stands on bytes 40 to 42: left out whole.
+      {"\xe2\x82\xac", 43, mal("\xe2\x82\xac", 13)},
+      // Windows-1252: one byte a letter.
+      {"\xe4", 43, mal("\xc3\xa4", 40)},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.anzeige);
+    const std::string strom = mal(fall.muster, 200000 / fall.muster.size());
+    for (const std::size_t block : {1U, 7U, 40U, 41U, 42U, 43U, 100U, 4096U}) {
       SCOPED_TRACE(block);
       messreihe::Werteleser leser(false);
       std::vector<double> werte;
-      const std::string teil(block, fall.byte);
       std::size_t gelesen = 0;
-      while (gelesen < 100000 && leser.lies(teil, werte)) {
+      while (gelesen < 100000 &&
+             leser.lies(std::string_view(strom).substr(gelesen, block), werte)) {
         gelesen += block;
       }
       EXPECT_LE(gelesen, fall.bytesBisAbgelehnt);
-      const Ergebnis ganz = liesInBloecken(std::string(1000, fall.byte), 1000);
-      EXPECT_EQ(leser.ablehnung().anzeige, ganz.anzeige);
+      EXPECT_EQ(leser.ablehnung().anzeige, fall.anzeige);
       EXPECT_TRUE(leser.ablehnung().gekuerzt);
     }
+    EXPECT_EQ(liesInBloecken(strom.substr(0, 1000), 1000).anzeige, fall.anzeige);
   }
 }
 

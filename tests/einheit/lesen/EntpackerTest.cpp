@@ -1,0 +1,186 @@
+// gzip input decompressed as it is read: the same text and the same refusal whatever the size of
+// the reads on either side. The streams were written once by gzip -n (xxd -i), the expected text
+// is what was given to it.
+
+#include <gtest/gtest.h>
+#include <lesen/Entpacker.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// "T;U\n1;2\n", as gzip -n writes it.
+const std::string kTabelle(
+    "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x0b\xb1\x0e\xe5\x32\xb4\x36\xe2\x02\x00"
+    "\xc2\x7a\xd5\x65\x08\x00\x00\x00",
+    28);
+
+std::string ausHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+struct Entpackt {
+  std::string text;    // what came before the end or the fault
+  std::string fehler;  // why it was refused, "" when it ended well
+};
+
+// How many bytes a read hands over: of the compressed ones, and of the text.
+struct Groessen {
+  std::size_t ein;
+  std::size_t aus;
+};
+
+Entpackt entpacke(const std::string& bytes, Groessen groessen) {
+  const std::size_t quelleN = groessen.ein;
+  const std::size_t n = groessen.aus;
+  std::size_t gelesen = 0;
+  messreihe::Entpacker entpacker([&](char* ziel, std::size_t anzahl) {
+    const std::size_t k = std::min({anzahl, quelleN, bytes.size() - gelesen});
+    std::copy_n(bytes.data() + gelesen, k, ziel);
+    gelesen += k;
+    return static_cast<ssize_t>(k);
+  });
+  Entpackt ergebnis;
+  std::string block(n, '\0');
+  for (;;) {
+    const ssize_t k = entpacker.lies(block.data(), n);
+    if (k < 0) {
+      ergebnis.fehler = entpacker.fehler();
+      EXPECT_NE(ergebnis.fehler, "");
+      return ergebnis;
+    }
+    if (k == 0) {
+      return ergebnis;
+    }
+    ergebnis.text.append(block.data(), static_cast<std::size_t>(k));
+  }
+}
+
+bool mitZlib() {
+  return messreihe::Entpacker([](char*, std::size_t) { return ssize_t{0}; }).fehler().empty();
+}
+
+constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
+
+TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
+  if (!mitZlib()) {
+    GTEST_SKIP() << "built without zlib";
+  }
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"one stream", kTabelle, "T;U\n1;2\n"},
+      // (printf 'a\n' | gzip -n; printf 'b;c\n' | gzip -n): gzip reads them as one text.
+      {"two streams one after the other",
+       std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\xe4\x02\x00\x07\xa1\xea\xdd"
+                   "\x02\x00\x00\x00\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\xb2\x4e\xe6"
+                   "\x02\x00\x9f\x3b\x50\x36\x04\x00\x00\x00",
+                   46),
+       "a\nb;c\n"},
+      {"an empty text",
+       std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00"
+                   "\x00\x00",
+                   20),
+       ""},
+      // 70000 times x, more than one buffer holds, from 103 bytes: gzip -n -9, xxd -p.
+      {"a long text from few bytes",
+       ausHex("1f8b0800000000000203edc13101000000c2a0da8b6f094fa0" + std::string(134, '0') +
+              "80b701284861c570110100"),
+       std::string(70000, 'x')},
+  };
+  for (const Fall& fall : faelle) {
+    for (const std::size_t quelle : kLesegroessen) {
+      for (const std::size_t n : kLesegroessen) {
+        SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
+                     std::to_string(n) + " out");
+        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
+        EXPECT_EQ(ergebnis.fehler, "");
+        EXPECT_EQ(ergebnis.text, fall.text);
+      }
+    }
+  }
+}
+
+TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
+  if (!mitZlib()) {
+    GTEST_SKIP() << "built without zlib";
+  }
+  std::string pruefsumme = kTabelle;
+  pruefsumme[20] = '\xc3';  // the CRC-32 after the data
+  std::string blockart = kTabelle;
+  blockart[10] = '\x0f';  // the first block of a type deflate does not have
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    std::string text;  // given before the refusal
+    std::string fehler;
+  };
+  const Fall faelle[] = {
+      {"a wrong checksum", pruefsumme, "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
+      {"a wrong block", blockart, "", "die gzip-Daten sind beschädigt"},
+      {"cut off before its length", kTabelle.substr(0, 24), "T;U\n1;2\n",
+       "die gzip-Datei endet mitten im Strom"},
+      {"cut off in its header", kTabelle.substr(0, 5), "", "die gzip-Datei endet mitten im Strom"},
+      {"bytes after the stream that are none", kTabelle + "xyz", "T;U\n1;2\n",
+       "die gzip-Daten sind beschädigt"},
+  };
+  for (const Fall& fall : faelle) {
+    for (const std::size_t quelle : kLesegroessen) {
+      for (const std::size_t n : kLesegroessen) {
+        SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
+                     std::to_string(n) + " out");
+        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
+        EXPECT_EQ(ergebnis.text, fall.text);
+        EXPECT_EQ(ergebnis.fehler, fall.fehler);
+      }
+    }
+  }
+}
+
+TEST(Entpacker, PassesOnAFailedReadAndStaysRefused) {
+  if (!mitZlib()) {
+    const Entpackt ergebnis = entpacke(kTabelle, {64, 64});
+    EXPECT_NE(ergebnis.fehler.find("zcat DATEI"), std::string::npos) << ergebnis.fehler;
+    return;
+  }
+  int aufrufe = 0;
+  messreihe::Entpacker kaputt([&aufrufe](char*, std::size_t) {
+    ++aufrufe;
+    errno = EIO;
+    return ssize_t{-1};
+  });
+  char byte = 0;
+  errno = 0;
+  EXPECT_EQ(kaputt.lies(&byte, 1), -1);
+  EXPECT_EQ(errno, EIO);
+  EXPECT_EQ(kaputt.fehler(), "");
+  EXPECT_EQ(aufrufe, 1);
+
+  std::string pruefsumme = kTabelle;
+  pruefsumme[21] = '\x00';
+  std::size_t gelesen = 0;
+  messreihe::Entpacker entpacker([&](char* ziel, std::size_t anzahl) {
+    const std::size_t k = std::min(anzahl, pruefsumme.size() - gelesen);
+    std::copy_n(pruefsumme.data() + gelesen, k, ziel);
+    gelesen += k;
+    return static_cast<ssize_t>(k);
+  });
+  std::string text(64, '\0');
+  EXPECT_EQ(entpacker.lies(text.data(), text.size()), 8);  // what came before the fault first
+  for (int i = 0; i < 2; ++i) {
+    errno = 0;
+    EXPECT_EQ(entpacker.lies(text.data(), text.size()), -1);
+    EXPECT_EQ(errno, EILSEQ);
+    EXPECT_EQ(entpacker.fehler(), "die gzip-Daten sind beschädigt");
+  }
+}
+
+}  // namespace
