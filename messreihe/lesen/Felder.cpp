@@ -8,17 +8,6 @@ namespace messreihe {
 
 namespace {
 
-// The bytes that end an unquoted field without a separator of its own: a blank or ';'.
-constexpr std::array<bool, 256> feldEnden() {
-  std::array<bool, 256> enden{};
-  for (const char zeichen : {' ', '\t', ';'}) {
-    enden[static_cast<unsigned char>(zeichen)] = true;
-  }
-  return enden;
-}
-
-constexpr std::array<bool, 256> kFeldEnde = feldEnden();
-
 bool leer(char zeichen, const Felder& felder) { return leerImFeld(zeichen, felder.trenner); }
 
 // A field that starts with a quote: up to the quote that closes it.
@@ -51,7 +40,7 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Felder& fel
         std::memchr(zeichen, felder.trenner, static_cast<std::size_t>(ende - zeichen)));
     zeichen = trenner == nullptr ? ende : trenner;
   } else {
-    while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
+    while (zeichen < ende && !leerImFeld(*zeichen, '\0')) {  // ';' is a byte like any other
       ++zeichen;
     }
   }
@@ -80,9 +69,9 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
     if (feld.fehlerhaft) {
       return nullptr;
     }
-    const bool trennerFolgt = zeichen == ende ||
-                              *zeichen == (eigenerTrenner ? felder.trenner : ';') ||
-                              (!eigenerTrenner && leer(zeichen[-1], felder));
+    // Without a separator of its own, the blanks just skipped are the separator.
+    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == felder.trenner
+                                                                 : leer(zeichen[-1], felder));
     if (!trennerFolgt) {
       feld.fehlerhaft = true;
       feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
@@ -92,7 +81,7 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
   } else {
     zeichen = offenesFeld(zeichen, ende, felder, feld);
   }
-  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ';')) {
+  if (eigenerTrenner && zeichen < ende && *zeichen == felder.trenner) {
     return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;

@@ -11,7 +11,8 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, a comment, or a line of empty fields: no record in it.
+// An empty line, a comment, or a line of empty fields: no record in it. Fields split by blanks
+// are never empty, and a ';' between them is a byte of a field.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
@@ -20,8 +21,10 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   if (inhalt == zeile.size() || zeile[inhalt] == '#') {
     return true;
   }
-  const char feldende = trenner == 0 ? ';' : trenner;
-  while (inhalt < zeile.size() && (zeile[inhalt] == feldende || zeile[inhalt] == '\r' ||
+  if (trenner == 0) {
+    return false;
+  }
+  while (inhalt < zeile.size() && (zeile[inhalt] == trenner || zeile[inhalt] == '\r' ||
                                    leerImFeld(zeile[inhalt], trenner))) {
     ++inhalt;
   }

@@ -108,4 +108,23 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   }
 }
 
+// Split by blanks, a ';' is a byte of its field: it shifts no column, and ";;;" is a record.
+TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
+  messreihe::Spaltenwahl zweite;
+  zweite.felder = {1};
+  zweite.namen = {""};
+  const messreihe::Satzart blanks;
+  const std::string eingabe = "a 1\nb;2 3\n";
+  const std::string leer = "a 1\n;;;\n";
+  for (std::size_t block = 1; block <= leer.size(); ++block) {
+    SCOPED_TRACE(block);
+    EXPECT_EQ(liesSaetzeInBloecken(eingabe, block, blanks, zweite).werte,
+              (std::vector<double>{1, 3}));
+    const Ergebnis ergebnis = liesSaetzeInBloecken(leer, block, blanks, zweite);
+    EXPECT_FALSE(ergebnis.angenommen);
+    EXPECT_EQ(ergebnis.zeile, 2U);
+    EXPECT_EQ(ergebnis.art, messreihe::Ablehnung::Art::KeineSpalte);
+  }
+}
+
 }  // namespace
