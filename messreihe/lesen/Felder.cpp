@@ -157,12 +157,19 @@ std::string_view ohneZeilenende(std::string_view zeile) {
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
                 Ablehnung& grund) {
   teile.clear();
+  if (std::memchr(zeile.data(), '\n', zeile.size()) != nullptr &&
+      zeilenendeAusserhalb(zeile, felder) != nullptr) {
+    grund.art = Ablehnung::Art::Anfuehrung;
+    grund.grund = kAnfuehrungVerbindetZeilen;
+    return false;
+  }
   std::string puffer;
-  const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
-                               [&teile](std::size_t /*feld*/, std::string_view inhalt) {
-                                 teile.emplace_back(inhalt);
-                                 return true;
-                               });
+  const Gang gang =
+      geheFelder(zeile, felder, SIZE_MAX, puffer,
+                 [&teile](std::size_t /*feld*/, std::string_view inhalt, const char* /*ort*/) {
+                   teile.emplace_back(inhalt);
+                   return true;
+                 });
   if (gang.fehler != nullptr) {
     grund.art = Ablehnung::Art::Anfuehrung;
     grund.grund = gang.fehler;

@@ -60,7 +60,8 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
-  bool nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& werte);
+  // ort: where the field stands in the record, its quotes undone or not.
+  bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.
   bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
                const char* stelle = nullptr);

@@ -44,7 +44,8 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
   };
   const Falsch falsche[] = {
       {R"(a;"b)", ';'},       {R"("a"b;c)", ';'}, {R"("a"")", ';'},
-      {R"(x;"a"b)", ';'},     {R"("a";b)", 0},    // without a separator, blanks follow a quote
+      {R"(x;"a"b)", ';'},     {R"("a";b)", 0},  // without a separator, blanks follow a quote
+      {"a;b\"c\nd\";e", ';'},                   // a stray quote joined the lines
   };
   for (const Falsch& falsch : falsche) {
     SCOPED_TRACE(falsch.zeile);
