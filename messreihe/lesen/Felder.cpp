@@ -8,6 +8,17 @@ namespace messreihe {
 
 namespace {
 
+// The bytes that end an unquoted field without a separator of its own: blanks, and nothing else
+// (a ';' is a byte like any other). A table, one load a byte where the fields are long.
+constexpr std::array<bool, 256> feldEnden() {
+  std::array<bool, 256> enden{};
+  enden[static_cast<unsigned char>(' ')] = true;
+  enden[static_cast<unsigned char>('\t')] = true;
+  return enden;
+}
+
+constexpr std::array<bool, 256> kFeldEnde = feldEnden();
+
 bool leer(char zeichen, const Felder& felder) { return leerImFeld(zeichen, felder.trenner); }
 
 // A field that starts with a quote: up to the quote that closes it.
@@ -40,7 +51,7 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Felder& fel
         std::memchr(zeichen, felder.trenner, static_cast<std::size_t>(ende - zeichen)));
     zeichen = trenner == nullptr ? ende : trenner;
   } else {
-    while (zeichen < ende && !leerImFeld(*zeichen, '\0')) {  // ';' is a byte like any other
+    while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
       ++zeichen;
     }
   }
@@ -81,7 +92,9 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
   } else {
     zeichen = offenesFeld(zeichen, ende, felder, feld);
   }
-  if (eigenerTrenner && zeichen < ende && *zeichen == felder.trenner) {
+  // The blanks after the field are skipped: without a separator of its own, ' ' matches nothing
+  // here, and the hot path keeps a single compare.
+  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ' ')) {
     return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;
