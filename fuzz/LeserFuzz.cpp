@@ -8,7 +8,7 @@
 //    (with ',' for '.' under the decimal comma), the tokens cut out here independently.
 // Then the whole input goes through leseEingaben as a file, as messreihe reads it (a byte order
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
-// bit set asks for records: bits 0-1 the separator (blanks or ';', then ';', ',', tab), bit 2
+// bit set asks for records: bits 0-1 the separator (blanks, then ';', ',', tab), bit 2
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one (with a header,
 // bits 3-6 all set select "a,b", one name or a list as the header decides). The answer
 // (the values of each column, or the message) must again be the same for any block size, and

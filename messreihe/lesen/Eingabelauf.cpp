@@ -129,12 +129,16 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     return true;
   }
   Ablehnung grund;
+  grund.zeile = ersteZeile.zeile();
   // A header that is no UTF-8 is Windows-1252, Excel's German default.
   const std::string& kopf = ersteZeile.text();
-  if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
+  if (ersteZeile.verbindendeZeile() != 0) {
+    grund.art = Ablehnung::Art::Kopf;
+    grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
+    grund.zeile = ersteZeile.verbindendeZeile();
+  } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   }
-  grund.zeile = ersteZeile.zeile();
   kopfAbgelehnt = grund;
   return false;
 }

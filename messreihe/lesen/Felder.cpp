@@ -8,12 +8,12 @@ namespace messreihe {
 
 namespace {
 
-// The bytes that end an unquoted field without a separator of its own: a blank or ';'.
+// The bytes that end an unquoted field without a separator of its own: blanks, and nothing else
+// (a ';' is a byte like any other). A table, one load a byte where the fields are long.
 constexpr std::array<bool, 256> feldEnden() {
   std::array<bool, 256> enden{};
-  for (const char zeichen : {' ', '\t', ';'}) {
-    enden[static_cast<unsigned char>(zeichen)] = true;
-  }
+  enden[static_cast<unsigned char>(' ')] = true;
+  enden[static_cast<unsigned char>('\t')] = true;
   return enden;
 }
 
@@ -80,9 +80,9 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
     if (feld.fehlerhaft) {
       return nullptr;
     }
-    const bool trennerFolgt = zeichen == ende ||
-                              *zeichen == (eigenerTrenner ? felder.trenner : ';') ||
-                              (!eigenerTrenner && leer(zeichen[-1], felder));
+    // Without a separator of its own, the blanks just skipped are the separator.
+    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == felder.trenner
+                                                                 : leer(zeichen[-1], felder));
     if (!trennerFolgt) {
       feld.fehlerhaft = true;
       feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
@@ -92,7 +92,9 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
   } else {
     zeichen = offenesFeld(zeichen, ende, felder, feld);
   }
-  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ';')) {
+  // The blanks after the field are skipped: without a separator of its own, ' ' matches nothing
+  // here, and the hot path keeps a single compare.
+  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ' ')) {
     return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;
@@ -168,12 +170,19 @@ std::string_view ohneZeilenende(std::string_view zeile) {
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
                 Ablehnung& grund) {
   teile.clear();
+  if (std::memchr(zeile.data(), '\n', zeile.size()) != nullptr &&
+      zeilenendeAusserhalb(zeile, felder) != nullptr) {
+    grund.art = Ablehnung::Art::Anfuehrung;
+    grund.grund = kAnfuehrungVerbindetZeilen;
+    return false;
+  }
   std::string puffer;
-  const Gang gang = geheFelder(zeile, felder, SIZE_MAX, puffer,
-                               [&teile](std::size_t /*feld*/, std::string_view inhalt) {
-                                 teile.emplace_back(inhalt);
-                                 return true;
-                               });
+  const Gang gang =
+      geheFelder(zeile, felder, SIZE_MAX, puffer,
+                 [&teile](std::size_t /*feld*/, std::string_view inhalt, const char* /*ort*/) {
+                   teile.emplace_back(inhalt);
+                   return true;
+                 });
   if (gang.fehler != nullptr) {
     grund.art = Ablehnung::Art::Anfuehrung;
     grund.grund = gang.fehler;

@@ -29,8 +29,15 @@ inline bool leerImFeld(char zeichen, char trenner) {
   return (zeichen == ' ' || zeichen == '\t') && zeichen != trenner;
 }
 
-// Splits one line (no line end in it) into its fields, quotes removed; false, with grund, when a
-// quoted field is not closed on the line or something follows its closing quote.
+// What is wrong with a record or a header of several lines whose line end is outside any quoted
+// field: a stray quote joined the lines.
+constexpr const char* kAnfuehrungVerbindetZeilen =
+    "ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet zwei Zeilen (ein "
+    "Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin)";
+
+// Splits one line, or lines joined by line ends inside quoted fields, into its fields, quotes
+// removed; false, with grund, when a quoted field is not closed, something follows its closing
+// quote, or a line end stands outside any quoted field.
 bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
                 Ablehnung& grund);
 
@@ -74,9 +81,9 @@ struct Gang {
   bool mehr = false;             // the walk ended at field letztes with more fields to come
 };
 
-// Hands each field of a line to nimm(field number, content), quotes undone (in puffer where a
-// "" is), until nimm returns false. Past field letztes only a quote can make the line wrong, so
-// the walk ends there when none follows, with letztes + 1 fields.
+// Hands each field of a line to nimm(field number, content, where it stands in the line), quotes
+// undone (in puffer where a "" is), until nimm returns false. Past field letztes only a quote can
+// make the line wrong, so the walk ends there when none follows, with letztes + 1 fields.
 template <typename Nimm>
 Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letztes,
                 std::string& puffer, Nimm&& nimm) {
@@ -106,12 +113,12 @@ Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letzte
       unquotiere(inhalt, puffer);
       inhalt = puffer;
     }
-    if (!nimm(gang.felder++, inhalt)) {
+    if (!nimm(gang.felder++, inhalt, feld.inhalt.data())) {
       gang.angehalten = true;
       return gang;
     }
     if (weiter == ende) {  // a separator ended the line: one empty field more
-      gang.angehalten = !nimm(gang.felder++, std::string_view());
+      gang.angehalten = !nimm(gang.felder++, std::string_view(), ende);
       return gang;
     }
     zeichen = weiter;

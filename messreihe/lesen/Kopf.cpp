@@ -32,6 +32,14 @@ void ErsteZeile::sieh(char* text, std::size_t laenge) {
 }
 
 void ErsteZeile::zeilenende() {
+  // A stray quote that makes the count odd, or a quoted field opened after one, leaves the
+  // header's end in doubt: refused at once, not gathered on up to the bound of a line.
+  if (inAnfuehrung != (feldstand == Feldstand::Quotiert)) {
+    verbindend = nummer + kopfZeilen;
+    zustand = Zustand::Fertig;
+    naechste = art.ab;  // nothing more to skip: the input is refused
+    return;
+  }
   if (inAnfuehrung) {  // a header's quoted field may hold a line end
     ++kopfZeilen;
     inhalt += '\n';
@@ -56,8 +64,8 @@ void ErsteZeile::zeichen(char& zeichen) {
       zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
     }
   }
-  if (zeichen == '"' && art.kopf && zustand == Zustand::Inhalt) {
-    inAnfuehrung = !inAnfuehrung;
+  if (art.kopf && zustand == Zustand::Inhalt) {
+    kopfzeichen(zeichen);
   }
   if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
     inhalt += zeichen;
@@ -66,6 +74,33 @@ void ErsteZeile::zeichen(char& zeichen) {
   if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
     zeichen = ' ';
   }
+}
+
+// A quote opens a quoted field only at a field's start, and one right after the quote that closed
+// it is a quote inside it (""); anywhere else it is a stray one, a byte of its unquoted field.
+void ErsteZeile::kopfzeichen(char zeichen) {
+  if (zeichen == '"') {
+    inAnfuehrung = !inAnfuehrung;
+    if (feldstand == Feldstand::Quotiert) {
+      feldstand = Feldstand::Geschlossen;
+    } else if (feldstand != Feldstand::Offen) {
+      feldstand = Feldstand::Quotiert;
+    }
+  } else if (feldstand != Feldstand::Quotiert) {
+    feldstand = trenntFelder(zeichen) ? Feldstand::Anfang : Feldstand::Offen;
+  }
+}
+
+// Whether a field may start after the byte. The separator may be found from the header itself,
+// so without one given any byte that may be it counts.
+bool ErsteZeile::trenntFelder(char zeichen) const {
+  if (zeichen == ' ' || zeichen == '\t') {
+    return true;
+  }
+  if (art.trenner != 0) {
+    return zeichen == art.trenner;
+  }
+  return zeichen == ';' || zeichen == '|' || zeichen == ',';
 }
 
 namespace {

@@ -42,6 +42,9 @@ class ErsteZeile {
   }
 
   [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
+  // Where a quote inside an unquoted field of the header would join its line to the next, as a
+  // count of quotes would have it: that line, which ends the header refused; 0 where none does.
+  [[nodiscard]] std::size_t verbindendeZeile() const { return verbindend; }
   // Found, and every line to skip after it skipped: nothing more to look at.
   [[nodiscard]] bool erledigt() const { return gefunden() && naechste >= art.ab; }
   // A header that has passed the length of a line, with its end still to come.
@@ -52,16 +55,22 @@ class ErsteZeile {
 
  private:
   enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
+  // Where a header's byte stands among its fields.
+  enum class Feldstand : unsigned char { Anfang, Offen, Quotiert, Geschlossen };
   void ueberspringe(char& zeichen);
   void zeilenende();
   void zeichen(char& zeichen);
+  void kopfzeichen(char zeichen);
+  [[nodiscard]] bool trenntFelder(char zeichen) const;
   const Art art;
   const bool sammle;
   Zustand zustand = Zustand::Zeilenanfang;
   std::size_t nummer = 1;
-  std::size_t naechste = 0;    // once found: the line being skipped up to the first record
-  bool inAnfuehrung = false;   // inside a quoted field of the header
+  std::size_t naechste = 0;   // once found: the line being skipped up to the first record
+  bool inAnfuehrung = false;  // an odd count of quotes in the header so far
+  Feldstand feldstand = Feldstand::Anfang;
   std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
+  std::size_t verbindend = 0;
   std::string inhalt;
 };
 

@@ -19,8 +19,8 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 using Werteschub = std::vector<std::vector<double>>;
 
 // How a line splits into fields. Without a separator of its own (trenner 0), fields are
-// separated by runs of spaces and tabs, or by one ';' with any blanks around it; with one, each
-// trenner ends exactly one field, and blanks around a field are left out. A field may be quoted
+// separated by runs of spaces and tabs, and a ';' is a byte of its field; with one, each trenner
+// ends exactly one field, and blanks around a field are left out. A field may be quoted
 // as RFC 4180 has it: "1,5", "a ""b""", a separator inside the quotes belongs to the field.
 struct Felder {
   char trenner = 0;

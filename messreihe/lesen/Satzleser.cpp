@@ -1,6 +1,7 @@
 #include "lesen/Satzleser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -11,7 +12,8 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, a comment, or a line of empty fields: no record in it.
+// An empty line, a comment, or a line of empty fields: no record in it. Fields split by blanks
+// are never empty, and a ';' between them is a byte of a field.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
@@ -20,8 +22,10 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   if (inhalt == zeile.size() || zeile[inhalt] == '#') {
     return true;
   }
-  const char feldende = trenner == 0 ? ';' : trenner;
-  while (inhalt < zeile.size() && (zeile[inhalt] == feldende || zeile[inhalt] == '\r' ||
+  if (trenner == 0) {
+    return false;
+  }
+  while (inhalt < zeile.size() && (zeile[inhalt] == trenner || zeile[inhalt] == '\r' ||
                                    leerImFeld(zeile[inhalt], trenner))) {
     ++inhalt;
   }
@@ -99,16 +103,14 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   satz = zeile;
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
     if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
-      abgelehnt.grund =
-          "ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet zwei "
-          "Zeilen (ein Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin)";
+      abgelehnt.grund = kAnfuehrungVerbindetZeilen;
       return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
     }
   }
-  const Gang gang =
-      geheFelder(zeile, felder, bis, unquotiert, [&](std::size_t feld, std::string_view inhalt) {
-        return feld > letztes || nimmFeld(feld, inhalt, werte);
-      });
+  const Gang gang = geheFelder(zeile, felder, bis, unquotiert,
+                               [&](std::size_t feld, std::string_view inhalt, const char* ort) {
+                                 return feld > letztes || nimmFeld(feld, inhalt, ort, werte);
+                               });
   if (gang.fehler != nullptr) {
     abgelehnt.grund = gang.fehler;
     return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, gang.stelle);
@@ -120,8 +122,8 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
     return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
   }
   std::size_t fehlt = 0;
-  if (!luecken && fehltEinFeld(gang.felder, fehlt)) {
-    return lehneAb(Ablehnung::Art::KeineSpalte, fehlt);
+  if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
+    return lehneAb(Ablehnung::Art::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
   }
   return true;
 }
@@ -139,14 +141,15 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   return fehlt;
 }
 
-bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& werte) {
+bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort,
+                         Werteschub& werte) {
   for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
     if (wahl.felder[i] != feld) {
       continue;
     }
     if (inhalt.empty()) {
       if (!luecken) {
-        return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, inhalt.data());
+        return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);
       }
       continue;
     }
@@ -156,7 +159,7 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
       continue;
     }
     if (!zahl) {
-      return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt, inhalt.data());
+      return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt, ort);
     }
     werte[i].push_back(wert);
   }
@@ -166,15 +169,23 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& 
 bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
                         const char* stelle) {
   gescheitert = true;
-  // A record with more fields than its header is refused as such, whatever field it shifted.
+  // A record with more fields than its header is refused as such, whatever field it shifted, at
+  // the first field too many.
   if (wahl.kopfFelder > 0 &&
       (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
        art == Ablehnung::Art::ZuVieleFelder)) {
-    std::vector<std::string> teile;
-    Ablehnung ohneBelang;
-    if (teileZeile(satz, felder, teile, ohneBelang) && teile.size() > wahl.kopfFelder) {
+    const char* zuviel = nullptr;
+    std::string puffer;
+    const Gang gang =
+        geheFelder(satz, felder, SIZE_MAX, puffer,
+                   [&](std::size_t feld, std::string_view /*inhalt*/, const char* ort) {
+                     zuviel = feld == wahl.kopfFelder ? ort : zuviel;
+                     return true;
+                   });
+    if (gang.fehler == nullptr && gang.felder > wahl.kopfFelder) {
       art = Ablehnung::Art::ZuVieleFelder;
-      abgelehnt.felder = teile.size();
+      stelle = zuviel;
+      abgelehnt.felder = gang.felder;
       abgelehnt.kopfFelder = wahl.kopfFelder;
     }
   }

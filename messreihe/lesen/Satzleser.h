@@ -26,9 +26,9 @@ struct Satzart {
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
 //
-// Empty lines, lines whose fields are all empty (";;;;"), and lines whose first non-blank byte
-// is '#', hold no record. A record with more fields than the header has is refused: a
-// separator in a value would shift every column after it. A record that lacks
+// Empty lines, lines whose fields are all empty (";;;;" where ';' separates them), and lines
+// whose first non-blank byte is '#', hold no record. A record with more fields than the header
+// has is refused: a separator in a value would shift every column after it. A record that lacks
 // a selected field, or has it empty, is refused, unless luecken says to skip such fields. A
 // selected field must be a value as alsZahl reads it; the other fields are not looked at,
 // except that a quote opened in them must close on the line.
@@ -60,7 +60,8 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
-  bool nimmFeld(std::size_t feld, std::string_view inhalt, Werteschub& werte);
+  // ort: where the field stands in the record, its quotes undone or not.
+  bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.
   bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
                const char* stelle = nullptr);

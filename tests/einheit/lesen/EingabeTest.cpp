@@ -20,6 +20,17 @@ struct Gelesen {
   std::string meldung;
 };
 
+// How an input is read: blocks of some size, parsed on some threads.
+struct Lauf {
+  std::size_t blockGroesse;
+  std::size_t faeden;
+};
+
+std::string spur(const Lauf& art) {
+  return std::to_string(art.blockGroesse) + " bytes a block, " + std::to_string(art.faeden) +
+         " threads";
+}
+
 Gelesen liesDatei(const std::string& pfad, const messreihe::Abstimmung& abstimmung) {
   messreihe::Sammelstelle sammler(1);
   Gelesen gelesen;
@@ -42,14 +53,9 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
   const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
-  struct Fall {
-    std::size_t blockGroesse;
-    std::size_t faeden;
-  };
-  const Fall faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
-  for (const Fall& art : faelle) {
-    SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
-                 std::to_string(art.faeden) + " threads");
+  const Lauf faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
+  for (const Lauf& art : faelle) {
+    SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
     const Gelesen gelesen = liesDatei(datei, {art.blockGroesse, art.faeden, &helfer});
     EXPECT_EQ(gelesen.meldung, meldung);
@@ -105,20 +111,55 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
   lesart.trennerAusDatei = true;
-  struct Fall {
-    std::size_t blockGroesse;
-    std::size_t faeden;
-  };
-  const Fall faelle[] = {{1, 1}, {7, 2}, {64, 8}, {1000, 2}, {4096, 8}, {1000000, 8}};
-  for (const Fall& art : faelle) {
-    SCOPED_TRACE(std::to_string(art.blockGroesse) + " bytes a block, " +
-                 std::to_string(art.faeden) + " threads");
+  const Lauf faelle[] = {{1, 1}, {7, 2}, {64, 8}, {1000, 2}, {4096, 8}, {1000000, 8}};
+  for (const Lauf& art : faelle) {
+    SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
     messreihe::Sammelstelle sammler(1);
     EXPECT_EQ(
         messreihe::leseEingaben({datei}, lesart, {art.blockGroesse, art.faeden, &helfer}, sammler),
         meldung);
     EXPECT_EQ(sammler.werte.front(), erwartet);
+  }
+}
+
+// A header is looked at byte by byte as it is read: a stray quote in it is refused on its own
+// line, before any record is parsed, and a quoted line end in it is kept, whatever the threads
+// and blocks.
+TEST(Eingabe, RefusesAHeadersStrayQuoteWhateverTheThreadsAndBlocks) {
+  std::string records;
+  std::vector<double> erwartet;
+  for (int i = 0; i < 3000; ++i) {
+    records += std::to_string(i) + ";\"x\";" + std::to_string(i) + "\r\n";
+    erwartet.push_back(i);
+  }
+  const Ordner ordner;
+  const std::string streuend =
+      ordner.datei("rohre.csv", ("Nr;Rohr 12\" Stahl;Wert\r\n" + records).c_str());
+  const std::string quotiert =
+      ordner.datei("zeilen.csv", ("Nr;\"Rohr\r\n12\"\" Stahl\";Wert\r\n" + records).c_str());
+  const std::string meldung =
+      streuend +
+      ":1: Kopfzeile: ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet "
+      "zwei Zeilen (ein Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin)";
+  messreihe::Lesart lesart;
+  lesart.spalten = {{0, "Wert"}};
+  lesart.kopf = true;
+  lesart.trennerAusDatei = true;
+  const Lauf faelle[] = {{1, 1}, {5, 2}, {64, 8}, {4096, 8}, {1000000, 8}};
+  for (const Lauf& art : faelle) {
+    SCOPED_TRACE(spur(art));
+    messreihe::Helferschar helfer(art.faeden + 1);
+    messreihe::Sammelstelle abgelehnt(1);
+    EXPECT_EQ(messreihe::leseEingaben({streuend}, lesart, {art.blockGroesse, art.faeden, &helfer},
+                                      abgelehnt),
+              meldung);
+    EXPECT_TRUE(abgelehnt.werte.front().empty());
+    messreihe::Sammelstelle gelesen(1);
+    EXPECT_EQ(messreihe::leseEingaben({quotiert}, lesart, {art.blockGroesse, art.faeden, &helfer},
+                                      gelesen),
+              "");
+    EXPECT_EQ(gelesen.werte.front(), erwartet);
   }
 }
 

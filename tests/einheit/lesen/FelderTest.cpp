@@ -17,15 +17,18 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
   };
   const Fall faelle[] = {
       {"a b\t c", 0, {"a", "b", "c"}},
-      {"  a;b ; c  ", 0, {"a", "b", "c"}},
-      {"1;;3", 0, {"1", "", "3"}},
-      {"1; ;3;", 0, {"1", "", "3", ""}},
-      {"\"a;b\";\"c \"\"d\"\"\"\r", 0, {"a;b", "c \"d\""}},
+      // Fields split by blanks: ';' is a byte like any other, and no field is empty.
+      {"  a;b ; c  ", 0, {"a;b", ";", "c"}},
+      {"1;;3", 0, {"1;;3"}},
+      {"1;;3", ';', {"1", "", "3"}},
+      {"1; ;3;", ';', {"1", "", "3", ""}},
+      {"\"a;b\";\"c \"\"d\"\"\"\r", ';', {"a;b", "c \"d\""}},
       {"\"\" x", 0, {"", "x"}},
       {" a , b ,", ',', {"a", "b", ""}},
       {"a b,c", ',', {"a b", "c"}},
       {"a  b", ' ', {"a", "", "b"}},
       {"\ta\t\tb", '\t', {"", "a", "", "b"}},
+      {"a;\"b\r\nc\";d", ';', {"a", "b\r\nc", "d"}},  // a line end inside quotes
       {"", 0, {}},
   };
   for (const Fall& fall : faelle) {
@@ -35,11 +38,21 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
     ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, grund));
     EXPECT_EQ(felder, fall.felder);
   }
-  for (const char* falsch : {R"(a;"b)", R"("a"b;c)", R"("a"")", R"(x;"a"b)"}) {
-    SCOPED_TRACE(falsch);
+  struct Falsch {
+    const char* zeile;
+    char trenner;
+  };
+  const Falsch falsche[] = {
+      {R"(a;"b)", ';'},       {R"("a"b;c)", ';'}, {R"("a"")", ';'},
+      {R"(x;"a"b)", ';'},     {R"("a";b)", 0},  // without a separator, blanks follow a quote
+      {"a;b\"c\nd\";e", ';'},                   // a stray quote joined the lines
+  };
+  for (const Falsch& falsch : falsche) {
+    SCOPED_TRACE(falsch.zeile);
     std::vector<std::string> felder;
     messreihe::Ablehnung grund;
-    EXPECT_FALSE(messreihe::teileZeile(falsch, messreihe::Felder{}, felder, grund));
+    EXPECT_FALSE(
+        messreihe::teileZeile(falsch.zeile, messreihe::Felder{falsch.trenner}, felder, grund));
     EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Anfuehrung);
     EXPECT_FALSE(grund.grund.empty());
   }

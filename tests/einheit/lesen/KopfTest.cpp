@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <lesen/Kopf.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -38,6 +40,43 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
   kopf.sieh(lang.data(), 1);
   EXPECT_TRUE(kopf.zuLang());
   EXPECT_FALSE(kopf.gefunden());
+}
+
+// A quote opens a quoted field of the header only at a field's start; where one inside an
+// unquoted field would join the header's line to the next, the header ends there, refused, at
+// once. The separator may not be known yet: any that may be one starts a field, or the given one.
+TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
+  struct Fall {
+    const char* eingabe;
+    char trenner;
+    std::size_t verbindend;  // the line a stray quote joins to the next; 0 for none
+    const char* text;        // the header gathered
+  };
+  const Fall faelle[] = {
+      {"a;b\"c;d\n1;2;3\n4;5\"x;6\n", 0, 1, "a;b\"c;d"},
+      {"a;\"b\nc\";d\n1;2\n", 0, 0, "a;\"b\nc\";d"},
+      {"a;b\"c\"d;e\n1;2\n", 0, 0, "a;b\"c\"d;e"},        // two on one line: as today
+      {"\"a\"\"\nb\"|c\n1|2\n", 0, 0, "\"a\"\"\nb\"|c"},  // "" inside quotes
+      {"a;\"b\nc\";d\"e\n1;2\n", 0, 2, "a;\"b\nc\";d\"e"},
+      {"a;b\"c;\"d\ne\";f\n", 0, 1, "a;b\"c;\"d"},       // a quoted field after a stray quote
+      {"a\t\"b;c\nd\"\n1\t2\n", 0, 0, "a\t\"b;c\nd\""},  // a tab may be the separator
+      {"a \"b c\nd\"\n", 0, 0, "a \"b c\nd\""},          // so may blanks
+      {"a,\"b;c\nd\"\n", ';', 1, "a,\"b;c"},             // with ';' given, a ',' starts no field
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    for (std::size_t block = 1; block <= std::strlen(fall.eingabe); ++block) {
+      std::string text = fall.eingabe;
+      messreihe::ErsteZeile kopf({true, false, fall.trenner});
+      for (std::size_t i = 0; i < text.size() && !kopf.erledigt(); i += block) {
+        kopf.sieh(&text[i], std::min(block, text.size() - i));
+      }
+      ASSERT_TRUE(kopf.gefunden());
+      EXPECT_EQ(kopf.verbindendeZeile(), fall.verbindend);
+      EXPECT_EQ(kopf.text(), fall.text);
+      EXPECT_EQ(kopf.zeile(), 1U);
+    }
+  }
 }
 
 TEST(Kopf, ReadsTheColumnsAHeaderNames) {

@@ -66,7 +66,8 @@ TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
 }
 
 // Markers of a missing reading are skipped, by value or by text; a line of empty fields is no
-// record; a record with more fields than its header is refused, whatever field it shifted.
+// record; a record with more fields than its header is refused, whatever field it shifted; a
+// refusal names the physical line of its fault.
 TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   messreihe::Spaltenwahl zweite;
   zweite.felder = {1};
@@ -95,6 +96,17 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
       {"a;1;x\nb;zwei;drei;x\n", 2, messreihe::Ablehnung::Art::ZuVieleFelder},
       {"a;1;x\nb;NA;x\n", 2, messreihe::Ablehnung::Art::KeinMesswert},
       {"a;1;x\nb\n", 2, messreihe::Ablehnung::Art::KeineSpalte},
+      // In a record of several lines, the line the fault is on: a field that holds "" is read
+      // from a copy, an empty field may end the record, a missing one comes at its end, and a
+      // field too many may stand on a later line than the one it shifted.
+      {"a;1;x\n\"a\nb\";\"1\"\"x\";x\n", 3, messreihe::Ablehnung::Art::KeinMesswert},
+      {"a;1;x\n\"a\nb\";\n", 3, messreihe::Ablehnung::Art::SpalteLeer},
+      {"a;1;x\n\"a\nb\";\"\"\n", 3, messreihe::Ablehnung::Art::SpalteLeer},
+      {"a;1;x\n\"a\nb\"\n", 3, messreihe::Ablehnung::Art::KeineSpalte},
+      {"a;1;x\n\"a\nb\";1;x;\"c\nd\"\n", 3, messreihe::Ablehnung::Art::ZuVieleFelder},
+      {"a;1;x\n\"a\nb\";\"c\nd\";x;\"e\nf\"\n", 4, messreihe::Ablehnung::Art::ZuVieleFelder},
+      {"a;1;x\n\"a\nb\";\"1\"x\n", 3, messreihe::Ablehnung::Art::Anfuehrung},
+      {"a;1;x\n\"a\"\"\nb\";1\"x\ny\n", 3, messreihe::Ablehnung::Art::Anfuehrung},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -105,6 +117,25 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
       EXPECT_EQ(ergebnis.zeile, fall.zeile);
       EXPECT_EQ(ergebnis.art, fall.art);
     }
+  }
+}
+
+// Split by blanks, a ';' is a byte of its field: it shifts no column, and ";;;" is a record.
+TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
+  messreihe::Spaltenwahl zweite;
+  zweite.felder = {1};
+  zweite.namen = {""};
+  const messreihe::Satzart blanks;
+  const std::string eingabe = "a 1\nb;2 3\n";
+  const std::string leer = "a 1\n;;;\n";
+  for (std::size_t block = 1; block <= leer.size(); ++block) {
+    SCOPED_TRACE(block);
+    EXPECT_EQ(liesSaetzeInBloecken(eingabe, block, blanks, zweite).werte,
+              (std::vector<double>{1, 3}));
+    const Ergebnis ergebnis = liesSaetzeInBloecken(leer, block, blanks, zweite);
+    EXPECT_FALSE(ergebnis.angenommen);
+    EXPECT_EQ(ergebnis.zeile, 2U);
+    EXPECT_EQ(ergebnis.art, messreihe::Ablehnung::Art::KeineSpalte);
   }
 }
 

@@ -63,6 +63,7 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
   legeHinein(stueck, "a;1\nb;x\n");
   lesart.spalten = {{2, ""}};
   lesart.felder.trenner = ';';
+  stueck.felder = lesart.felder;  // how the piece's records split, as handed over
   messreihe::Spaltenwahl zweite;
   zweite.felder = {1};
   zweite.namen = {""};
