@@ -182,10 +182,10 @@ ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
     u.ausBis = u.aus.size() - ausRest;
     if (antwort == static_cast<std::size_t>(-1) && u.ausBis == 0) {
       if (fehler == EILSEQ || (fehler == EINVAL && u.quelleLeer)) {
-        return scheitere("Bytes, die in " + sichtbar(name.empty() ? "UTF-16" : name) +
-                         " kein Zeichen sind: „" +
-                         sichtbar(std::string_view(ein, std::min<std::size_t>(einRest, 4))) +
-                         "“ (ein anderer Zeichensatz? Option --zeichensatz)");
+        return scheitere(
+            "Bytes, die in " + sichtbar(name.empty() ? "UTF-16" : name) + " kein Zeichen sind: „" +
+            sichtbar(std::string_view(u.ein.data(), std::min<std::size_t>(einRest, 4))) +
+            "“ (ein anderer Zeichensatz? Option --zeichensatz)");
       }
     }
   }

@@ -80,6 +80,11 @@ TEST(Wandler, RefusesWhatItCannotTurnIntoText) {
       {std::string("PK\x03\x04\x14\x00", 6), "", "unzip -p"},
       {"\xc3\x28", "UTF-8", "--zeichensatz"},
       {std::string("\xff\xfeT", 3), "", "--zeichensatz"},  // UTF-16 cut in half
+      // The byte order mark is taken, and nothing given for it: the bytes shown are those after.
+      {std::string("\xff\xfe\x00\xdc"
+                   "A\x00",
+                   6),
+       "UTF-16", "kein Zeichen sind: „\\x00\\xdcA\\x00“"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.fehler);
