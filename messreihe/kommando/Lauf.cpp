@@ -22,6 +22,7 @@
 #include "kommando/Argumente.h"
 #include "lesen/Ablehnung.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Kopf.h"
 
 namespace messreihe {
 
@@ -52,7 +53,11 @@ class Sammlung : public Empfaenger {
     aufnahme->nimm(werte);
   }
 
-  // The series, spalten of them, unless the reading made them.
+  [[nodiscard]] const Spaltenwahl& wahl() const { return ersteWahl; }
+
+ private:
+  // The series, spalten of them, once: the first batch, or the columns told at the reading's
+  // end (also when no input held a value), says how many.
   void bereite(std::size_t spalten) {
     if (aufnahme) {
       return;
@@ -62,9 +67,6 @@ class Sammlung : public Empfaenger {
     erwarte(std::exchange(erwartet, 0));
   }
 
-  [[nodiscard]] const Spaltenwahl& wahl() const { return ersteWahl; }
-
- private:
   std::deque<Reihe>& reihen;
   const std::size_t erste;
   Helferschar& helfer;
@@ -171,12 +173,7 @@ int berichte(const Optionen& optionen) {
       return 1;
     }
     wahlen[g] = sammlung.wahl();
-    sammlung.bereite(std::max<std::size_t>(wahlen[g].felder.size(), 1));
-    // The first header decides, for the groups after it too.
-    if (!lesart.ganzeNamen.empty() && wahlen[g].kopfFelder > 0) {
-      lesart.spalten = wahlen[g].angaben;
-      lesart.ganzeNamen.clear();
-    }
+    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
   }
   if (optionen.bericht.vergleich && reihen.size() < 2) {  // a header named one column whole
     melde(kVergleichOhneZweite);

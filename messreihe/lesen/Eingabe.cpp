@@ -111,10 +111,7 @@ class Eingaben {
 
   // An input without a header (empty, or comments only) names no column; a later one may.
   void merke(const Spaltenwahl& wahl, bool hatteKopf) {
-    if (hatteKopf && !danach.ganzeNamen.empty()) {
-      danach.spalten = wahl.angaben;
-      danach.ganzeNamen.clear();
-    }
+    folgeDemKopf(danach, wahl);
     if (!benannt) {
       erste = wahl;
       gemerkt = true;

@@ -225,6 +225,13 @@ std::vector<Spaltenangabe> entscheideSpalten(const Lesart& lesart,
   return angaben;
 }
 
+void folgeDemKopf(Lesart& lesart, const Spaltenwahl& wahl) {
+  if (!lesart.ganzeNamen.empty() && wahl.kopfFelder > 0) {
+    lesart.spalten = wahl.angaben;
+    lesart.ganzeNamen.clear();
+  }
+}
+
 Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben) {
   Spaltenwahl wahl;
   for (const Spaltenangabe& spalte : angaben) {

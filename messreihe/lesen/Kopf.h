@@ -80,6 +80,10 @@ class ErsteZeile {
 std::vector<Spaltenangabe> entscheideSpalten(const Lesart& lesart,
                                              const std::vector<std::string>& namen);
 
+// Once an input's header (wahl from loeseKopf) decided lesart.ganzeNamen, the columns it
+// decided are the selection for every input after it.
+void folgeDemKopf(Lesart& lesart, const Spaltenwahl& wahl);
+
 // The columns as selected before (or without) a header names them: numbers, and names past
 // every field.
 Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben);
