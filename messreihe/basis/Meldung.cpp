@@ -33,6 +33,9 @@ bool unsichtbar(std::string_view zeichen) {
 std::size_t utf8Laenge(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char erstes = byte(0);
+  if (erstes < 0x80) {
+    return 1;
+  }
   const std::size_t laenge = erstes >= 0xc2 && erstes <= 0xdf   ? 2
                              : erstes >= 0xe0 && erstes <= 0xef ? 3
                              : erstes >= 0xf0 && erstes <= 0xf4 ? 4

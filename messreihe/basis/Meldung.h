@@ -11,12 +11,13 @@ namespace messreihe {
 // cannot split it. It allocates nothing, so it can say that memory ran out.
 void melde(std::string_view text, std::string_view grund = {});
 
-// The length of the valid UTF-8 sequence at text's start, which must not be empty (not
-// overlong, no surrogate, up to U+10FFFF); 0 for none.
+// The length of the valid UTF-8 sequence at text's start, which must not be empty (1 for
+// ASCII; not overlong, no surrogate, up to U+10FFFF); 0 for none.
 std::size_t utf8Laenge(std::string_view text);
 
-// text as a terminal may show it: every byte that is not printable ASCII, and the backslash, as
-// \xNN, so that input can neither send control sequences nor fake an escape.
+// text as a terminal may show it: valid UTF-8 as it is written; control bytes, invalid
+// sequences, characters that show nothing or turn the text around, and the backslash as \xNN,
+// so that input can neither send control sequences nor fake an escape.
 std::string sichtbar(std::string_view text);
 
 // A limit as a message names it, from the constant itself: "1 MiB", "1 bis 17".

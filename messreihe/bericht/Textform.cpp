@@ -2,42 +2,9 @@
 
 #include <cstddef>
 
+#include "basis/Meldung.h"
+
 namespace messreihe {
-
-namespace {
-
-// The length of the UTF-8 sequence at text[i], or 0 where it is none (RFC 3629: no surrogates,
-// nothing above U+10FFFF, no overlong forms).
-std::size_t utf8Laenge(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const auto folge = [&](std::size_t k) {
-    return i + k < text.size() && (byte(k) & 0xC0U) == 0x80U;
-  };
-  const unsigned erstes = byte(0);
-  if (erstes < 0x80U) {
-    return 1;
-  }
-  if (erstes >= 0xC2U && erstes <= 0xDFU) {
-    return folge(1) ? 2 : 0;
-  }
-  if (erstes >= 0xE0U && erstes <= 0xEFU) {
-    if (!folge(1) || !folge(2) || (erstes == 0xE0U && byte(1) < 0xA0U) ||
-        (erstes == 0xEDU && byte(1) >= 0xA0U)) {
-      return 0;
-    }
-    return 3;
-  }
-  if (erstes >= 0xF0U && erstes <= 0xF4U) {
-    if (!folge(1) || !folge(2) || !folge(3) || (erstes == 0xF0U && byte(1) < 0x90U) ||
-        (erstes == 0xF4U && byte(1) >= 0x90U)) {
-      return 0;
-    }
-    return 4;
-  }
-  return 0;
-}
-
-}  // namespace
 
 // A text in TSV: tab, line ends and the backslash escaped as \t, \n, \r and \\, other control
 // bytes as \xNN; everything else, UTF-8 among it, as it is.
@@ -92,7 +59,7 @@ std::string jsonText(std::string_view text) {
   std::string aus = "\"";
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t laenge = utf8Laenge(text, i);
+    const std::size_t laenge = utf8Laenge(text.substr(i));
     if (laenge == 0) {
       aus += "\xef\xbf\xbd";
       ++i;

@@ -128,8 +128,7 @@ std::size_t utf8Anzeige(std::string_view token) {
   const std::string_view blick = token.substr(0, kAnzeigeBlick);
   std::size_t ende = 0;
   while (ende < blick.size() && ende < kAnzeigeLaenge) {
-    const std::size_t laenge =
-        static_cast<unsigned char>(blick[ende]) < 0x80 ? 1 : utf8Laenge(blick.substr(ende));
+    const std::size_t laenge = utf8Laenge(blick.substr(ende));
     if (laenge == 0) {
       return std::string_view::npos;
     }

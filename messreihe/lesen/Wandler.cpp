@@ -221,8 +221,7 @@ std::string ausWindows1252(std::string_view text) {
 
 bool istUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t laenge =
-        static_cast<unsigned char>(text[i]) < 0x80 ? 1 : utf8Laenge(text.substr(i));
+    const std::size_t laenge = utf8Laenge(text.substr(i));
     if (laenge == 0) {
       return false;
     }

@@ -27,7 +27,7 @@ TEST(Meldung, WritesOneLineWithTheProgramsName) {
             "messreihe: Schreibfehler: No space left on device\nmessreihe: keine Messwerte\n");
 }
 
-TEST(Meldung, ShowsEveryByteThatIsNotPrintableAsciiEscaped) {
+TEST(Meldung, ShowsControlBytesAndInvalidUtf8Escaped) {
   EXPECT_EQ(messreihe::sichtbar("Temperatur 1,5"), "Temperatur 1,5");
   EXPECT_EQ(messreihe::sichtbar("a\tb\x1b[2J"), "a\\x09b\\x1b[2J");
   EXPECT_EQ(messreihe::sichtbar("\\x41"), "\\x5cx41");  // a backslash cannot fake an escape
