@@ -11,11 +11,6 @@ namespace messreihe {
 
 namespace {
 
-std::string zahl(double wert, int stellen) {
-  char text[kZahlPlatz];
-  return {text, schreibeZahl(text, wert, stellen)};
-}
-
 // The shortest form that reads back as the same double.
 std::string genau(double wert) {
   char text[kZahlPlatz];
@@ -94,7 +89,7 @@ std::string zahlText(double wert, Format format, int stellen) {
   if (format == Format::Json) {
     return genau(wert);
   }
-  std::string text = zahl(wert, stellen);
+  std::string text = alsZahlText(wert, stellen);
   if (format == Format::Csv) {
     std::replace(text.begin(), text.end(), '.', ',');
   }

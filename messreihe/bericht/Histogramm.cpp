@@ -43,11 +43,6 @@ void werteInTeilen(const std::vector<double>& werte, Helferschar& schar, std::si
       dazu);
 }
 
-std::string zahl(double wert, int stellen) {
-  char text[kZahlPlatz];
-  return {text, schreibeZahl(text, wert, stellen)};
-}
-
 std::string zahl(std::int64_t wert) { return std::to_string(wert); }
 
 }  // namespace
@@ -132,8 +127,8 @@ std::string Histogramm::zeichne(const Darstellung& darstellung) const {
   std::size_t grenzenBreite = 0;
   std::size_t anzahlBreite = 0;
   for (int k = 0; k < n; ++k) {
-    grenzen.push_back('[' + zahl(grenze(k), stellen) + ", " + zahl(grenze(k + 1), stellen) +
-                      (k + 1 < n ? ')' : ']'));
+    grenzen.push_back('[' + alsZahlText(grenze(k), stellen) + ", " +
+                      alsZahlText(grenze(k + 1), stellen) + (k + 1 < n ? ')' : ']'));
     grenzenBreite = std::max(grenzenBreite, grenzen.back().size());
     anzahlBreite = std::max(anzahlBreite, zahl(anzahl(k)).size());
     werte += anzahl(k);

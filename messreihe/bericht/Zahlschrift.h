@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace messreihe {
@@ -120,6 +121,12 @@ inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStelle
     ziel = std::copy(text + vorKomma, text + genutzt, ziel);
   }
   return ziel;
+}
+
+// The same as a string.
+inline std::string alsZahlText(double zahl, int stellen = kStandardStellen) {
+  char text[kZahlPlatz];
+  return {text, schreibeZahl(text, zahl, stellen)};
 }
 
 }  // namespace messreihe
