@@ -27,14 +27,9 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
   if (grundzahlen.streuung >= std::sqrt(kleinste)) {
     return false;
   }
-  double summe = 0;
-  bool abweichung = false;
-  for (const double wert : werte) {
-    const double differenz = wert - grundzahlen.mittelwert;
-    summe += differenz * differenz;
-    abweichung = abweichung || differenz != 0;
-  }
-  return abweichung && summe < kleinste;
+  const double mittelwert = grundzahlen.mittelwert;
+  return std::any_of(werte.begin(), werte.end(), [=](double wert) { return wert != mittelwert; }) &&
+         abweichungsQuadrate(werte, mittelwert) < kleinste;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Reihentitel {
   std::string name;
 };
 
-// The mean and spread of a series, and whether they can be reported.
+// The mean and spread of a series, as its report gives them.
 struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;

@@ -19,8 +19,8 @@ enum class Format : unsigned char { Bericht, Tsv, Csv, Json };
 // FORMAT of --ausgabe; false when it is none of tsv, csv and json.
 bool leseFormat(std::string_view text, Format& format);
 
-// What a row of a series holds; the pointers are null where the option is not given (and, for
-// the comparison, for the first series, which the others are compared with).
+// What a row of a series holds; which figures are written, Spalten says. The comparison is null
+// for the first series, which the others are compared with.
 struct Zeile {
   std::size_t nummer = 0;  // from 1
   std::string name;        // as given: file and column names, not made visible
