@@ -75,10 +75,7 @@ class Eingaben {
         liesKlein(datei, danach);
       }
       merke(datei.wahl, datei.hatteKopf);
-      std::size_t anzahl = 0;
-      for (const std::vector<double>& spalte : datei.werte) {
-        anzahl = std::max(anzahl, spalte.size());
-      }
+      const std::size_t anzahl = meisteWerte(datei.werte);
       if (anzahl > 0) {
         empfaenger.erwarte(anzahl);  // exact, now that the file is read
         empfaenger.nimm(datei.werte);

@@ -82,11 +82,8 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     Stueck& stueck = band.naechstes();
-    const Gefuellt gefuellt = schneider.fuelle(stueck, [this](char* text, std::size_t laenge) {
-      if (!ersteZeile.erledigt()) {
-        ersteZeile.sieh(text, laenge);
-      }
-    });
+    const Gefuellt gefuellt = schneider.fuelle(
+        stueck, [this](char* text, std::size_t laenge) { ersteZeile.sieh(text, laenge); });
     const int grund = errno;
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
@@ -107,7 +104,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
 // Looks for the first line with content in text, until it is found; with --kopf, takes the
 // header from it. False, with kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
-  if (text != nullptr && !ersteZeile.erledigt()) {  // else the cutter showed it the bytes
+  if (text != nullptr) {  // else the cutter showed it the bytes
     ersteZeile.sieh(text, laenge);
   }
   if (amEnde) {
@@ -156,10 +153,7 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
     return;
   }
   geschaetzt = true;
-  std::size_t werte = 0;
-  for (const std::vector<double>& spalte : stueck.werte) {
-    werte = std::max(werte, spalte.size());
-  }
+  const std::size_t werte = meisteWerte(stueck.werte);
   // A little more than the piece's share, and at most a value every two bytes, should the
   // piece mislead.
   constexpr double kSpielraum = 1.05;
@@ -171,8 +165,7 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
 bool Eingabelauf::uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
                             std::size_t zeilenenden) {
   // A batch without values may come before the header that decides how many lists one has.
-  if (std::any_of(werte.begin(), werte.end(),
-                  [](const std::vector<double>& spalte) { return !spalte.empty(); })) {
+  if (meisteWerte(werte) > 0) {
     empfaenger.nimm(werte);
   }
   if (!angenommen) {

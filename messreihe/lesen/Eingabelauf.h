@@ -113,10 +113,9 @@ class Eingabelauf {
   std::size_t zeilenVorher = 0;  // line ends before the next piece to take back
   std::size_t dateiGroesse = 0;  // of a plain file
   bool geschaetzt = false;
-  bool ersteGesehen = false;
-  const Datei* offeneDatei = nullptr;  // the input being read               // the first line with
-                                       // content found and looked at
-  std::optional<Ablehnung> abgelehnt;  // the input, with its line counted from its start
+  bool ersteGesehen = false;               // the first line with content found and looked at
+  const Datei* offeneDatei = nullptr;      // the input being read
+  std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   ErsteZeile ersteZeile;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out

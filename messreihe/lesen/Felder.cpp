@@ -1,6 +1,5 @@
 #include "lesen/Felder.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 

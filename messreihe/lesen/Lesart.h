@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_LESEN_LESART_H
 #define MESSREIHE_LESEN_LESART_H
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,15 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 // A batch of values read: one list for each selected column in the order selected (one list in
 // all without columns).
 using Werteschub = std::vector<std::vector<double>>;
+
+// The most values any column of the batch has.
+inline std::size_t meisteWerte(const Werteschub& werte) {
+  std::size_t meiste = 0;
+  for (const std::vector<double>& spalte : werte) {
+    meiste = std::max(meiste, spalte.size());
+  }
+  return meiste;
+}
 
 // How a line splits into fields. Without a separator of its own (trenner 0), fields are
 // separated by runs of spaces and tabs, and a ';' is a byte of its field; with one, each trenner

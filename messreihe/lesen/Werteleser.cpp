@@ -108,10 +108,10 @@ const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
 // endless one (/dev/zero) is not waited for. False when it was refused.
 bool Werteleser::halteOffen(std::string_view teil) {
   const std::size_t platz = kMaxTokenLaenge - offen.size();
-  offenZuLang = offenZuLang || teil.size() > platz;
+  const bool zuLang = teil.size() > platz;
   offen.append(teil.substr(0, platz));
-  if (offenZuLang || (offen.size() >= kAnzeigeBlick && !kannZahlWerden(offen, dezimalzeichen))) {
-    return lehneAb(offen, offenZuLang);
+  if (zuLang || (offen.size() >= kAnzeigeBlick && !kannZahlWerden(offen, dezimalzeichen))) {
+    return lehneAb(offen, zuLang);
   }
   return true;
 }
@@ -126,11 +126,6 @@ bool Werteleser::ende(std::vector<double>& werte) {
   }
   const std::string token = std::move(offen);
   offen.clear();
-  const bool zuLang = offenZuLang;
-  offenZuLang = false;
-  if (zuLang) {
-    return lehneAb(token, true);
-  }
   return nimm(token, werte);
 }
 

@@ -57,9 +57,8 @@ class Werteleser {
   bool imKommentar = false;
   bool gescheitert = false;
   bool tokenInZeile = false;  // a value came before on the current line
-  // The start of a token that the last block left open, and whether it was longer than that.
+  // The start of a token that the last block left open (one longer than a value is refused).
   std::string offen;
-  bool offenZuLang = false;
   Ablehnung abgelehnt;
 };
 

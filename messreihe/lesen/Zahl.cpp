@@ -168,10 +168,6 @@ bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::s
   return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
 }
 
-std::size_t zahlAnfang(std::string_view token, char dezimalzeichen) {
-  return zerlegeZahl(token, dezimalzeichen).stelle;
-}
-
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen) {
   return zerlegeZahl(anfang, dezimalzeichen).halt == Zahlbild::Halt::Ende;
 }

@@ -49,9 +49,6 @@ bool ohneTausender(std::string_view token, char gruppe, std::string& ziel);
 bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
              double& wert);
 
-// How many of the token's first bytes could still begin a value: where the grammar stops.
-std::size_t zahlAnfang(std::string_view token, char dezimalzeichen);
-
 // Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);
 
