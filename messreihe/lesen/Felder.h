@@ -12,22 +12,22 @@
 
 namespace messreihe {
 
-// Whether a byte at a line's start leaves the line empty or a comment still possible: a space or
-// a tab that is not the separator, or a CR. The reader of records and the search for the first
-// line with content must agree on it, or a record could come before the header.
-inline bool leerAmAnfang(char zeichen, char trenner) {
-  return ((zeichen == ' ' || zeichen == '\t') && zeichen != trenner) || zeichen == '\r';
-}
-
-// The separator of a table, from its first line with content: the first of ';', tab and '|'
-// that stands there outside quotes, else ',' where komma allows it, else 0 (runs of blanks).
-char erkenneTrenner(std::string_view zeile, bool komma);
-
 // Whether a byte is a blank to leave out around a field: a space or a tab that is not the
 // separator.
 inline bool leerImFeld(char zeichen, char trenner) {
   return (zeichen == ' ' || zeichen == '\t') && zeichen != trenner;
 }
+
+// Whether a byte at a line's start leaves the line empty or a comment still possible: a blank
+// as leerImFeld has it, or a CR. The reader of records and the search for the first line with
+// content must agree on it, or a record could come before the header.
+inline bool leerAmAnfang(char zeichen, char trenner) {
+  return leerImFeld(zeichen, trenner) || zeichen == '\r';
+}
+
+// The separator of a table, from its first line with content: the first of ';', tab and '|'
+// that stands there outside quotes, else ',' where komma allows it, else 0 (runs of blanks).
+char erkenneTrenner(std::string_view zeile, bool komma);
 
 // What is wrong with a record or a header of several lines whose line end is outside any quoted
 // field: a stray quote joined the lines.
