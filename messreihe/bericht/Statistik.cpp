@@ -41,13 +41,13 @@ void durchlaufe(Helferschar& schar, std::size_t anzahl, std::size_t helfer, Arbe
   constexpr std::size_t kMindestens = std::size_t{1} << 16U;
   const std::size_t teile = std::max<std::size_t>(
       1, std::min(4 * (helfer + 1), (anzahl + kMindestens - 1) / kMindestens));
-  const std::size_t jeTeil = (anzahl + teile - 1) / teile;
+  const std::size_t jeTeil = std::max<std::size_t>(1, (anzahl + teile - 1) / teile);
   Fliessband<Anteil> band(2 * helfer + 1, arbeit, helfer, schar);
-  band.fuerJedes(
-      teile,
-      [anzahl, jeTeil](Anteil& teil, std::size_t i) {
-        teil.von = std::min(anzahl, i * jeTeil);
-        teil.bis = std::min(anzahl, teil.von + jeTeil);
+  inTeilen(
+      band, anzahl, jeTeil,
+      [](Anteil& teil, Abschnitt abschnitt) {
+        teil.von = abschnitt.von;
+        teil.bis = abschnitt.bis;
       },
       dazu);
 }
