@@ -66,8 +66,8 @@ TEST(Wandler, GivesUtf8WhateverTheInputAndTheReadSize) {
     }
   }
   std::string fehler;
-  const std::string entpackt = gewandelt(gzip, "", 3, fehler);
-  EXPECT_TRUE(entpackt == "T\xc3\xb6\n1,5\n" || fehler.find("zcat") != std::string::npos) << fehler;
+  EXPECT_EQ(gewandelt(gzip, "", 3, fehler), "T\xc3\xb6\n1,5\n");
+  EXPECT_EQ(fehler, "");
 }
 
 TEST(Wandler, RefusesWhatItCannotTurnIntoText) {
