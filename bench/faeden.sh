@@ -9,6 +9,8 @@
 # usage: bench/faeden.sh [MESSREIHE [VALUES]]
 # needs: GNU time (/usr/bin/time), strace, awk, nproc
 set -euo pipefail
+# shellcheck source=bench/messen.sh
+source "$(dirname "$0")/messen.sh"
 
 messreihe=${1:-build/release/messreihe/messreihe}
 values=${2:-2000000}
@@ -33,10 +35,9 @@ for columns in 1 10 100 300; do
     }
   }' >"$input"
   selection=$(seq -s, 1 "$columns")
-  start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/time" "$messreihe" --kurz --histogramm --statistik -s "$selection" \
-    "$input" >"$work/out"
-  end=$(date +%s%N)
+  : >"$work/lauf"
+  measure "$work/lauf" "$messreihe" --kurz --histogramm --statistik -s "$selection" "$input" \
+    >"$work/out"
   reports=$(grep -c '^AnzahlA=' "$work/out")
   if [ "$reports" -ne "$columns" ]; then
     echo "$columns columns gave $reports reports" >&2
@@ -45,8 +46,8 @@ for columns in 1 10 100 300; do
   strace -f -qq -e trace=clone,clone3 -o "$work/strace" "$messreihe" --kurz --histogramm --statistik \
     -s "$selection" "$input" >/dev/null
   threads=$(($(grep -cE '^[0-9]+ +clone3?\(' "$work/strace") + 1))
-  awk -v c="$columns" -v r="$rows" -v d=$((end - start)) -v k="$(cat "$work/time")" \
-    -v t="$threads" 'BEGIN { printf "%8d %10d %10.2f %9.0f %8d\n", c, r, d / 1e9, k / 1024, t }'
+  printf '%8d %10d %10s %9s %8d\n' "$columns" "$rows" "$(median "$work/lauf")" \
+    "$(peak_mib "$work/lauf")" "$threads"
   if [ "$threads" -gt "$allowed" ]; then
     echo "$columns columns started $threads threads, more than $allowed" >&2
     exit 1

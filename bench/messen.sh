@@ -42,6 +42,9 @@ measure() {
 median() { cut -d' ' -f1 "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 peak_mib() { cut -d' ' -f2 "$1" | sort -n | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'; }
 
+# A / B, with two decimals unless a printf format is given.
+ratio() { awk -v a="$1" -v b="$2" -v f="${3:-%.2f}" 'BEGIN { printf f, a / b }'; }
+
 # COUNT values of N(20, 3), one a line with six significant digits, by Box-Muller with a fixed
 # seed, so that every run reads the same values.
 normal_values() {

@@ -71,16 +71,15 @@ grep -q '"anzahl": '"$count"',' "$work/json.out" || { echo "the JSON lost the co
 kurz=$(median "$work/kurz")
 datamash=$(median "$work/datamash")
 voll=$(median "$work/voll")
-speedup=$(awk -v a="$datamash" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
-full_ratio=$(awk -v a="$voll" -v b="$kurz" 'BEGIN { printf "%.1f", a / b }')
+speedup=$(ratio "$datamash" "$kurz" %.1f)
+full_ratio=$(ratio "$voll" "$kurz" %.1f)
 histogramm=$(median "$work/histogramm")
-histogram_ratio=$(awk -v a="$histogramm" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
+histogram_ratio=$(ratio "$histogramm" "$kurz")
 statistik=$(median "$work/statistik")
-statistik_ratio=$(awk -v a="$statistik" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
-statistik_memory=$(awk -v a="$(peak_mib "$work/statistik")" -v b="$(peak_mib "$work/kurz")" \
-  'BEGIN { printf "%.2f", a / b }')
+statistik_ratio=$(ratio "$statistik" "$kurz")
+statistik_memory=$(ratio "$(peak_mib "$work/statistik")" "$(peak_mib "$work/kurz")")
 json=$(median "$work/json")
-json_ratio=$(awk -v a="$json" -v b="$kurz" 'BEGIN { printf "%.2f", a / b }')
+json_ratio=$(ratio "$json" "$kurz")
 datamash_statistik=$(median "$work/datamash-statistik")
 
 echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"

@@ -90,13 +90,13 @@ done
 eine=$(median "$work/eine")
 zwei=$(median "$work/zwei")
 datamash=$(median "$work/datamash")
-speedup=$(awk -v a="$datamash" -v b="$eine" 'BEGIN { printf "%.1f", a / b }')
-two_ratio=$(awk -v a="$zwei" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
+speedup=$(ratio "$datamash" "$eine" %.1f)
+two_ratio=$(ratio "$zwei" "$eine")
 quoted_time=$(median "$work/quoted")
 gz=$(median "$work/gz")
 zcat_time=$(median "$work/zcat")
-quoted_ratio=$(awk -v a="$quoted_time" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
-gz_ratio=$(awk -v a="$gz" -v b="$zcat_time" 'BEGIN { printf "%.2f", a / b }')
+quoted_ratio=$(ratio "$quoted_time" "$eine")
+gz_ratio=$(ratio "$gz" "$zcat_time")
 
 echo "$size rows, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo

@@ -45,7 +45,7 @@ fi
 
 eine=$(median "$work/eine")
 viele=$(median "$work/viele.log")
-ratio=$(awk -v a="$viele" -v b="$eine" 'BEGIN { printf "%.2f", a / b }')
+slower=$(ratio "$viele" "$eine")
 echo "$files files of $values values, $(wc -c <"$work/eine.txt") bytes in all, medians of" \
   "$rounds rounds, $(nproc) processors"
 echo
@@ -54,7 +54,7 @@ echo "| --- | --- | --- |"
 echo "| \`messreihe --kurz\`, one file | $eine s | $(peak_mib "$work/eine") MiB |"
 echo "| \`messreihe --kurz\`, $files files | $viele s | $(peak_mib "$work/viele.log") MiB |"
 echo
-echo "$files files take ${ratio}x the time of one file with the same values."
+echo "$files files take ${slower}x the time of one file with the same values."
 if $check; then
-  awk -v r="$ratio" 'BEGIN { exit !(r <= 2) }' || { echo "FAIL: over 2x one file" >&2; exit 1; }
+  awk -v r="$slower" 'BEGIN { exit !(r <= 2) }' || { echo "FAIL: over 2x one file" >&2; exit 1; }
 fi
