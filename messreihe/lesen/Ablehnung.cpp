@@ -20,14 +20,12 @@ bool wieEinName(const Ablehnung& grund) {
 
 // A token that spreadsheets, loggers and pandas write for a missing reading.
 bool wieEinFehlwert(std::string_view token) {
-  std::string klein;
-  for (const char zeichen : token.substr(0, kAnzeigeLaenge)) {
-    klein += zeichen >= 'A' && zeichen <= 'Z' ? static_cast<char>(zeichen - 'A' + 'a') : zeichen;
-  }
   constexpr std::array<std::string_view, 16> kFehlwerte = {
       "nan",  "-nan", "+nan", "na",  "n/a", "#nv", "#n/a",   "null",
       "none", "-",    "--",   "---", "*",   "?",   "#wert!", "#value!"};
-  return std::find(kFehlwerte.begin(), kFehlwerte.end(), klein) != kFehlwerte.end();
+  return std::any_of(kFehlwerte.begin(), kFehlwerte.end(), [token](std::string_view fehlwert) {
+    return gleichOhneGross(token, fehlwert);
+  });
 }
 
 // 00:00 or 12:00:01, as a time stands beside a date in Excel's cells.

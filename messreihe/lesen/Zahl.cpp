@@ -180,14 +180,17 @@ bool Fehlwerte::trifft(std::string_view token, const double* wert, char dezimalz
   if (wert != nullptr) {
     return std::find(zahlen.begin(), zahlen.end(), *wert) != zahlen.end();
   }
+  return std::any_of(texte.begin(), texte.end(),
+                     [token](const std::string& text) { return gleichOhneGross(text, token); });
+}
+
+bool gleichOhneGross(std::string_view a, std::string_view b) {
   const auto klein = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  return std::any_of(texte.begin(), texte.end(), [token, &klein](const std::string& text) {
-    return text.size() == token.size() &&
-           std::equal(text.begin(), text.end(), token.begin(),
-                      [&klein](char a, char b) { return klein(a) == klein(b); });
-  });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&klein](char x, char y) { return klein(x) == klein(y); });
 }
 
 }  // namespace messreihe

@@ -52,6 +52,9 @@ bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::s
 // Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);
 
+// Whether two texts are the same, ASCII letter case aside.
+bool gleichOhneGross(std::string_view a, std::string_view b);
+
 // Markers of a missing reading (--fehlwert): numbers, matched by value, and texts, matched
 // letter case aside.
 struct Fehlwerte {
