@@ -67,7 +67,7 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
 void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
-  teil.ueberschrift = titel.ueberschrift.empty() ? "" : titel.ueberschrift + '\n';
+  teil.ueberschrift = titel.ueberschrift;
   teil.name = titel.name;
   teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
   if (!teil.fehler.empty()) {
@@ -107,20 +107,10 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
   return fehler;
 }
 
-namespace {
-
-// The heading of a series without its line end, as the comparison names it.
-std::string_view ohneZeilenende(const std::string& ueberschrift) {
-  return std::string_view(ueberschrift).substr(0, ueberschrift.size() - 1);
-}
-
-}  // namespace
-
 void Berichte::vergleicheMitDerErsten() {
   for (std::size_t k = 1; k < teile.size(); ++k) {
     teile[k].vergleich = messreihe::vergleiche(teile[0].kennzahlen, teile[k].kennzahlen);
-    teile[k].vergleichText = '\n' + vergleichText(ohneZeilenende(teile[k].ueberschrift),
-                                                  ohneZeilenende(teile[0].ueberschrift),
+    teile[k].vergleichText = '\n' + vergleichText(teile[k].ueberschrift, teile[0].ueberschrift,
                                                   teile[k].vergleich, art.stellen);
   }
 }
@@ -158,7 +148,10 @@ int Berichte::schreibe(int datei) {
   }
   for (std::size_t k = 0; k < reihen.size(); ++k) {
     const Teil& teil = teile[k];
-    aus << (k > 0 ? "\n" : "") << teil.ueberschrift;
+    aus << (k > 0 ? "\n" : "");
+    if (!teil.ueberschrift.empty()) {
+      aus << teil.ueberschrift << '\n';
+    }
     aus << "AnzahlA=" << reihen[k].getSize() << '\n';
     if (liste) {
       liste->schreibe(aus, k);
