@@ -10,12 +10,16 @@ namespace messreihe {
 namespace {
 
 constexpr int kHoechstensZeile = 1000000;
+constexpr int kHoechstensSpalte = 1000000;
+
+bool nurZiffern(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
 bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
-  if (text.empty() || text.size() > 9 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (text.empty() || text.size() > 9 || !nurZiffern(text)) {
     return false;
   }
   zahl = std::stoi(std::string(text));
@@ -24,14 +28,10 @@ bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
 
 namespace {
 
-bool nurZiffern(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // One column of SPALTE: a number from 1, or a name; false where it is neither.
 bool leseSpalte(std::string_view text, Spaltenangabe& spalte) {
   int nummer = 0;
-  if (leseZahl(text, 1000000, nummer)) {
+  if (leseZahl(text, kHoechstensSpalte, nummer)) {
     spalte = {static_cast<std::size_t>(nummer), ""};
     return true;
   }
