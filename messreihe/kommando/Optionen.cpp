@@ -29,9 +29,9 @@ constexpr int kZeichensatzOption = 265;
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
-  if (lesart.spalten.empty() && (optionen.trennerGesetzt || lesart.luecken)) {
-    return std::string(optionen.trennerGesetzt ? "--trenner" : "--luecken") +
-           " gilt nur mit --spalte";
+  const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
+  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
+    return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
   }
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
       !grund.empty()) {
@@ -65,7 +65,6 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       leseSpalten(argument, optionen.lesart, fehler);
       break;
     case 't':
-      optionen.trennerGesetzt = true;
       if (!leseTrenner(argument, optionen.lesart.felder.trenner)) {
         fehler = "ungültiger Trenner „" + sichtbar(argument) +
                  "“: ein Zeichen, oder \\t für den Tabulator";
@@ -232,7 +231,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
     switch (option) {
       case -1:
         nimmDateien(argc, argv, optionen);
-        optionen.lesart.trennerAusDatei = !optionen.trennerGesetzt;
+        optionen.lesart.trennerAusDatei = optionen.lesart.felder.trenner == 0;
         fehler = pruefeZusammen(optionen);
         break;
       case 'h':

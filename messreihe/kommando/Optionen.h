@@ -18,7 +18,6 @@ constexpr int kHoechstensStellen = 17;
 struct Optionen {
   Lesart lesart;
   Berichtsart bericht;
-  bool trennerGesetzt = false;
   bool jeDatei = false;              // each input is a series of its own
   std::vector<std::string> dateien;  // "-" for standard input, which is read without any
 };
