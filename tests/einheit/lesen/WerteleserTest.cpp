@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <lesen/Werteleser.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
