@@ -62,10 +62,7 @@ bool speicherVersagt() {
   if (geschrieben.load()) {
     return true;
   }
-  long rest = speicherRest.load();
-  while (rest > 0 && !speicherRest.compare_exchange_weak(rest, rest - 1)) {
-  }
-  if (rest == 0) {
+  if (verbraucht(speicherRest)) {
     errno = ENOMEM;
     return true;
   }

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "Kind.h"
+#include "Programm.h"
 
 namespace {
 
-const char* const kProgramm = MESSREIHE_PROGRAM;
 const std::string kSpeicher = "messreihe: zu wenig Speicher für die Messwerte\n";
 
 // 2^20 values, 0.5 and 1.5 in turn, four read blocks: the mean is 1 and the spread
 // sqrt(2^20 * 0.25) / 2^20 = 2^-11 exactly.
 constexpr int kWerte = 1 << 20;
-const char* const kKurz =
+const char* const kGrosserKurzbericht =
     "AnzahlA=1048576\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0.000488281\n";
 
 std::string grosseEingabe() {
@@ -79,13 +79,14 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     const std::string mangel = "MANGEL_FAEDEN=" + std::to_string(faeden);
     SCOPED_TRACE(mangel);
     const Lauf klein = unterMangel(mangel, dateien.namen, "");
-    EXPECT_EQ(klein.ausgabe, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+    EXPECT_EQ(klein.ausgabe, erwarteterBericht());
     EXPECT_TRUE(endeteMit(klein, 0)) << klein.fehler;
     const Lauf kurz = unterMangel(mangel, {"--kurz"}, eingabe);
-    EXPECT_EQ(kurz.ausgabe, kKurz);
+    EXPECT_EQ(kurz.ausgabe, kGrosserKurzbericht);
     EXPECT_TRUE(endeteMit(kurz, 0)) << kurz.fehler;
     const Lauf spalten = unterMangel(mangel, {"--kurz", "-s", "1,2"}, tabelle);
-    EXPECT_EQ(spalten.ausgabe, std::string("Spalte 1\n") + kKurz + "\nSpalte 2\n" + kKurz);
+    EXPECT_EQ(spalten.ausgabe, std::string("Spalte 1\n") + kGrosserKurzbericht + "\nSpalte 2\n" +
+                                   kGrosserKurzbericht);
     EXPECT_TRUE(endeteMit(spalten, 0)) << spalten.fehler;
     const Lauf mitZahlen = unterMangel(mangel, mitStatistik, tabelle);
     EXPECT_EQ(mitZahlen.ausgabe, statistik);
@@ -122,10 +123,10 @@ void pruefeJedesVersagen(const std::string& eingabe, const std::vector<std::stri
 }
 
 TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
-  pruefeJedesVersagen("1 7 3.2 1.5", {}, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+  pruefeJedesVersagen("1 7 3.2 1.5", {}, erwarteterBericht());
   const KleineDateien dateien;
-  pruefeJedesVersagen("", dateien.namen, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
-  pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kKurz);
+  pruefeJedesVersagen("", dateien.namen, erwarteterBericht());
+  pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kGrosserKurzbericht);
   // The statistics, the comparison and a table are worked out before writing, too.
   const std::vector<std::string> vergleich = {"--kurz", "-s", "1,2", "--statistik", "--vergleich"};
   pruefeJedesVersagen("1;10\n7;70\n", vergleich, ohneMangel(vergleich, "1;10\n7;70\n"));
@@ -150,7 +151,7 @@ TEST(Mangel, WritingTheReportNeedsNoMemory) {
 TEST(Mangel, AnInterruptedOpenIsTriedAgain) {
   const KleineDateien dateien;
   const Lauf lauf = unterMangel("MANGEL_UNTERBROCHEN=3", dateien.namen, "");
-  EXPECT_EQ(lauf.ausgabe, dateiInhalt(MESSWERTE_EXPECTED_REPORT));
+  EXPECT_EQ(lauf.ausgabe, erwarteterBericht());
   EXPECT_EQ(lauf.fehler, "");
   EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }

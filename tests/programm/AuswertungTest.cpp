@@ -1,19 +1,10 @@
 // messreihe end to end: what comes after the report or in its place: the histogram, the
 // statistics, the comparison of series, and the rows for scripts and spreadsheets.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "Programm.h"
 

@@ -1,18 +1,12 @@
 // messreihe end to end: the report it writes for each form of input, under any locale, and a report
 // that cannot go out.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Programm.h"

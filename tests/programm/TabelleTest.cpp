@@ -1,17 +1,8 @@
 // messreihe end to end: tables, their columns, separators and headers.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Programm.h"
@@ -226,8 +217,7 @@ TEST(Messreihe, TakesAnArgumentWithCommasAsTheHeaderNamesIt) {
        {"-k", "-s", "Temp, °C", ganz},
        "",
        "",
-       "messreihe: Spalte „Temp, °C“: ein Name braucht eine Kopfzeile (Option --kopf)\n"
-       "„messreihe --hilfe“ gibt weitere Informationen.\n",
+       "messreihe: Spalte „Temp, °C“: ein Name braucht eine Kopfzeile (Option --kopf)\n" + kHinweis,
        2},
   };
   for (const Fall& fall : faelle) {
@@ -595,7 +585,14 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        temperatur,
        "",
        0},
-      {"tabs, and a pipe", {"-k", "-s", "2"}, "a|5.0\nb|5.2\nc|5.3\n", temperatur, "", 0},
+      // Were blanks to split them, field 2 would be the time.
+      {"tabs, a time with a blank in a field",
+       {"-k", "-s", "2"},
+       "Mo 00:00\t5.0\nMo 01:00\t5.2\nMo 02:00\t5.3\n",
+       temperatur,
+       "",
+       0},
+      {"a pipe", {"-k", "-s", "2"}, "a|5.0\nb|5.2\nc|5.3\n", temperatur, "", 0},
       {"a comma that is a decimal comma, not a separator",
        {"-d", "-k", "-s", "2"},
        "a 5,0\nb 5,2\nc 5,3\n",

@@ -1,7 +1,6 @@
 // An input as the reader opens it: a plain file with its size, anything else without one, and
 // a file that cannot be opened says why.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <lesen/Datei.h>
 
@@ -40,6 +39,7 @@ TEST(Datei, SaysWhyItCannotOpen) {
   const messreihe::Datei fehlt(ordner.pfad + "/fehlt.txt");
   EXPECT_FALSE(fehlt.offen());
   EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(fehlt.oeffnungsFehler(), ENOENT);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Eingabelauf, NamesAFileThatCannotBeOpened) {
   const std::string pfad = ordner.pfad + "/fehlt.txt";
   messreihe::Sammelstelle sammelstelle(1);
   const messreihe::Datei datei(pfad);
-  const messreihe::Lesart lesart;  // the Eingabelauf keeps it by reference
+  const messreihe::Lesart lesart;  // the defaults; the Eingabelauf takes its own copy
   messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);
   EXPECT_FALSE(lauf.lies(datei));
   EXPECT_EQ(lauf.meldung(), pfad + ": " + std::strerror(ENOENT));

@@ -6,6 +6,8 @@
 #include <lesen/Entpacker.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -35,16 +37,21 @@ struct Groessen {
   std::size_t aus;
 };
 
-Entpackt entpacke(const std::string& bytes, Groessen groessen) {
-  const std::size_t quelleN = groessen.ein;
-  const std::size_t n = groessen.aus;
-  std::size_t gelesen = 0;
-  messreihe::Entpacker entpacker([&](char* ziel, std::size_t anzahl) {
-    const std::size_t k = std::min({anzahl, quelleN, bytes.size() - gelesen});
+// A read source that hands out the bytes in turn, at most hoechstens a read; bytes must outlive
+// it.
+std::function<ssize_t(char*, std::size_t)> quelle(
+    const std::string& bytes, std::size_t hoechstens = std::numeric_limits<std::size_t>::max()) {
+  return [&bytes, hoechstens, gelesen = std::size_t{0}](char* ziel, std::size_t anzahl) mutable {
+    const std::size_t k = std::min({anzahl, hoechstens, bytes.size() - gelesen});
     std::copy_n(bytes.data() + gelesen, k, ziel);
     gelesen += k;
     return static_cast<ssize_t>(k);
-  });
+  };
+}
+
+Entpackt entpacke(const std::string& bytes, Groessen groessen) {
+  const std::size_t n = groessen.aus;
+  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein));
   Entpackt ergebnis;
   std::string block(n, '\0');
   for (;;) {
@@ -166,13 +173,7 @@ TEST(Entpacker, PassesOnAFailedReadAndStaysRefused) {
 
   std::string pruefsumme = kTabelle;
   pruefsumme[21] = '\x00';
-  std::size_t gelesen = 0;
-  messreihe::Entpacker entpacker([&](char* ziel, std::size_t anzahl) {
-    const std::size_t k = std::min(anzahl, pruefsumme.size() - gelesen);
-    std::copy_n(pruefsumme.data() + gelesen, k, ziel);
-    gelesen += k;
-    return static_cast<ssize_t>(k);
-  });
+  messreihe::Entpacker entpacker(quelle(pruefsumme));
   std::string text(64, '\0');
   EXPECT_EQ(entpacker.lies(text.data(), text.size()), 8);  // what came before the fault first
   for (int i = 0; i < 2; ++i) {

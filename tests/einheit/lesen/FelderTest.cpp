@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Satzleser, SplitsALineIntoItsFields) {
+TEST(Felder, SplitsALineIntoItsFields) {
   struct Fall {
     const char* zeile;
     char trenner;
@@ -59,7 +59,7 @@ TEST(Satzleser, SplitsALineIntoItsFields) {
 }
 
 // The separator a table's first line shows: ';', tab and '|' before ',', none inside quotes.
-TEST(Satzleser, FindsTheSeparatorOnTheFirstLine) {
+TEST(Felder, FindsTheSeparatorOnTheFirstLine) {
   struct Fall {
     const char* zeile;
     bool komma;

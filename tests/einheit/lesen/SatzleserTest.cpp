@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <lesen/Satzleser.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,9 @@ TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
   const messreihe::Satzart blanks;
   const std::string eingabe = "a 1\nb;2 3\n";
   const std::string leer = "a 1\n;;;\n";
-  for (std::size_t block = 1; block <= leer.size(); ++block) {
+  // Every block size up to the longer input, so that each is read in one block, too.
+  const std::size_t laengste = std::max(eingabe.size(), leer.size());
+  for (std::size_t block = 1; block <= laengste; ++block) {
     SCOPED_TRACE(block);
     EXPECT_EQ(liesSaetzeInBloecken(eingabe, block, blanks, zweite).werte,
               (std::vector<double>{1, 3}));

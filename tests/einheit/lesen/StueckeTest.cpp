@@ -46,8 +46,9 @@ TEST(Stuecke, SayWhenALineIsLongerThanABlock) {
   ASSERT_TRUE(schneider.ueberspringeBom());
   messreihe::Stueck stueck;
   EXPECT_EQ(schneider.fuelle(stueck), messreihe::Stueckschneider::Gefuellt::LangeZeile);
+  // The 3 bytes read to look for a byte order mark, then one block of 4 makes 7 > 4.
   EXPECT_GT(stueck.laenge, 4U);
-  EXPECT_EQ(text(stueck), std::string("123456789 1").substr(0, stueck.laenge));
+  EXPECT_EQ(text(stueck), "1234567");
 }
 
 TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {

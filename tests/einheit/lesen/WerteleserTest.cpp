@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <lesen/Werteleser.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +15,7 @@ namespace {
 
 // A reader that mishandles a block boundary (a lost byte, a split value read as two, a comment
 // or CRLF split in half) gives a different answer for some block size.
-TEST(Leser, GivesTheSameAnswerForEveryBlockSize) {
+TEST(Werteleser, GivesTheSameAnswerForEveryBlockSize) {
   const std::string laenge100(100, '7');
   const std::string laenge101(101, '7');
   const char* const eingaben[] = {
@@ -45,7 +43,7 @@ TEST(Leser, GivesTheSameAnswerForEveryBlockSize) {
   }
 }
 
-TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
+TEST(Werteleser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   struct Fall {
     std::string eingabe;
     std::size_t zeile;
@@ -77,7 +75,7 @@ TEST(Leser, SaysWhereATokenWasRefusedAndShowsItSafely) {
 // it: once 43 bytes (40 to show, and what may finish a character cut there) show it can be no
 // value, or at its 101st byte. The shown bytes and the "…" are those of the token read whole,
 // however the blocks cut it.
-TEST(Leser, RefusesAnEndlessTokenAfterABoundedPart) {
+TEST(Werteleser, RefusesAnEndlessTokenAfterABoundedPart) {
   const auto mal = [](const std::string& text, std::size_t n) {
     std::string folge;
     for (std::size_t i = 0; i < n; ++i) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Leser, ReadsEachFormOfADecimalNumber) {
+TEST(Zahl, ReadsEachFormOfADecimalNumber) {
   struct Fall {
     const char* token;
     double wert;
@@ -43,7 +43,7 @@ TEST(Leser, ReadsEachFormOfADecimalNumber) {
   }
 }
 
-TEST(Leser, RefusesWhatIsNotADecimalNumberInRange) {
+TEST(Zahl, RefusesWhatIsNotADecimalNumberInRange) {
   const char* const faelle[] = {
       "nan",    "NaN",    "inf",    "-Inf",  "infinity", "INFINITY", "0x10",
       "0x1p3",  "--1",    "+-1",    "1.2.3", "1,5",      "1e",       "1e+",
@@ -59,7 +59,7 @@ TEST(Leser, RefusesWhatIsNotADecimalNumberInRange) {
   EXPECT_FALSE(messreihe::alsZahl(std::string_view("1\0", 2), '.', wert));
 }
 
-TEST(Leser, DecimalCommaTakesThePlaceOfThePoint) {
+TEST(Zahl, DecimalCommaTakesThePlaceOfThePoint) {
   double wert = 0;
   ASSERT_TRUE(messreihe::alsZahl("3,25", ',', wert));
   EXPECT_EQ(wert, 3.25);
@@ -69,7 +69,7 @@ TEST(Leser, DecimalCommaTakesThePlaceOfThePoint) {
   EXPECT_FALSE(messreihe::alsZahl("3,25", '.', wert));
 }
 
-TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
+TEST(Zahl, KnowsWhenABeginningCanStillBecomeAValue) {
   for (const char* anfang :
        {"", "+", "-", ".", "-.", "12", "1.", "1.5", ".5e", "1e", "1E+", "1e-3"}) {
     SCOPED_TRACE(anfang);
@@ -85,7 +85,7 @@ TEST(Leser, KnowsWhenABeginningCanStillBecomeAValue) {
 }
 
 // Thousands grouped: groups of exactly three digits, all before the decimal separator.
-TEST(Leser, ReadsThousandsGroupedInThrees) {
+TEST(Zahl, ReadsThousandsGroupedInThrees) {
   struct Fall {
     const char* token;
     char dezimalzeichen;
