@@ -68,16 +68,9 @@ Entpackt entpacke(const std::string& bytes, Groessen groessen) {
   }
 }
 
-bool mitZlib() {
-  return messreihe::Entpacker([](char*, std::size_t) { return ssize_t{0}; }).fehler().empty();
-}
-
 constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
 
 TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
-  if (!mitZlib()) {
-    GTEST_SKIP() << "built without zlib";
-  }
   struct Fall {
     const char* name;
     std::string bytes;
@@ -117,9 +110,6 @@ TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
 }
 
 TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
-  if (!mitZlib()) {
-    GTEST_SKIP() << "built without zlib";
-  }
   std::string pruefsumme = kTabelle;
   pruefsumme[20] = '\xc3';  // the CRC-32 after the data
   std::string blockart = kTabelle;
@@ -153,11 +143,6 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
 }
 
 TEST(Entpacker, PassesOnAFailedReadAndStaysRefused) {
-  if (!mitZlib()) {
-    const Entpackt ergebnis = entpacke(kTabelle, {64, 64});
-    EXPECT_NE(ergebnis.fehler.find("zcat DATEI"), std::string::npos) << ergebnis.fehler;
-    return;
-  }
   int aufrufe = 0;
   messreihe::Entpacker kaputt([&aufrufe](char*, std::size_t) {
     ++aufrufe;
