@@ -68,44 +68,51 @@ Entpackt entpacke(const std::string& bytes, Groessen groessen) {
   }
 }
 
-constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
+// A stream, what it holds or holds before its fault, and the fault's reason ("" for none).
+struct Fall {
+  const char* name;
+  std::string bytes;
+  std::string text;
+  std::string fehler;
+};
+
+// The same text and reason for each pair of sizes of the reads in and out.
+void pruefeJedeLesegroesse(const Fall& fall) {
+  constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
+  for (const std::size_t quelle : kLesegroessen) {
+    for (const std::size_t n : kLesegroessen) {
+      SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
+                   std::to_string(n) + " out");
+      const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
+      EXPECT_EQ(ergebnis.text, fall.text);
+      EXPECT_EQ(ergebnis.fehler, fall.fehler);
+    }
+  }
+}
 
 TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
-  struct Fall {
-    const char* name;
-    std::string bytes;
-    std::string text;
-  };
   const Fall faelle[] = {
-      {"one stream", kTabelle, "T;U\n1;2\n"},
+      {"one stream", kTabelle, "T;U\n1;2\n", ""},
       // (printf 'a\n' | gzip -n; printf 'b;c\n' | gzip -n): gzip reads them as one text.
       {"two streams one after the other",
        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\xe4\x02\x00\x07\xa1\xea\xdd"
                    "\x02\x00\x00\x00\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x4b\xb2\x4e\xe6"
                    "\x02\x00\x9f\x3b\x50\x36\x04\x00\x00\x00",
                    46),
-       "a\nb;c\n"},
+       "a\nb;c\n", ""},
       {"an empty text",
        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00"
                    "\x00\x00",
                    20),
-       ""},
+       "", ""},
       // 70000 times x, more than one buffer holds, from 103 bytes: gzip -n -9, xxd -p.
       {"a long text from few bytes",
        ausHex("1f8b0800000000000203edc13101000000c2a0da8b6f094fa0" + std::string(134, '0') +
               "80b701284861c570110100"),
-       std::string(70000, 'x')},
+       std::string(70000, 'x'), ""},
   };
   for (const Fall& fall : faelle) {
-    for (const std::size_t quelle : kLesegroessen) {
-      for (const std::size_t n : kLesegroessen) {
-        SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
-                     std::to_string(n) + " out");
-        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
-        EXPECT_EQ(ergebnis.fehler, "");
-        EXPECT_EQ(ergebnis.text, fall.text);
-      }
-    }
+    pruefeJedeLesegroesse(fall);
   }
 }
 
@@ -114,12 +121,6 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
   pruefsumme[20] = '\xc3';  // the CRC-32 after the data
   std::string blockart = kTabelle;
   blockart[10] = '\x0f';  // the first block of a type deflate does not have
-  struct Fall {
-    const char* name;
-    std::string bytes;
-    std::string text;  // given before the refusal
-    std::string fehler;
-  };
   const Fall faelle[] = {
       {"a wrong checksum", pruefsumme, "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
       {"a wrong block", blockart, "", "die gzip-Daten sind beschädigt"},
@@ -130,15 +131,7 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
        "die gzip-Daten sind beschädigt"},
   };
   for (const Fall& fall : faelle) {
-    for (const std::size_t quelle : kLesegroessen) {
-      for (const std::size_t n : kLesegroessen) {
-        SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
-                     std::to_string(n) + " out");
-        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
-        EXPECT_EQ(ergebnis.text, fall.text);
-        EXPECT_EQ(ergebnis.fehler, fall.fehler);
-      }
-    }
+    pruefeJedeLesegroesse(fall);
   }
 }
 
