@@ -68,19 +68,19 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
   teil.ueberschrift = titel.ueberschrift;
-  teil.name = titel.name;
+  teil.titel = titel;
   teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
   if (!teil.fehler.empty()) {
     return;
   }
   if (art.statistik || art.vergleich) {
-    teil.kennzahlen =
-        kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert, faeden);
+    teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
+                                 faeden, art.quantile);
   }
   if (art.statistik && text) {
-    teil.statistik = '\n' + statistikText(teil.kennzahlen, art.stellen);
+    teil.statistik = '\n' + statistikText(teil.kennzahlen, art.quantile, art.stellen);
   }
-  if (art.histogramm && (text || art.format == Format::Json)) {
+  if (art.histogramm && (text || art.format == Format::Json || art.format == Format::Jsonl)) {
     teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
     if (text) {
       teil.histogramm = '\n' + teil.klassen->zeichne({art.breite, art.stellen});
@@ -122,7 +122,9 @@ std::string Berichte::tabelle() const {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
-    zeile.name = teil.name;
+    zeile.datei = teil.titel.datei;
+    zeile.spalte = teil.titel.spalte;
+    zeile.name = teil.titel.name;
     zeile.anzahl = reihen[k].getSize();
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
@@ -131,7 +133,10 @@ std::string Berichte::tabelle() const {
     zeile.histogramm = teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
-  return messreihe::tabelle(art.format, zeilen, {art.statistik, art.vergleich}, art.stellen);
+  const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
+  const Spalten welche = {art.statistik, art.vergleich,
+                          spalten && !teile.front().titel.datei.empty(), spalten, &art.quantile};
+  return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 
 int Berichte::schreibe(int datei) {

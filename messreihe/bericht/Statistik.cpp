@@ -189,34 +189,63 @@ std::vector<double> quantile(Helferschar& schar, const std::vector<double>& wert
   return ergebnis;
 }
 
+void momente(const std::vector<double>& werte, Kennzahlen& k) {
+  const auto n = static_cast<double>(werte.size());
+  const double mittelwert = k.mittelwert;
+  const double jeAbweichung = 1 / std::sqrt(k.quadratsumme / n);  // inf without spread
+  double summe = 0.0;
+  double kuben = 0.0;
+  double vierte = 0.0;
+  for (const double wert : werte) {
+    summe = summe + wert;  // as the library sums for the mean
+    const double z = (wert - mittelwert) * jeAbweichung;
+    const double quadrat = z * z;
+    kuben += quadrat * z;
+    vierte += quadrat * quadrat;
+  }
+  k.summe = summe;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const bool streut = k.quadratsumme > 0;
+  // g1 = m3 / m2^1.5 and g2 = m4 / m2^2 - 3, with m2 = 1 in these units; then the sample forms.
+  k.schiefe = streut && n >= 3 ? kuben / n * std::sqrt(n * (n - 1)) / (n - 2) : nan;
+  k.exzess =
+      streut && n >= 4 ? ((n + 1) * (vierte / n - 3) + 6) * (n - 1) / ((n - 2) * (n - 3)) : nan;
+}
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a mean and a count of threads
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer) {
+                      std::size_t helfer, const std::vector<double>& p) {
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
-  // The serial sum overlaps the selection, on a helper of its own where one can be had.
-  double summe = 0;
+  // The serial sums overlap the selection, on a helper of their own where one can be had.
+  const auto summen = [&] {
+    k.quadratsumme = abweichungsQuadrate(werte, mittelwert);
+    momente(werte, k);
+  };
+  std::vector<double> wahrscheinlichkeiten = {0, 0.25, 0.5, 0.75, 1};
+  wahrscheinlichkeiten.insert(wahrscheinlichkeiten.end(), p.begin(), p.end());
   std::vector<double> q;
   {
-    const Nebenlauf nebenher(
-        schar, [&] { summe = abweichungsQuadrate(werte, mittelwert); }, [] {});
+    const Nebenlauf nebenher(schar, summen, [] {});
     if (!nebenher.laeuft()) {
-      summe = abweichungsQuadrate(werte, mittelwert);
+      summen();
     }
-    q = quantile(schar, werte, {0, 0.25, 0.5, 0.75, 1}, helfer);
-  }  // waits for the sum, also when the selection throws
+    q = quantile(schar, werte, wahrscheinlichkeiten, helfer);
+  }  // waits for the sums, also when the selection throws
   k.minimum = q[0];
   k.erstesQuartil = q[1];
   k.median = q[2];
   k.drittesQuartil = q[3];
   k.maximum = q[4];
+  k.quantile.assign(q.begin() + 5, q.end());
   k.spannweite = k.maximum - k.minimum;
   const auto n = static_cast<double>(werte.size());
-  k.quadratsumme = summe;
+  const double summe = k.quadratsumme;
   k.abweichungN = std::sqrt(summe / n);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   k.abweichungN1 = k.anzahl > 1 ? std::sqrt(summe / (n - 1)) : nan;
+  k.variationskoeffizient = mittelwert != 0 ? k.abweichungN1 / mittelwert : nan;
   k.unsicherheit = k.abweichungN1 / std::sqrt(n);
   if (k.anzahl > 1) {
     const double breite = tQuantil(n - 1) * k.unsicherheit;

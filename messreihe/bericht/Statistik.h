@@ -26,6 +26,11 @@ struct Kennzahlen {
   double unsicherheit = 0;    // s / sqrt(n), the standard uncertainty of the mean
   double vertrauenUnten = 0;  // the mean's 95 % confidence interval, Student's t
   double vertrauenOben = 0;
+  double summe = 0;                  // of the values, from the first to the last
+  double variationskoeffizient = 0;  // s / mean; NaN for one value or a mean of 0
+  double schiefe = 0;                // the sample skewness G1; NaN for n < 3 or no spread
+  double exzess = 0;                 // the sample excess kurtosis G2; NaN for n < 4 or no spread
+  std::vector<double> quantile;      // at the probabilities asked for, as the quartiles
 };
 
 // The confidence level of every interval.
@@ -47,9 +52,15 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer);
 
-// Every figure of a series that is not empty; mittelwert is the report's mean of it.
+// The sum of the values and the sample skewness G1 and excess kurtosis G2 (as datamash's sskew
+// and skurt) into k, from the mean and the sum of squared deviations already in it. The
+// deviations are taken in units of the standard deviation, so that no power of them overflows.
+void momente(const std::vector<double>& werte, Kennzahlen& k);
+
+// Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
+// probabilities of the further quantiles.
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer);
+                      std::size_t helfer, const std::vector<double>& p = {});
 
 // Welch's t test of the mean of b against the mean of a, which does not take their variances as
 // equal. Undefined (NaN) where a series has fewer than two values or neither has any spread.

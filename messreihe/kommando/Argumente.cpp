@@ -123,6 +123,19 @@ std::string leseZeile(std::string_view text, const char* option, std::size_t& ze
   return "";
 }
 
+// P of --quantile: numbers read as values are, with '.', from 0 to 1.
+std::string leseQuantile(std::string_view text, std::vector<double>& p) {
+  for (const std::string_view teil : teileAnKommas(text)) {
+    double wert = 0;
+    if (!alsZahl(teil, '.', wert) || !(wert >= 0 && wert <= 1)) {
+      return "ungültige Wahrscheinlichkeit „" + sichtbar(teil) +
+             "“ für --quantile: erlaubt sind Zahlen von 0 bis 1, etwa 0.9 oder 0.05,0.95";
+    }
+    p.push_back(wert);
+  }
+  return "";
+}
+
 // TEXT of --fehlwert: a number, matched by value, or a text; blanks and quotes are never part
 // of a field.
 bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte) {

@@ -28,6 +28,10 @@ std::string trennerInZahlen(char trenner, bool dezimalkomma);
 // ZEILE of --kopf and --ab: a line from 1; the message when it is none.
 std::string leseZeile(std::string_view text, const char* option, std::size_t& zeile);
 
+// P of --quantile, probabilities from 0 to 1 separated by ',', after those in p; the message
+// when one is none.
+std::string leseQuantile(std::string_view text, std::vector<double>& p);
+
 // TEXT of --fehlwert: a number, matched by value, or a text.
 bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte);
 

@@ -120,8 +120,11 @@ std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spalt
     if (spalten) {
       const char* const zwischen = jeDatei ? ", " : "";
       ueberschrift.append(zwischen).append(spaltenUeberschrift(wahl, spalte, true));
-      titel.name.append(zwischen).append(spaltenUeberschrift(wahl, spalte, false));
       titel.pruefName.append(zwischen).append(spaltenName(wahl, spalte));
+      titel.datei = jeDatei ? datei : "";
+      const std::size_t feld = wahl.felder[spalte];
+      titel.spalte = feld == Spaltenwahl::kUngenannt ? 0 : feld + 1;
+      titel.name = wahl.namen[spalte];
     }
     if (anzahl > 1 || jeDatei) {
       titel.ueberschrift = ueberschrift;

@@ -25,6 +25,7 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
+constexpr int kQuantilOption = 266;
 
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
@@ -71,6 +72,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       }
       break;
     case 'p':
+      optionen.bericht.stellenGegeben = true;
       if (!leseZahl(argument, kHoechstensStellen, optionen.bericht.stellen)) {
         fehler = "ungültige Anzahl der Stellen „" + sichtbar(argument) + "“: erlaubt sind " +
                  alsBereich(1, kHoechstensStellen);
@@ -101,9 +103,13 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       break;
     case kAusgabeOption:
       if (!leseFormat(argument, optionen.bericht.format)) {
-        fehler =
-            "ungültiges Ausgabeformat „" + sichtbar(argument) + "“: erlaubt sind tsv, csv und json";
+        fehler = "ungültiges Ausgabeformat „" + sichtbar(argument) +
+                 "“: erlaubt sind tsv, csv, json und jsonl";
       }
+      break;
+    case kQuantilOption:  // the quantiles come with the other figures
+      optionen.bericht.statistik = true;
+      fehler = leseQuantile(argument, optionen.bericht.quantile);
       break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;
@@ -138,6 +144,7 @@ constexpr option kLangeOptionen[] = {
     {"je-datei", no_argument, nullptr, kJeDateiOption},
     {"vergleich", no_argument, nullptr, kVergleichOption},
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
+    {"quantile", required_argument, nullptr, kQuantilOption},
     {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -247,6 +254,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kKopfOption:
       case kZeichensatzOption:
       case kAusgabeOption:
+      case kQuantilOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;
