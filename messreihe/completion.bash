@@ -2,25 +2,31 @@
 _messreihe() {
   local aktuell=${COMP_WORDS[COMP_CWORD]}
   local vorher=${COMP_WORDS[COMP_CWORD - 1]:-}
+  # --ausgabe=FORMAT: bash splits the word at the "=" (COMP_WORDBREAKS).
+  if [[ $aktuell == = ]]; then
+    aktuell=
+  elif [[ $vorher == = && COMP_CWORD -ge 2 ]]; then
+    vorher=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
   # After --, every word is a file, whatever it begins with.
   local i
   for ((i = 1; i < COMP_CWORD; i++)); do
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz)
-      COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --quantile)
+      COMPREPLY=()  # a column, a separator, a count, a marker, probabilities: nothing to offer
       return
       ;;
     --ausgabe)
-      mapfile -t COMPREPLY < <(compgen -W 'tsv csv json' -- "$aktuell")
+      mapfile -t COMPREPLY < <(compgen -W 'tsv csv json jsonl' -- "$aktuell")
       return
       ;;
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
-      --vergleich --ausgabe -h --hilfe --help --version'
+      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --quantile
+      --je-datei --vergleich --ausgabe -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

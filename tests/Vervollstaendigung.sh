@@ -37,9 +37,15 @@ expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --hi
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
     --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
-    --zeichensatz --statistik --je-datei --vergleich --ausgabe | sort)"
+    --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe | sort)"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
-expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
+expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" \
+  "$(printf '%s\n' csv json jsonl tsv)"
+# --ausgabe=j is split at the "=" into --ausgabe, = and j.
+expect "after --ausgabe=" "$(offers messreihe --ausgabe = | sort)" \
+  "$(printf '%s\n' csv json jsonl tsv)"
+expect "--ausgabe=js" "$(offers messreihe --ausgabe = js | sort)" "$(printf '%s\n' json jsonl)"
+expect "after --quantile" "$(offers messreihe --quantile '')" ""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -131,7 +131,7 @@ std::string leseQuantile(std::string_view text, std::vector<double>& p) {
       return "ungültige Wahrscheinlichkeit „" + sichtbar(teil) +
              "“ für --quantile: erlaubt sind Zahlen von 0 bis 1, etwa 0.9 oder 0.05,0.95";
     }
-    p.push_back(wert);
+    p.push_back(wert + 0.0);  // -0 is 0
   }
   return "";
 }
