@@ -52,11 +52,6 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer);
 
-// The sum of the values and the sample skewness G1 and excess kurtosis G2 (as datamash's sskew
-// and skurt) into k, from the mean and the sum of squared deviations already in it. The
-// deviations are taken in units of the standard deviation, so that no power of them overflows.
-void momente(const std::vector<double>& werte, Kennzahlen& k);
-
 // Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
 // probabilities of the further quantiles.
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,

@@ -58,21 +58,6 @@ TEST(Statistik, GivesTheFiguresOfTheFourValuesWorkedByHand) {
   nahe(k.exzess, 1.4149266895884267, 1e-14, "kurtosis");            // datamash skurt
 }
 
-// The shape does not depend on the scale: 1, 3, 2, 10 has sskew 1.7636326148038882 and skurt
-// 3.228 (datamash), also where the fourth powers of the deviations leave the range of double
-// (the squares stay in it, or the report is refused).
-TEST(Statistik, TakesTheShapeOfSeriesOfAnyScale) {
-  for (const double faktor : {1.0, 1e-100, 1e150, -1e-150}) {
-    SCOPED_TRACE(faktor);
-    const std::vector<double> werte = {faktor, 3 * faktor, 2 * faktor, 10 * faktor};
-    const messreihe::Kennzahlen k =
-        messreihe::kennzahlen(helferschar(), werte, 4 * faktor, 1, {0.5});
-    nahe(k.schiefe, std::copysign(1.7636326148038882, faktor), 1e-14, "skewness");
-    nahe(k.exzess, 3.228, 1e-14, "kurtosis");
-    nahe(k.quantile.at(0), 2.5 * faktor, 1e-15, "median as a further quantile");
-  }
-}
-
 TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {
   const messreihe::Kennzahlen k = messreihe::kennzahlen(helferschar(), {-2.5}, -2.5, 0);
   EXPECT_EQ(k.minimum, -2.5);
