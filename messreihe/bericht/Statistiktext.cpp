@@ -16,8 +16,8 @@ std::string bereich(double unten, double oben, int stellen) {
 constexpr int kProzentStellen = 15;
 
 // Why a figure of the shape of the values is not there, or the figure; mindestens values needed.
-std::string formText(const Kennzahlen& k, double wert, std::int64_t mindestens,
-                     const char* zuWenige, int stellen) {
+std::string formText(int stellen, const Kennzahlen& k, double wert, const char* zuWenige,
+                     std::int64_t mindestens) {
   if (k.anzahl < mindestens) {
     return std::string("nicht bestimmt (") + zuWenige + ")";
   }
@@ -53,9 +53,9 @@ std::string statistikText(const Kennzahlen& k, const std::vector<double>& p, int
          (einWert ? std::string(kEinWert) : bereich(k.vertrauenUnten, k.vertrauenOben, stellen)) +
          "\nSumme: " + alsZahlText(k.summe, stellen) +
          "\nVariationskoeffizient (s/Mittelwert): " + variation + "\nSchiefe (Stichprobe, G1): " +
-         formText(k, k.schiefe, 3, "weniger als drei Werte", stellen) +
+         formText(stellen, k, k.schiefe, "weniger als drei Werte", 3) +
          "\nExzess (Kurtosis − 3, Stichprobe, G2): " +
-         formText(k, k.exzess, 4, "weniger als vier Werte", stellen) + '\n';
+         formText(stellen, k, k.exzess, "weniger als vier Werte", 4) + '\n';
 }
 
 std::string vergleichText(std::string_view name, std::string_view ersterName, const Vergleich& v,

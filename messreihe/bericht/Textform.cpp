@@ -27,10 +27,10 @@ std::string alsUtf8(std::string_view text) {
 
 }  // namespace
 
-std::string tsvText(std::string_view roh) {
+std::string tsvText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string aus;
-  for (const char zeichen : alsUtf8(roh)) {
+  for (const char zeichen : alsUtf8(text)) {
     const auto byte = static_cast<unsigned char>(zeichen);
     switch (zeichen) {
       case '\t':
@@ -56,17 +56,18 @@ std::string tsvText(std::string_view roh) {
   return aus;
 }
 
-std::string csvText(std::string_view roh) {
-  std::string text = alsUtf8(roh);
+std::string csvText(std::string_view text) {
+  std::string zelle = alsUtf8(text);
   // A spreadsheet takes a cell that begins so for a formula, or a number; the ' keeps it text.
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-    text.insert(0, 1, '\'');
+  if (!zelle.empty() &&
+      std::string_view("=+-@\t\r").find(zelle.front()) != std::string_view::npos) {
+    zelle.insert(0, 1, '\'');
   }
-  if (text.find_first_of(";\"\r\n") == std::string::npos) {
-    return text;
+  if (zelle.find_first_of(";\"\r\n") == std::string::npos) {
+    return zelle;
   }
   std::string aus = "\"";
-  for (const char zeichen : text) {
+  for (const char zeichen : zelle) {
     aus += zeichen;
     if (zeichen == '"') {
       aus += '"';
@@ -75,10 +76,10 @@ std::string csvText(std::string_view roh) {
   return aus + '"';
 }
 
-std::string jsonText(std::string_view roh) {
+std::string jsonText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string aus = "\"";
-  for (const char zeichen : alsUtf8(roh)) {
+  for (const char zeichen : alsUtf8(text)) {
     const auto byte = static_cast<unsigned char>(zeichen);
     if (byte == '"' || byte == '\\') {
       aus += {'\\', zeichen};

@@ -93,6 +93,15 @@ TEST(Messreihe, NamesSeriesInFieldsOfTheirOwnAndWritesNumbersExactly) {
   const std::string b = ordner.datei("b.txt", "1\n2\n3\n");
   const std::string c = ordner.datei("c.txt", "11\n12\n13\n");
   const std::string spread = "0.47140452079103173";
+  // A JSON line of such a series with its two classes.
+  const auto zeile = [&spread](int nummer, const std::string& name, const char* mittel,
+                               const char* von, const char* mitte, const char* bis) {
+    return R"({"nummer": )" + std::to_string(nummer) + R"(, "name": ")" + name +
+           R"(", "anzahl": 3, "mittelwert": )" + mittel + R"(, "streuung": )" + spread +
+           R"(, "histogramm": [{"von": )" + von + R"(, "bis": )" + mitte +
+           R"(, "anzahl": 1}, {"von": )" + mitte + R"(, "bis": )" + bis + R"(, "anzahl": 2}]})" +
+           "\n";
+  };
   const Fall faelle[] = {
       {"tsv: exact numbers without -p",
        {"--ausgabe=tsv"},
@@ -125,13 +134,7 @@ TEST(Messreihe, NamesSeriesInFieldsOfTheirOwnAndWritesNumbersExactly) {
       {"jsonl: an object a line, the histogram in it",
        {"--ausgabe=jsonl", "--je-datei", "--histogramm=2", b, c},
        "",
-       "{\"nummer\": 1, \"name\": \"" + b +
-           "\", \"anzahl\": 3, \"mittelwert\": 2, \"streuung\": " + spread +
-           ", \"histogramm\": [{\"von\": 1, \"bis\": 2, \"anzahl\": 1}, {\"von\": 2, \"bis\": 3, "
-           "\"anzahl\": 2}]}\n{\"nummer\": 2, \"name\": \"" +
-           c + "\", \"anzahl\": 3, \"mittelwert\": 12, \"streuung\": " + spread +
-           ", \"histogramm\": [{\"von\": 11, \"bis\": 12, \"anzahl\": 1}, {\"von\": 12, \"bis\": "
-           "13, \"anzahl\": 2}]}\n",
+       zeile(1, b, "2", "1", "2", "3") + zeile(2, c, "12", "11", "12", "13"),
        "",
        0},
   };
