@@ -3,26 +3,62 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/Fliessband.h"
+
 namespace messreihe {
 
-void momente(const std::vector<double>& werte, Kennzahlen& k) {
+namespace {
+
+// The sums of one block of values: of the values, and of the powers of their deviations in units
+// of the standard deviation.
+struct Summen {
+  Abschnitt abschnitt;
+  double werte = 0;
+  double s1 = 0;
+  double s2 = 0;
+  double s3 = 0;
+  double s4 = 0;
+};
+
+// Blocks of a fixed size, added up in their order, so that the sums do not depend on the number
+// of threads.
+constexpr std::size_t kBlock = std::size_t{1} << 16U;
+
+}  // namespace
+
+void momente(Helferschar& schar, const std::vector<double>& werte, Kennzahlen& k,
+             std::size_t helfer) {
   const auto n = static_cast<double>(werte.size());
   const double mittelwert = k.mittelwert;
   const double jeAbweichung = 1 / std::sqrt(k.quadratsumme / n);  // inf without spread
-  double summe = 0.0;
-  double s1 = 0.0;  // the sums of the powers of the deviations, in units of the deviation
-  double s2 = 0.0;
-  double s3 = 0.0;
-  double s4 = 0.0;
-  for (const double wert : werte) {
-    summe = summe + wert;  // as the library sums for the mean
-    const double z = (wert - mittelwert) * jeAbweichung;
-    const double quadrat = z * z;
-    s1 += z;
-    s2 += quadrat;
-    s3 += quadrat * z;
-    s4 += quadrat * quadrat;
-  }
+  const auto summiere = [&](Summen& teil) {
+    for (std::size_t i = teil.abschnitt.von; i < teil.abschnitt.bis; ++i) {
+      teil.werte += werte[i];
+      const double z = (werte[i] - mittelwert) * jeAbweichung;
+      const double quadrat = z * z;
+      teil.s1 += z;
+      teil.s2 += quadrat;
+      teil.s3 += quadrat * z;
+      teil.s4 += quadrat * quadrat;
+    }
+  };
+  Summen alle;
+  Fliessband<Summen> band(2 * helfer + 1, summiere, helfer, schar);
+  inTeilen(
+      band, werte.size(), kBlock,
+      [](Summen& teil, Abschnitt abschnitt) { teil = Summen{abschnitt}; },
+      [&alle](const Summen& teil) {
+        alle.werte += teil.werte;
+        alle.s1 += teil.s1;
+        alle.s2 += teil.s2;
+        alle.s3 += teil.s3;
+        alle.s4 += teil.s4;
+      });
+  const double summe = alle.werte;
+  const double s1 = alle.s1;
+  const double s2 = alle.s2;
+  const double s3 = alle.s3;
+  const double s4 = alle.s4;
   k.summe = summe;
   // The moments about the true mean, of which the report's is off by its rounding (e = s1 / n):
   // what that offset would leave in the skewness of a symmetric series near 1e7 is 1e-6.

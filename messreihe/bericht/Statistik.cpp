@@ -196,11 +196,8 @@ Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, doub
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
-  // The serial sums overlap the selection, on a helper of their own where one can be had.
-  const auto summen = [&] {
-    k.quadratsumme = abweichungsQuadrate(werte, mittelwert);
-    momente(werte, k);
-  };
+  // The serial sum overlaps the selection, on a helper of its own where one can be had.
+  const auto summen = [&] { k.quadratsumme = abweichungsQuadrate(werte, mittelwert); };
   std::vector<double> wahrscheinlichkeiten = {0, 0.25, 0.5, 0.75, 1};
   wahrscheinlichkeiten.insert(wahrscheinlichkeiten.end(), p.begin(), p.end());
   std::vector<double> q;
@@ -210,7 +207,8 @@ Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, doub
       summen();
     }
     q = quantile(schar, werte, wahrscheinlichkeiten, helfer);
-  }  // waits for the sums, also when the selection throws
+  }                                  // waits for the sum, also when the selection throws
+  momente(schar, werte, k, helfer);  // in units of the deviation, which the sum gives
   k.minimum = q[0];
   k.erstesQuartil = q[1];
   k.median = q[2];

@@ -26,7 +26,7 @@ struct Kennzahlen {
   double unsicherheit = 0;    // s / sqrt(n), the standard uncertainty of the mean
   double vertrauenUnten = 0;  // the mean's 95 % confidence interval, Student's t
   double vertrauenOben = 0;
-  double summe = 0;                  // of the values, from the first to the last
+  double summe = 0;                  // of the values
   double variationskoeffizient = 0;  // s / mean; NaN for one value or a mean of 0
   double schiefe = 0;                // the sample skewness G1; NaN for n < 3 or no spread
   double exzess = 0;                 // the sample excess kurtosis G2; NaN for n < 4 or no spread

@@ -1,23 +1,27 @@
 // The sum and the shape of a series against figures worked by hand and datamash's sskew and
 // skurt, on the mean the report gives, which may be off by its rounding.
 
+#include <basis/Helfer.h>
 #include <bericht/Momente.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
 
-messreihe::Kennzahlen mit(const std::vector<double>& werte, double mittelwert) {
+messreihe::Kennzahlen mit(const std::vector<double>& werte, double mittelwert,
+                          std::size_t helfer = 2) {
+  static messreihe::Helferschar schar(4);
   messreihe::Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
   for (const double wert : werte) {
     k.quadratsumme += (wert - mittelwert) * (wert - mittelwert);
   }
-  messreihe::momente(werte, k);
+  messreihe::momente(schar, werte, k, helfer);
   return k;
 }
 
@@ -62,6 +66,30 @@ TEST(Momente, LeaveTheShapeOfTooFewOrEqualValuesUndefined) {
   EXPECT_TRUE(std::isnan(gleich.schiefe));
   EXPECT_TRUE(std::isnan(gleich.exzess));
   EXPECT_EQ(gleich.summe, 20);
+}
+
+// The blocks are added in their order, so no figure depends on the number of threads: a
+// million values, skewed, with every thread count the same bits.
+TEST(Momente, GiveTheSameBitsOnAnyNumberOfThreads) {
+  std::mt19937_64 zufall(20261226);
+  std::exponential_distribution<double> verteilung(0.5);
+  std::vector<double> werte(1000003);
+  double summe = 0;
+  for (double& wert : werte) {
+    wert = verteilung(zufall);
+    summe += wert;
+  }
+  const double mittelwert = summe / static_cast<double>(werte.size());
+  const messreihe::Kennzahlen allein = mit(werte, mittelwert, 0);
+  EXPECT_NEAR(allein.schiefe, 2, 0.05);  // an exponential distribution's skewness and kurtosis
+  EXPECT_NEAR(allein.exzess, 6, 0.5);
+  for (const std::size_t helfer : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+    SCOPED_TRACE(helfer);
+    const messreihe::Kennzahlen k = mit(werte, mittelwert, helfer);
+    EXPECT_EQ(k.summe, allein.summe);
+    EXPECT_EQ(k.schiefe, allein.schiefe);
+    EXPECT_EQ(k.exzess, allein.exzess);
+  }
 }
 
 }  // namespace
