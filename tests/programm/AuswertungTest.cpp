@@ -10,18 +10,19 @@
 
 namespace {
 
-// The bars of the report's values in three classes of width 2, for a line of the given width:
-// the fullest class fills it after the 9 columns of bounds and count, a half rounds up.
+// The bars of the report's values in R's classes of width 2 from 0 to 8, for a line of the given
+// width: the fullest class fills it after the 9 columns of bounds and count, a half rounds up.
 std::string histogrammDerVierWerte(std::size_t breite) {
   const std::size_t voll = breite - 9;
-  return "\nHistogramm: 4 Werte in 3 Klassen\n"
-         "[1, 3) 2 " +
+  return "\nHistogramm: 4 Werte in 4 Klassen\n"
+         "[0, 2) 2 " +
          std::string(voll, '#') +
          "\n"
-         "[3, 5) 1 " +
+         "[2, 4) 1 " +
          std::string((voll + 1) / 2, '#') +
          "\n"
-         "[5, 7] 1 " +
+         "[4, 6) 0\n"
+         "[6, 8] 1 " +
          std::string((voll + 1) / 2, '#') + "\n";
 }
 
