@@ -51,8 +51,9 @@ std::string hilfe() {
          "                        KLASSEN Klassen mit runden Grenzen wie R (" +
          alsBereich(1, Histogramm::kHoechstensKlassen) +
          ";\n"
-         "                        ohne KLASSEN nach Sturges: ⌈log₂ n⌉ + 1), so breit wie\n"
-         "                        das Terminal, sonst COLUMNS, sonst 80 Spalten\n"
+         "                        ohne KLASSEN nach Sturges: ⌈log₂ n⌉ + 1) und darunter\n"
+         "                        ein Boxplot, so breit wie das Terminal, sonst COLUMNS,\n"
+         "                        sonst 80 Spalten\n"
          "      --statistik       nach dem Bericht Minimum, Maximum, Spannweite, Median,\n"
          "                        Quartile, Standardabweichungen (mit n und n − 1) und\n"
          "                        Unsicherheit und 95-%-Vertrauensbereich des\n"
