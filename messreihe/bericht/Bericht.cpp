@@ -10,6 +10,7 @@
 #include "basis/EinAus.h"
 #include "basis/Fliessband.h"
 #include "bericht/Ausgabe.h"
+#include "bericht/Bild.h"
 #include "bericht/Boxplot.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Liste.h"
@@ -148,6 +149,20 @@ std::string Berichte::tabelle() const {
     zeilen.push_back(zeile);
   }
   return messreihe::tabelle(art.format, zeilen, {art.statistik, art.vergleich}, art.stellen);
+}
+
+std::string Berichte::bild() const {
+  std::vector<Bildreihe> bildreihen;
+  for (const Teil& teil : teile) {
+    Bildreihe reihe;
+    reihe.titel = !teil.ueberschrift.empty() ? teil.ueberschrift
+                  : teil.name == "-"         ? "Standardeingabe"
+                                             : teil.name;
+    reihe.histogramm = &*teil.klassen;
+    reihe.lage = *teil.lage;
+    bildreihen.push_back(reihe);
+  }
+  return svgBild(bildreihen, art.stellen);
 }
 
 int Berichte::schreibe(int datei) {

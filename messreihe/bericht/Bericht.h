@@ -62,6 +62,9 @@ class Berichte {
   // when every report can be written, else the first fault.
   std::string bereiteVor(const std::vector<Reihentitel>& titel);
 
+  // The picture of --bild, once bereiteVor has found no fault.
+  [[nodiscard]] std::string bild() const;
+
   // Writes the reports, or with --ausgabe a row a series, to datei; 0 when every byte went out,
   // else the errno.
   int schreibe(int datei);

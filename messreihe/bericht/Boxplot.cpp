@@ -51,9 +51,8 @@ std::string zeichneBoxplot(const Lage& lage, std::size_t breite, int stellen) {
   std::string zahlen = alsZahlText(lage.minimum, stellen);
   if (lage.maximum != lage.minimum) {
     const std::string groesste = alsZahlText(lage.maximum, stellen);
-    const std::size_t frei = zahlen.size() + groesste.size() < breite
-                                 ? breite - zahlen.size() - groesste.size()
-                                 : 1;
+    const std::size_t frei =
+        zahlen.size() + groesste.size() < breite ? breite - zahlen.size() - groesste.size() : 1;
     zahlen.append(frei, ' ').append(groesste);
   }
   return "Boxplot: M Median, A Mittelwert\n" + linie + '\n' + zahlen + '\n';

@@ -54,6 +54,8 @@ std::string hilfe() {
          "                        ohne KLASSEN nach Sturges: ⌈log₂ n⌉ + 1) und darunter\n"
          "                        ein Boxplot, so breit wie das Terminal, sonst COLUMNS,\n"
          "                        sonst 80 Spalten\n"
+         "      --bild=DATEI.svg  jede Reihe als Histogramm mit Boxplot in das SVG-Bild\n"
+         "                        DATEI.svg schreiben, die Reihen untereinander\n"
          "      --statistik       nach dem Bericht Minimum, Maximum, Spannweite, Median,\n"
          "                        Quartile, Standardabweichungen (mit n und n − 1) und\n"
          "                        Unsicherheit und 95-%-Vertrauensbereich des\n"
