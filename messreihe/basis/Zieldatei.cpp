@@ -28,7 +28,8 @@ Zieldatei::Zieldatei(std::string pfad) : ziel(std::move(pfad)) {
   const std::string name = ziel.substr(ordner.size());
   // A hidden name of the process and a number: O_EXCL makes sure no other file is taken.
   for (int versuch = 0; versuch < 100; ++versuch) {
-    neu = ordner + '.' + name + '.' + std::to_string(getpid()) + '.' + std::to_string(versuch);
+    neu.assign(ordner).append(1, '.').append(name).append(1, '.');
+    neu.append(std::to_string(getpid())).append(1, '.').append(std::to_string(versuch));
     // The mode as for any new file, less the umask.
     datei = open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (datei >= 0 || errno != EEXIST) {

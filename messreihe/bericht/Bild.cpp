@@ -128,6 +128,7 @@ std::string zaehlachse(std::int64_t meiste, double& oben) {
   return svg;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a top count and a number of digits
 std::string balken(const Histogramm& histogramm, const Achse& achse, double oben, int stellen) {
   std::string svg = "<g fill=\"#4c78a8\" stroke=\"#ffffff\" stroke-width=\"0.5\">\n";
   const int genau = std::max(stellen, histogramm.bereich().stellen());
@@ -150,9 +151,9 @@ std::string marken(const Lage& lage, const Achse& achse, int stellen) {
   const double mittel = achse.x(lage.mittelwert);
   return linie(median, kOben - 20, median, kUnten,
                std::string(" stroke=\"") + kMedianFarbe +
-                   "\" stroke-width=\"2\" stroke-dasharray=\"6 3\"") +
+                   R"(" stroke-width="2" stroke-dasharray="6 3")") +
          linie(mittel, kOben - 6, mittel, kUnten,
-               std::string(" stroke=\"") + kMittelFarbe + "\" stroke-width=\"2\"") +
+               std::string(" stroke=\"") + kMittelFarbe + R"(" stroke-width="2")") +
          text(median, kOben - 24, anker(median), "Median " + alsZahlText(lage.median, stellen),
               std::string(" fill=\"") + kMedianFarbe + "\"") +
          text(mittel, kOben - 10, anker(mittel),
@@ -176,7 +177,7 @@ std::string kasten(const Lage& lage, const Achse& achse, int stellen) {
       linie(rechts, kKasten - 6, rechts, kKasten + 6) + "<rect x=\"" + px(q1) + "\" y=\"" +
       px(kKasten - 10) + "\" width=\"" + px(q3 - q1) + "\" height=\"20\" fill=\"#dbe6f1\"/>\n" +
       linie(median, kKasten - 10, median, kKasten + 10,
-            std::string(" stroke=\"") + kMedianFarbe + "\" stroke-width=\"2\"") +
+            std::string(" stroke=\"") + kMedianFarbe + R"(" stroke-width="2")") +
       "</g>\n";
   svg += "<path d=\"M" + px(mittel) + ',' + px(kKasten - 6) + " L" + px(mittel + 6) + ',' +
          px(kKasten) + " L" + px(mittel) + ',' + px(kKasten + 6) + " L" + px(mittel - 6) + ',' +
@@ -200,7 +201,7 @@ std::string tafel(const Bildreihe& reihe, double y, int stellen) {
   const std::string zaehlen = zaehlachse(meiste, oben);
   return "<g transform=\"translate(0," + px(y) + ")\">\n<title>" + xmlText(reihe.titel) +
          "</title>\n" +
-         text(kBreite / 2, 22, "middle", reihe.titel, " font-size=\"15\" font-weight=\"bold\"") +
+         text(kBreite / 2, 22, "middle", reihe.titel, R"( font-size="15" font-weight="bold")") +
          balken(histogramm, achse, oben, stellen) + zaehlen +
          wertachse(histogramm, achse, stellen) + marken(reihe.lage, achse, stellen) +
          kasten(reihe.lage, achse, stellen) + "</g>\n";

@@ -24,12 +24,13 @@ std::size_t spalte(double wert, const Lage& lage, std::size_t breite) {
   if (!std::isfinite(lage.maximum - lage.minimum)) {  // a range beyond the largest double
     anteil = (wert / 2 - lage.minimum / 2) / (lage.maximum / 2 - lage.minimum / 2);
   }
-  const double letzte = static_cast<double>(breite - 1);
+  const auto letzte = static_cast<double>(breite - 1);
   return static_cast<std::size_t>(std::clamp(std::floor(anteil * letzte + 0.5), 0.0, letzte));
 }
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a width and a number of digits
 std::string zeichneBoxplot(const Lage& lage, std::size_t breite, int stellen) {
   breite = std::max<std::size_t>(breite, 1);
   const auto bei = [&](double wert) { return spalte(wert, lage, breite); };

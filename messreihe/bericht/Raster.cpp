@@ -19,6 +19,7 @@ constexpr double kHoechstensZiffern = 1e15;
 
 // The step before it is rounded: the range over the number of classes, or, where the range is
 // too small beside the values to be divided, a share of their size.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a range's ends and a count, as R's
 double rohschritt(double kleinster, double groesster, int klassen) {
   const double spanne = groesster - kleinster;  // infinite beyond the range of double
   double schritt = 1;
@@ -50,6 +51,7 @@ void grober(Raster& raster) {
 }
 
 // R's first and last multiple of the step, from the range and the step as doubles.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a range's ends and a step, as R's
 void vielfache(Raster& raster, double kleinster, double groesster, double schritt) {
   double von = std::floor(kleinster / schritt + kRundung);
   double bis = std::ceil(groesster / schritt - kRundung);
@@ -140,6 +142,7 @@ Raster rundesRaster(double kleinster, double groesster, int klassen) {
   }
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): digits, their power of ten, digits shown
 std::string dezimalText(std::int64_t ziffern, int exponent, int stellen) {
   if (ziffern == 0) {
     return "0";
@@ -166,10 +169,12 @@ std::string dezimalText(std::int64_t ziffern, int exponent, int stellen) {
     return vorzeichen + text + std::string(static_cast<std::size_t>(exponent), '0');
   }
   if (hoch >= 0) {
-    const auto vorne = static_cast<std::size_t>(hoch + 1);
+    const int einer = hoch + 1;  // the digits before the point
+    const auto vorne = static_cast<std::size_t>(einer);
     return vorzeichen + text.substr(0, vorne) + '.' + text.substr(vorne);
   }
-  return vorzeichen + "0." + std::string(static_cast<std::size_t>(-hoch - 1), '0') + text;
+  const int nullen = -hoch - 1;
+  return vorzeichen + "0." + std::string(static_cast<std::size_t>(nullen), '0') + text;
 }
 
 }  // namespace messreihe

@@ -8,7 +8,10 @@
 
 namespace {
 
-std::string mal(std::size_t anzahl, char zeichen) { return std::string(anzahl, zeichen); }
+std::string mal(std::size_t anzahl, char zeichen) {
+  std::string text(anzahl, zeichen);
+  return text;
+}
 
 // The report's values 1, 7, 3.2, 1.5: quartiles 1.375 and 4.15, median 2.35 (R, type 7), mean
 // 3.175. At 40 columns: 0.375 / 6 * 39 = 2.44 for the first quartile, 8.78 for the median, 14.14
