@@ -130,7 +130,12 @@ std::string zaehlachse(std::int64_t meiste, double& oben) {
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a top count and a number of digits
 std::string balken(const Histogramm& histogramm, const Achse& achse, double oben, int stellen) {
-  std::string svg = "<g fill=\"#4c78a8\" stroke=\"#ffffff\" stroke-width=\"0.5\">\n";
+  // A white edge between bars of a few pixels at least; narrower ones it would cover.
+  constexpr double kMitRand = 4;
+  const bool rand = (kRechts - kLinks) / histogramm.klassen() >= kMitRand;
+  std::string svg =
+      rand ? R"(<g fill="#4c78a8" stroke="#ffffff" stroke-width="0.5">)" : R"(<g fill="#4c78a8">)";
+  svg += '\n';
   const int genau = std::max(stellen, histogramm.bereich().stellen());
   for (int k = 0; k < histogramm.klassen(); ++k) {
     const double hoehe = static_cast<double>(histogramm.anzahl(k)) / oben * (kUnten - kOben);
