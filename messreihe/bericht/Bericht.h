@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bericht/Boxplot.h"
 #include "bericht/Formate.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Reihe.h"
@@ -24,11 +25,12 @@ struct Berichtsart {
   int klassen = 0;  // 0: by Sturges' rule
   int stellen = kStandardStellen;
   bool stellenGegeben = false;   // -p: also the formats' numbers have stellen digits
-  std::size_t breite = 80;       // of the histogram's lines
+  std::size_t breite = 80;       // of the histogram's and the box plot's lines
   bool statistik = false;        // the figures beyond mean and spread
   std::vector<double> quantile;  // the probabilities of further quantiles, with statistik
   bool vergleich = false;        // each series after the first against the first
   Format format = Format::Bericht;
+  std::string bild;  // the SVG file of --bild, "" for none
 };
 
 // How a series is named: in a message ("Spalte 3 („Druck“)", "Datei a.txt", "" for the only
@@ -42,6 +44,8 @@ struct Reihentitel {
   std::string name;
   std::string datei;
   std::size_t spalte = kKeine;  // 0 where the header did not name it
+  // The only series' name where it has no heading, as given: "Spalte 3: Druck", or the inputs.
+  std::string alleinName;
 };
 
 // The mean and spread of a series, as its report gives them.
@@ -66,6 +70,9 @@ class Berichte {
   // when every report can be written, else the first fault.
   std::string bereiteVor(const std::vector<Reihentitel>& titel);
 
+  // The picture of --bild, once bereiteVor has found no fault.
+  [[nodiscard]] std::string bild() const;
+
   // Writes the reports, or with --ausgabe a row a series, to datei; 0 when every byte went out,
   // else the errno.
   int schreibe(int datei);
@@ -77,7 +84,8 @@ class Berichte {
     Reihentitel titel;  // for --ausgabe
     Grundzahlen grundzahlen;
     std::string histogramm;
-    std::optional<Histogramm> klassen;  // for JSON
+    std::optional<Histogramm> klassen;  // for JSON and the picture
+    std::optional<Lage> lage;           // for the box plots
     Kennzahlen kennzahlen;              // with --statistik or --vergleich
     Vergleich vergleich;                // with --vergleich, against the first series
     // The lines of --statistik and of --vergleich, worked out before writing, as all else is.
@@ -86,6 +94,7 @@ class Berichte {
   };
 
   void bereiteVor(std::size_t k, const Reihentitel& titel);
+  [[nodiscard]] Lage lage(const std::vector<double>& werte, const Teil& teil) const;
   void vergleicheMitDerErsten();
   [[nodiscard]] std::string tabelle() const;
 
