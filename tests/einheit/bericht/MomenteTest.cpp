@@ -12,8 +12,8 @@
 
 namespace {
 
-messreihe::Kennzahlen mit(const std::vector<double>& werte, double mittelwert,
-                          std::size_t helfer = 2) {
+// The sums of werte about mittelwert, on helfer helpers.
+messreihe::Kennzahlen mit(std::size_t helfer, const std::vector<double>& werte, double mittelwert) {
   static messreihe::Helferschar schar(4);
   messreihe::Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
@@ -31,7 +31,8 @@ messreihe::Kennzahlen mit(const std::vector<double>& werte, double mittelwert,
 TEST(Momente, TakeTheShapeOfSeriesOfAnyScale) {
   for (const double faktor : {1.0, 1e-100, 1e150, -1e-150}) {
     SCOPED_TRACE(faktor);
-    const messreihe::Kennzahlen k = mit({faktor, 3 * faktor, 2 * faktor, 10 * faktor}, 4 * faktor);
+    const messreihe::Kennzahlen k =
+        mit(2, {faktor, 3 * faktor, 2 * faktor, 10 * faktor}, 4 * faktor);
     EXPECT_NEAR(k.schiefe, std::copysign(1.7636326148038882, faktor), 1e-14);
     EXPECT_NEAR(k.exzess, 3.228, 1e-14);
     EXPECT_NEAR(k.summe, 16 * faktor, 1e-15 * std::fabs(faktor));
@@ -46,7 +47,7 @@ TEST(Momente, TakeTheMomentsAboutTheTrueMean) {
   const std::vector<double> werte = {-2, -1, 0, 1, 2};
   for (const double mittelwert : {0.0, 1e-3, -1e-3}) {
     SCOPED_TRACE(mittelwert);
-    const messreihe::Kennzahlen k = mit(werte, mittelwert);
+    const messreihe::Kennzahlen k = mit(2, werte, mittelwert);
     EXPECT_NEAR(k.schiefe, 0, 1e-14);
     EXPECT_NEAR(k.exzess, -1.2, 1e-14);
     EXPECT_EQ(k.summe, 0);
@@ -56,13 +57,13 @@ TEST(Momente, TakeTheMomentsAboutTheTrueMean) {
 // What has no shape: fewer than three values for the skewness, four for the kurtosis, or no
 // spread at all.
 TEST(Momente, LeaveTheShapeOfTooFewOrEqualValuesUndefined) {
-  const messreihe::Kennzahlen zwei = mit({1, 3}, 2);
+  const messreihe::Kennzahlen zwei = mit(2, {1, 3}, 2);
   EXPECT_TRUE(std::isnan(zwei.schiefe));
   EXPECT_TRUE(std::isnan(zwei.exzess));
-  const messreihe::Kennzahlen drei = mit({1, 2, 6}, 3);
+  const messreihe::Kennzahlen drei = mit(2, {1, 2, 6}, 3);
   EXPECT_NEAR(drei.schiefe, 1.4578629673213, 1e-13);  // datamash sskew
   EXPECT_TRUE(std::isnan(drei.exzess));
-  const messreihe::Kennzahlen gleich = mit({4, 4, 4, 4, 4}, 4);
+  const messreihe::Kennzahlen gleich = mit(2, {4, 4, 4, 4, 4}, 4);
   EXPECT_TRUE(std::isnan(gleich.schiefe));
   EXPECT_TRUE(std::isnan(gleich.exzess));
   EXPECT_EQ(gleich.summe, 20);
@@ -80,12 +81,12 @@ TEST(Momente, GiveTheSameBitsOnAnyNumberOfThreads) {
     summe += wert;
   }
   const double mittelwert = summe / static_cast<double>(werte.size());
-  const messreihe::Kennzahlen allein = mit(werte, mittelwert, 0);
+  const messreihe::Kennzahlen allein = mit(0, werte, mittelwert);
   EXPECT_NEAR(allein.schiefe, 2, 0.05);  // an exponential distribution's skewness and kurtosis
   EXPECT_NEAR(allein.exzess, 6, 0.5);
   for (const std::size_t helfer : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
     SCOPED_TRACE(helfer);
-    const messreihe::Kennzahlen k = mit(werte, mittelwert, helfer);
+    const messreihe::Kennzahlen k = mit(helfer, werte, mittelwert);
     EXPECT_EQ(k.summe, allein.summe);
     EXPECT_EQ(k.schiefe, allein.schiefe);
     EXPECT_EQ(k.exzess, allein.exzess);
