@@ -58,6 +58,16 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   return text + ")";
 }
 
+// Why a record has fewer fields than its header names: where one is lost, every column after it
+// is shifted, and between runs of blanks an empty cell is no field at all.
+std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
+  return std::to_string(grund.felder) + (grund.felder == 1 ? " Feld" : " Felder") +
+         ", die Kopfzeile hat " + std::to_string(grund.kopfFelder) +
+         (ort.lesart.felder.trenner == 0 ? " (eine leere Zelle zwischen Leerzeichen?"
+                                         : " (ein Trenner zu wenig?") +
+         " Option --luecken überspringt solche Datensätze)";
+}
+
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
@@ -98,6 +108,8 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
       return grund.grund;
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
+    case Ablehnung::Art::ZuWenigeFelder:
+      return zuWenigeFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
       return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);
     case Ablehnung::Art::Lesefehler:

@@ -143,7 +143,8 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
 // Takes a piece back and its values on; false, with the refusal, at one.
 bool Eingabelauf::nimmStueck(const Stueck& stueck) {
   schaetze(stueck);
-  return uebernimm(stueck.werte, stueck.angenommen, stueck.grund, stueck.zeilenenden);
+  return uebernimm(stueck.werte, stueck.fehlend, stueck.angenommen, stueck.grund,
+                   stueck.zeilenenden);
 }
 
 // From the first piece of a plain file: how many values the file holds, as far as the piece
@@ -162,11 +163,14 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
   empfaenger.erwarte(std::min(static_cast<std::size_t>(anzahl), dateiGroesse / 2));
 }
 
-bool Eingabelauf::uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
-                            std::size_t zeilenenden) {
+bool Eingabelauf::uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
+                            const Ablehnung& grund, std::size_t zeilenenden) {
   // A batch without values may come before the header that decides how many lists one has.
   if (meisteWerte(werte) > 0) {
     empfaenger.nimm(werte);
+  }
+  if (!fehlend.empty()) {
+    empfaenger.fehlen(fehlend);
   }
   if (!angenommen) {
     abgelehnt = grund;
@@ -186,7 +190,7 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     const std::string_view block(stueck.text.data(), laenge);
     const bool angenommen =
         block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
-    if (!uebernimm(stueck.werte, angenommen, leser.ablehnung(), 0)) {
+    if (!uebernimm(stueck.werte, leser.nimmFehlende(), angenommen, leser.ablehnung(), 0)) {
       return false;
     }
     if (block.empty()) {

@@ -93,8 +93,8 @@ class Eingabelauf {
   }
   void schaetze(const Stueck& stueck);
   bool liesSeriell(const Datei& datei, Stueck& stueck);
-  bool uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
-                 std::size_t zeilenenden);
+  bool uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
+                 const Ablehnung& grund, std::size_t zeilenenden);
   bool lehneAb(int fehler) {
     abgelehnt.emplace();
     abgelehnt->art = Ablehnung::Art::Lesefehler;

@@ -254,6 +254,10 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   wahl = ohneKopf(lesart.ganzeNamen.empty() ? lesart.spalten : entscheideSpalten(lesart, namen));
   wahl.kopfFelder = namen.size();
+  wahl.kopfBenannt = namen.size();
+  while (wahl.kopfBenannt > 0 && namen[wahl.kopfBenannt - 1].empty()) {
+    --wahl.kopfBenannt;
+  }
   for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
     const Spaltenangabe& spalte = wahl.angaben[i];
     if (spalte.nummer == 0) {

@@ -19,6 +19,18 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 // all without columns).
 using Werteschub = std::vector<std::vector<double>>;
 
+// The values skipped in each column of a batch (--luecken, --fehlwert): as many as it has
+// lists, or none where nothing was skipped.
+using Fehlende = std::vector<std::size_t>;
+
+// Adds the counts of neu to summe, which grows to neu's size.
+inline void zaehleDazu(Fehlende& summe, const Fehlende& neu) {
+  summe.resize(std::max(summe.size(), neu.size()));
+  for (std::size_t k = 0; k < neu.size(); ++k) {
+    summe[k] += neu[k];
+  }
+}
+
 // The most values any column of the batch has.
 inline std::size_t meisteWerte(const Werteschub& werte) {
   std::size_t meiste = 0;
@@ -63,6 +75,7 @@ struct Spaltenwahl {
   std::vector<std::size_t> felder;
   std::vector<std::string> namen;  // "" where the column has no name
   std::size_t kopfFelder = 0;      // the fields of the input's header; 0 without one
+  std::size_t kopfBenannt = 0;     // of them, those up to its last with a name
   // The columns as selected, with each Ganzname decided by the input's header (as given
   // without one): what felder and namen are of.
   std::vector<Spaltenangabe> angaben;

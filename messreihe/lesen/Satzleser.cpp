@@ -32,6 +32,32 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   return inhalt == zeile.size();
 }
 
+// A record's fields, and how many of them reach up to its last that is not empty: empty fields
+// at its end are no fields too many (Excel writes a ';' for each column of the used range).
+struct Feldzahl {
+  std::size_t felder = 0;
+  std::size_t belegt = 0;
+  const char* zuviel = nullptr;  // the first field past ab that is not empty
+  bool fehler = false;
+};
+
+Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t ab) {
+  Feldzahl zahl;
+  std::string puffer;
+  const Gang gang = geheFelder(satz, felder, SIZE_MAX, puffer,
+                               [&](std::size_t feld, std::string_view inhalt, const char* ort) {
+                                 if (!inhalt.empty()) {
+                                   zahl.belegt = feld + 1;
+                                   zahl.zuviel = feld >= ab && zahl.zuviel == nullptr ? ort
+                                                                                      : zahl.zuviel;
+                                 }
+                                 return true;
+                               });
+  zahl.felder = gang.felder;
+  zahl.fehler = gang.fehler != nullptr;
+  return zahl;
+}
+
 }  // namespace
 
 bool Satzleser::lies(std::string_view block, Werteschub& werte) {
@@ -101,6 +127,17 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   satz = zeile;
+  if (fehlend.size() < wahl.felder.size()) {
+    fehlend.resize(wahl.felder.size());
+  }
+  const bool zurueck = luecken && wahl.kopfFelder > 0;  // a short record is taken back
+  if (zurueck) {
+    standWerte.resize(werte.size());
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      standWerte[i] = werte[i].size();
+    }
+    standFehlend = fehlend;
+  }
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
     if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
       abgelehnt.grund = kAnfuehrungVerbindetZeilen;
@@ -116,16 +153,39 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
     return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, gang.stelle);
   }
   if (gang.angehalten) {
-    return false;
+    return std::exchange(kurzerSatz, false) && ueberspringeSatz(werte);
   }
-  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder)) {
+  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder) &&
+      zaehleFelder(zeile, felder, wahl.kopfFelder).belegt > wahl.kopfFelder) {
     return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
+  }
+  if (gang.felder < wahl.kopfBenannt) {
+    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Art::ZuWenigeFelder, 0);
   }
   std::size_t fehlt = 0;
   if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
     return lehneAb(Ablehnung::Art::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
   }
+  if (luecken) {
+    zaehleFehlende(gang.felder);
+  }
   return true;
+}
+
+bool Satzleser::ueberspringeSatz(Werteschub& werte) {
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    werte[i].resize(standWerte[i]);
+  }
+  for (std::size_t i = 0; i < fehlend.size(); ++i) {
+    fehlend[i] = standFehlend[i] + 1;
+  }
+  return true;
+}
+
+void Satzleser::zaehleFehlende(std::size_t anzahl) {
+  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
+    fehlend[i] += wahl.felder[i] >= anzahl ? 1U : 0U;
+  }
 }
 
 // Whether a selected field lies past a line's anzahl fields; spalte is then the first of them in
@@ -151,11 +211,13 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
       if (!luecken) {
         return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);
       }
+      ++fehlend[i];
       continue;
     }
     double wert = 0;
     const bool zahl = alsZahl(inhalt, dezimalzeichen, tausender, ungruppiert, wert);
     if (fehlwerte != nullptr && fehlwerte->trifft(inhalt, zahl ? &wert : nullptr, dezimalzeichen)) {
+      ++fehlend[i];
       continue;
     }
     if (!zahl) {
@@ -168,27 +230,25 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
 
 bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
                         const char* stelle) {
-  gescheitert = true;
-  // A record with more fields than its header is refused as such, whatever field it shifted, at
-  // the first field too many.
+  // A record with more or fewer fields than its header is refused as such, whatever field it
+  // shifted: one with more at the first field too many; one with fewer skipped with luecken.
   if (wahl.kopfFelder > 0 &&
       (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
-       art == Ablehnung::Art::ZuVieleFelder)) {
-    const char* zuviel = nullptr;
-    std::string puffer;
-    const Gang gang =
-        geheFelder(satz, felder, SIZE_MAX, puffer,
-                   [&](std::size_t feld, std::string_view /*inhalt*/, const char* ort) {
-                     zuviel = feld == wahl.kopfFelder ? ort : zuviel;
-                     return true;
-                   });
-    if (gang.fehler == nullptr && gang.felder > wahl.kopfFelder) {
-      art = Ablehnung::Art::ZuVieleFelder;
-      stelle = zuviel;
-      abgelehnt.felder = gang.felder;
-      abgelehnt.kopfFelder = wahl.kopfFelder;
+       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::ZuWenigeFelder)) {
+    const Feldzahl zahl = zaehleFelder(satz, felder, wahl.kopfFelder);
+    const bool zuViele = zahl.belegt > wahl.kopfFelder;
+    if (!zahl.fehler && !zuViele && zahl.felder < wahl.kopfBenannt && luecken) {
+      kurzerSatz = true;
+      return false;
+    }
+    if (!zahl.fehler && (zuViele || zahl.felder < wahl.kopfBenannt)) {
+      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::ZuWenigeFelder;
+      stelle = zuViele ? zahl.zuviel : stelle;
+      abgelehnt.felder = zuViele ? zahl.belegt : zahl.felder;
+      abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;
     }
   }
+  gescheitert = true;
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
   // In a record of several lines, the line the fault is on.
