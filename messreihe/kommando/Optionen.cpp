@@ -232,6 +232,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case -1:
         nimmDateien(argc, argv, optionen);
         optionen.lesart.trennerAusDatei = optionen.lesart.felder.trenner == 0;
+        leseFehlwerteWieWerte(optionen.lesart);
         fehler = pruefeZusammen(optionen);
         break;
       case 'h':

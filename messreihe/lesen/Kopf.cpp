@@ -198,6 +198,24 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
   return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld).empty();
 }
 
+// Where a number typed as digits is also the name of another field (Keysight's x-axis,1,2): both
+// readings, and the form that takes each, "" where it is none's name. Only the exact name counts.
+std::string auchEinName(const std::vector<std::string>& namen, std::size_t nummer) {
+  const std::string ziffern = std::to_string(nummer);
+  const auto gleich = std::find(namen.begin(), namen.end(), ziffern);
+  const auto feld = static_cast<std::size_t>(gleich - namen.begin());
+  if (gleich == namen.end() || feld + 1 == nummer) {
+    return "";
+  }
+  const std::string alsNummer =
+      nummer <= namen.size() ? "Spalte " + ziffern + " („" + sichtbar(namen[nummer - 1]) + "“)"
+                             : "Spalte " + ziffern + " (die Kopfzeile hat " +
+                                   std::to_string(namen.size()) + ")";
+  return "„" + ziffern + "“ ist Nummer und Name: " + alsNummer + " oder die Spalte „" + ziffern +
+         "“ (Spalte " + std::to_string(feld + 1) + "); --spalte=#" + ziffern +
+         " wählt die Nummer, --spalte='\"" + ziffern + "\"' den Namen";
+}
+
 bool lehneAb(std::string text, Ablehnung& grund) {
   grund.art = Ablehnung::Art::Kopf;
   grund.grund = std::move(text);
@@ -260,11 +278,11 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
     const Spaltenangabe& spalte = wahl.angaben[i];
-    if (spalte.nummer == 0) {
-      std::string falsch = findeName(namen, spalte.name, wahl.felder[i]);
-      if (!falsch.empty()) {
-        return lehneAb(std::move(falsch), grund);
-      }
+    std::string falsch = spalte.nummer == 0 ? findeName(namen, spalte.name, wahl.felder[i])
+                         : spalte.nurNummer ? ""
+                                            : auchEinName(namen, spalte.nummer);
+    if (!falsch.empty()) {
+      return lehneAb(std::move(falsch), grund);
     }
     wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
   }

@@ -48,13 +48,15 @@ struct Felder {
   char trenner = 0;
 };
 
-// A column the user selected: a number from 1, or (nummer 0) a name from the header.
+// A column the user selected: a number from 1, or (nummer 0) a name from the header. A number
+// typed as digits may also be a name of the header; one typed #N is a number only.
 struct Spaltenangabe {
   std::size_t nummer = 0;
   std::string name;
+  bool nurNummer = false;
 
   friend bool operator==(const Spaltenangabe& a, const Spaltenangabe& b) {
-    return a.nummer == b.nummer && a.name == b.name;
+    return a.nummer == b.nummer && a.name == b.name && a.nurNummer == b.nurNummer;
   }
   friend bool operator!=(const Spaltenangabe& a, const Spaltenangabe& b) { return !(a == b); }
 };
