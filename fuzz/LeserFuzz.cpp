@@ -17,6 +17,12 @@
 // first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
 // byte after it the header's line (low four bits, 0 for the first with content) and the first
 // record's (high four bits, 0 for none).
+// For records of plain ASCII without quotes, comments and CR, a plain reading of the rules
+// counts the records, the gaps of each column (a record with fewer fields than its header names
+// counts in every column, else an empty or missing field) and finds the first short record:
+// accepted, each column's values and skipped values must add up to the records, and the skipped
+// ones to its gaps (at least, where markers are skipped too); without gaps skipped, a short
+// record must be refused, at its line or before.
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
@@ -78,7 +84,8 @@ std::vector<std::string> tokens(std::string_view eingabe) {
 // reading thread alone or, with helfer, parsed on three helpers: the message, then each
 // column's values.
 std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
-                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr) {
+                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr,
+                     messreihe::Fehlende* fehlend = nullptr) {
   const int datei = memfd_create("eingabe", MFD_CLOEXEC);
   if (datei < 0 ||
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
@@ -89,6 +96,9 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
       messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                               {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
   werte = std::move(sammler.werte);
+  if (fehlend != nullptr) {
+    *fehlend = std::move(sammler.fehlend);
+  }
   close(datei);
   return meldung;
 }
@@ -108,6 +118,126 @@ bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
     }
   }
   return true;
+}
+
+// A line's fields as the rules have them for text without quotes: split at the separator, or
+// at runs of blanks, blanks around each left out.
+std::vector<std::string_view> felderDerZeile(std::string_view zeile, char trenner) {
+  const auto leer = [trenner](char c) { return (c == ' ' || c == '\t') && c != trenner; };
+  std::vector<std::string_view> felder;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < zeile.size() && leer(zeile[i])) {
+      ++i;
+    }
+    if (trenner == 0 && i == zeile.size()) {
+      return felder;
+    }
+    const std::size_t anfang = i;
+    while (i < zeile.size() && zeile[i] != trenner && !(trenner == 0 && leer(zeile[i]))) {
+      ++i;
+    }
+    std::size_t ende = i;
+    while (ende > anfang && leer(zeile[ende - 1])) {
+      --ende;
+    }
+    felder.push_back(zeile.substr(anfang, ende - anfang));
+    if (i == zeile.size()) {
+      return felder;
+    }
+    i += trenner != 0 ? 1 : 0;
+  }
+}
+
+// The plain reading: the records, and the line of the first with fewer fields than the header
+// names (0: none). Only for inputs it knows all the rules of.
+struct Modell {
+  bool gilt = false;
+  std::size_t saetze = 0;
+  std::size_t ersterKurzer = 0;
+  std::vector<std::size_t> luecken;  // each column's
+};
+
+Modell liesSchlicht(std::string_view text, const messreihe::Lesart& lesart) {
+  Modell modell;
+  const bool schlicht = std::all_of(text.begin(), text.end(), [](char c) {
+    return c == '\n' || c == '\t' || (c >= ' ' && c <= '~' && c != '"' && c != '#');
+  });
+  if (!schlicht || lesart.spalten.empty() || lesart.trennerAusDatei || lesart.kopfZeile != 0 ||
+      lesart.abZeile != 0 || !lesart.ganzeNamen.empty()) {
+    return modell;
+  }
+  modell.gilt = true;
+  modell.luecken.resize(lesart.spalten.size());
+  const char trenner = lesart.felder.trenner;
+  bool kopfGesehen = !lesart.kopf;
+  std::size_t benannt = 0;
+  std::size_t nummer = 0;
+  for (std::size_t anfang = 0; anfang <= text.size(); ++nummer) {
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    const std::string_view zeile = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    std::vector<std::string_view> felder = felderDerZeile(zeile, trenner);
+    const bool inhalt = zeile.find_first_not_of(trenner == '\t' ? " " : " \t") != zeile.npos;
+    if (!kopfGesehen) {
+      kopfGesehen = inhalt;
+      while (!felder.empty() && felder.back().empty()) {
+        felder.pop_back();
+      }
+      benannt = felder.size();
+      continue;
+    }
+    if (std::none_of(felder.begin(), felder.end(), [](std::string_view f) { return !f.empty(); })) {
+      continue;
+    }
+    ++modell.saetze;
+    const bool kurz = lesart.kopf && felder.size() < benannt;
+    if (kurz && modell.ersterKurzer == 0) {
+      modell.ersterKurzer = nummer + 1;
+    }
+    for (std::size_t k = 0; k < lesart.spalten.size(); ++k) {
+      const std::size_t feld = lesart.spalten[k].nummer - 1;
+      modell.luecken[k] += kurz || feld >= felder.size() || felder[feld].empty() ? 1U : 0U;
+    }
+  }
+  return modell;
+}
+
+// The line of a message "name:line: why"; 0 where it names none.
+std::size_t zeileDerMeldung(const std::string& meldung) {
+  const std::size_t fd = meldung.find("/proc/self/fd/");
+  const std::size_t doppelpunkt = fd == std::string::npos ? fd : meldung.find(':', fd);
+  if (doppelpunkt == std::string::npos) {
+    return 0;
+  }
+  return std::strtoul(meldung.c_str() + doppelpunkt + 1, nullptr, 10);
+}
+
+// Checks the file's answer against the plain reading, where it applies.
+void vergleicheMitModell(std::string_view datei, const messreihe::Lesart& lesart,
+                         const std::string& meldung, const messreihe::Werteschub& werte,
+                         const messreihe::Fehlende& fehlend) {
+  const Modell modell = liesSchlicht(datei, lesart);
+  if (!modell.gilt) {
+    return;
+  }
+  if (meldung.empty()) {
+    for (std::size_t k = 0; k < lesart.spalten.size(); ++k) {
+      const std::size_t uebersprungen = k < fehlend.size() ? fehlend[k] : 0;
+      const std::size_t anzahl = (k < werte.size() ? werte[k].size() : 0) + uebersprungen;
+      if (anzahl != modell.saetze) {
+        zeige("values and skipped values do not add up to the records", datei, 0, false);
+      }
+      if (lesart.fehlwerte.leer() ? uebersprungen != modell.luecken[k]
+                                  : uebersprungen < modell.luecken[k]) {
+        zeige("the skipped values are not the gaps", datei, 0, false);
+      }
+    }
+  }
+  if (!lesart.luecken && modell.ersterKurzer != 0 &&
+      (meldung.empty() || zeileDerMeldung(meldung) > modell.ersterKurzer)) {
+    zeige("a record with fewer fields than its header is not refused", datei, 0, false);
+  }
 }
 
 // The third byte's choice of more, if it is one, and the header's lines; returns what follows.
@@ -192,7 +322,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view datei = waehleSaetze(eingabe, lesart);
   messreihe::Werteschub werteGanz;
   messreihe::Werteschub werteInBloecken;
-  const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
+  messreihe::Fehlende fehlend;
+  const std::string meldungGanz =
+      alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
+  vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
