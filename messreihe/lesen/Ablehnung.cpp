@@ -108,7 +108,7 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
       return grund.grund;
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
-    case Ablehnung::Art::ZuWenigeFelder:
+    case Ablehnung::Art::KurzerSatz:
       return zuWenigeFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
       return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);

@@ -208,9 +208,9 @@ std::string auchEinName(const std::vector<std::string>& namen, std::size_t numme
     return "";
   }
   const std::string alsNummer =
-      nummer <= namen.size() ? "Spalte " + ziffern + " („" + sichtbar(namen[nummer - 1]) + "“)"
-                             : "Spalte " + ziffern + " (die Kopfzeile hat " +
-                                   std::to_string(namen.size()) + ")";
+      nummer <= namen.size()
+          ? "Spalte " + ziffern + " („" + sichtbar(namen[nummer - 1]) + "“)"
+          : "Spalte " + ziffern + " (die Kopfzeile hat " + std::to_string(namen.size()) + ")";
   return "„" + ziffern + "“ ist Nummer und Name: " + alsNummer + " oder die Spalte „" + ziffern +
          "“ (Spalte " + std::to_string(feld + 1) + "); --spalte=#" + ziffern +
          " wählt die Nummer, --spalte='\"" + ziffern + "\"' den Namen";

@@ -48,8 +48,8 @@ Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t a
                                [&](std::size_t feld, std::string_view inhalt, const char* ort) {
                                  if (!inhalt.empty()) {
                                    zahl.belegt = feld + 1;
-                                   zahl.zuviel = feld >= ab && zahl.zuviel == nullptr ? ort
-                                                                                      : zahl.zuviel;
+                                   zahl.zuviel =
+                                       feld >= ab && zahl.zuviel == nullptr ? ort : zahl.zuviel;
                                  }
                                  return true;
                                });
@@ -160,7 +160,7 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
     return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
   }
   if (gang.felder < wahl.kopfBenannt) {
-    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Art::ZuWenigeFelder, 0);
+    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Art::KurzerSatz, 0);
   }
   std::size_t fehlt = 0;
   if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
@@ -234,7 +234,7 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
   // shifted: one with more at the first field too many; one with fewer skipped with luecken.
   if (wahl.kopfFelder > 0 &&
       (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
-       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::ZuWenigeFelder)) {
+       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::KurzerSatz)) {
     const Feldzahl zahl = zaehleFelder(satz, felder, wahl.kopfFelder);
     const bool zuViele = zahl.belegt > wahl.kopfFelder;
     if (!zahl.fehler && !zuViele && zahl.felder < wahl.kopfBenannt && luecken) {
@@ -242,7 +242,7 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
       return false;
     }
     if (!zahl.fehler && (zuViele || zahl.felder < wahl.kopfBenannt)) {
-      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::ZuWenigeFelder;
+      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::KurzerSatz;
       stelle = zuViele ? zahl.zuviel : stelle;
       abgelehnt.felder = zuViele ? zahl.belegt : zahl.felder;
       abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;

@@ -78,9 +78,8 @@ inline std::uint64_t bits(double wert) {
 
 inline bool operator==(const Ergebnis& a, const Ergebnis& b) {
   if (a.werte.size() != b.werte.size() || a.spaltenLaengen != b.spaltenLaengen ||
-      a.fehlend != b.fehlend ||
-      a.angenommen != b.angenommen || a.zeile != b.zeile || a.anzeige != b.anzeige ||
-      a.art != b.art || a.spalte != b.spalte) {
+      a.fehlend != b.fehlend || a.angenommen != b.angenommen || a.zeile != b.zeile ||
+      a.anzeige != b.anzeige || a.art != b.art || a.spalte != b.spalte) {
     return false;
   }
   for (std::size_t i = 0; i < a.werte.size(); ++i) {

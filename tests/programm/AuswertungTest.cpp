@@ -109,7 +109,8 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
   const std::string zwei = "1 4\n2 6\n3 8\n";
   const std::string m = "messreihe: ";
   const std::string tsvKopf =
-      "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq1\tq3\t"
+      "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq"
+      "1\tq3\t"
       "standardabweichung_n\tstandardabweichung_n1\tunsicherheit\tvertrauen_unten\t"
       "vertrauen_oben";
   const Fall faelle[] = {

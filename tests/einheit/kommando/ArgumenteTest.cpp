@@ -45,12 +45,13 @@ TEST(Argumente, ReadColumnsAsAListOrOneName) {
 TEST(Argumente, ReadForcedNumbersAndQuotedNames) {
   messreihe::Lesart lesart;
   std::string fehler;
-  for (const char* text : {"#1", "\"1\"", "\"Temp, °C\"", "#2,\"1\",Druck", "\"a \"\"b\"\"\"", "#"}) {
+  for (const char* text :
+       {"#1", "\"1\"", "\"Temp, °C\"", "#2,\"1\",Druck", "\"a \"\"b\"\"\"", "#"}) {
     ASSERT_TRUE(messreihe::leseSpalten(text, lesart, fehler)) << text << fehler;
   }
-  const std::vector<messreihe::Spaltenangabe> erwartet = {
-      {1, "", true}, {0, "1"},      {0, "Temp, °C"}, {2, "", true},
-      {0, "1"},      {0, "Druck"},  {0, "a \"b\""},  {0, "#"}};
+  const std::vector<messreihe::Spaltenangabe> erwartet = {{1, "", true},  {0, "1"}, {0, "Temp, °C"},
+                                                          {2, "", true},  {0, "1"}, {0, "Druck"},
+                                                          {0, "a \"b\""}, {0, "#"}};
   EXPECT_EQ(lesart.spalten, erwartet);
   EXPECT_TRUE(lesart.ganzeNamen.empty());
 }
@@ -87,13 +88,10 @@ TEST(Argumente, ReadAMissingValueMarker) {
     std::vector<std::string> texte;
   };
   const Fall faelle[] = {
-      {"-9.999,0", ',', '.', {-9999}, {}},
-      {"9.999", ',', '.', {9999}, {}},
-      {"9.999", '.', 0, {9.999}, {}},
-      {"1,011.6", '.', ',', {1011.6}, {}},
+      {"-9.999,0", ',', '.', {-9999}, {}},    {"9.999", ',', '.', {9999}, {}},
+      {"9.999", '.', 0, {9.999}, {}},         {"1,011.6", '.', ',', {1011.6}, {}},
       {"-999.0", ',', 0, {-999}, {"-999.0"}},  // no value under -d: as before, and its text
-      {"-999,0", '.', 0, {-999}, {"-999,0"}},
-      {"NaN", ',', '.', {}, {"NaN"}},
+      {"-999,0", '.', 0, {-999}, {"-999,0"}}, {"NaN", ',', '.', {}, {"NaN"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.text);

@@ -162,22 +162,30 @@ TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
     std::string grund;
   };
   const Fall faelle[] = {
-      {"x-axis,1,2", {1, ""}, 0,
+      {"x-axis,1,2",
+       {1, ""},
+       0,
        "„1“ ist Nummer und Name: Spalte 1 („x-axis“) oder die Spalte „1“ (Spalte 2); "
        "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
-      {"x-axis,1,2", {2, ""}, 0,
+      {"x-axis,1,2",
+       {2, ""},
+       0,
        "„2“ ist Nummer und Name: Spalte 2 („1“) oder die Spalte „2“ (Spalte 3); "
        "--spalte=#2 wählt die Nummer, --spalte='\"2\"' den Namen"},
       {"x-axis,1,2", {3, ""}, 2, ""},
       {"x-axis,1,2", {1, "", true}, 0, ""},
       {"x-axis,1,2", {0, "1"}, 1, ""},
       {"1,2,3", {2, ""}, 1, ""},  // its name is its number
-      {"2,1", {1, ""}, 0,
+      {"2,1",
+       {1, ""},
+       0,
        "„1“ ist Nummer und Name: Spalte 1 („2“) oder die Spalte „1“ (Spalte 2); "
        "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
       {"2,1", {2, "", true}, 1, ""},
       {"2,1", {0, "2"}, 0, ""},
-      {"a,7", {7, ""}, 0,
+      {"a,7",
+       {7, ""},
+       0,
        "„7“ ist Nummer und Name: Spalte 7 (die Kopfzeile hat 2) oder die Spalte „7“ (Spalte 2); "
        "--spalte=#7 wählt die Nummer, --spalte='\"7\"' den Namen"},
       {"a,7 [V]", {7, ""}, 6, ""},  // only the whole name counts

@@ -164,21 +164,29 @@ TEST(Satzleser, RefusesOrSkipsShortRecordsAndCountsWhatItSkips) {
     Art grund;
   };
   const Fall faelle[] = {
-      {"12:00  20  1013\n12:01      1014\n12:02  22  1012\n", leer, blanks, {}, {}, 2,
-       Art::ZuWenigeFelder},
-      {"12:00  20  1013\n12:01      1014\n12:02  22  1012\n", luecken, blanks,
-       {20, 22, 1013, 1012}, {1, 1}, 0, Art::KeinMesswert},
-      // The shift shows as a word where a value should be: the record is short all the same.
-      {"12:00  20  1013\n12:01  aus\n", leer, blanks, {}, {}, 2, Art::ZuWenigeFelder},
-      {"12:00  20  1013\n12:01  aus\n", luecken, blanks, {20, 1013}, {1, 1}, 0,
+      {"12:00  20  1013\n12:01      1014\n12:02  22  1012\n",
+       leer,
+       blanks,
+       {},
+       {},
+       2,
+       Art::KurzerSatz},
+      {"12:00  20  1013\n12:01      1014\n12:02  22  1012\n",
+       luecken,
+       blanks,
+       {20, 22, 1013, 1012},
+       {1, 1},
+       0,
        Art::KeinMesswert},
+      // The shift shows as a word where a value should be: the record is short all the same.
+      {"12:00  20  1013\n12:01  aus\n", leer, blanks, {}, {}, 2, Art::KurzerSatz},
+      {"12:00  20  1013\n12:01  aus\n", luecken, blanks, {20, 1013}, {1, 1}, 0, Art::KeinMesswert},
       {"12:00;1,5;\r\n12:01;2,5;;\r\n", komma, wert, {1.5, 2.5}, {0}, 0, Art::KeinMesswert},
       {"12:00;1,5;;x\r\n", komma, wert, {}, {}, 1, Art::ZuVieleFelder},
-      {"12:00\r\n", komma, wert, {}, {}, 1, Art::ZuWenigeFelder},
+      {"12:00\r\n", komma, wert, {}, {}, 1, Art::KurzerSatz},
       {"12:00;1,5\n12:01;2,5;\n", komma, leerAmEnde, {1.5, 2.5}, {0}, 0, Art::KeinMesswert},
       // Without a header: an empty field, a marker and a field past the record's end.
-      {"a;;x;4\nb;2\nc;NaN;x;5\n", kommaLuecken, ohneKopf, {2, 4, 5}, {2, 1}, 0,
-       Art::KeinMesswert},
+      {"a;;x;4\nb;2\nc;NaN;x;5\n", kommaLuecken, ohneKopf, {2, 4, 5}, {2, 1}, 0, Art::KeinMesswert},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
