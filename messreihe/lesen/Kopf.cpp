@@ -202,9 +202,11 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
 // readings, and the form that takes each, "" where it is none's name. Only the exact name counts.
 std::string auchEinName(const std::vector<std::string>& namen, std::size_t nummer) {
   const std::string ziffern = std::to_string(nummer);
-  const auto gleich = std::find(namen.begin(), namen.end(), ziffern);
-  const auto feld = static_cast<std::size_t>(gleich - namen.begin());
-  if (gleich == namen.end() || feld + 1 == nummer) {
+  std::size_t feld = 0;
+  while (feld < namen.size() && (namen[feld] != ziffern || feld + 1 == nummer)) {
+    ++feld;
+  }
+  if (feld == namen.size()) {
     return "";
   }
   const std::string alsNummer =

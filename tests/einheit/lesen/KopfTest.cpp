@@ -189,6 +189,11 @@ TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
        "„7“ ist Nummer und Name: Spalte 7 (die Kopfzeile hat 2) oder die Spalte „7“ (Spalte 2); "
        "--spalte=#7 wählt die Nummer, --spalte='\"7\"' den Namen"},
       {"a,7 [V]", {7, ""}, 6, ""},  // only the whole name counts
+      {"1,1",
+       {1, ""},
+       0,
+       "„1“ ist Nummer und Name: Spalte 1 („1“) oder die Spalte „1“ (Spalte 2); "
+       "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.kopfzeile + std::string(" ") + std::to_string(fall.spalte.nummer));
