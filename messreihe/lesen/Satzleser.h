@@ -86,6 +86,7 @@ class Satzleser {
   const Spaltenwahl& wahl;
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
+  bool kurzerSatz = false;      // a fault in the record is its having too few fields, and skipped
   std::string offen;            // the start of a line that the last block left open
   bool offenUngerade = false;   // with a quoted field open at its end
   std::size_t offenZeilen = 0;  // the line ends inside quotes in it
@@ -96,7 +97,6 @@ class Satzleser {
   // With luecken under a header: each column's values and skipped ones before the record.
   std::vector<std::size_t> standWerte;
   std::vector<std::size_t> standFehlend;
-  bool kurzerSatz = false;  // a fault in the record is its having too few fields, and skipped
   Ablehnung abgelehnt;
 };
 
