@@ -178,7 +178,8 @@ Modell liesSchlicht(std::string_view text, const messreihe::Lesart& lesart) {
     const std::string_view zeile = text.substr(anfang, ende - anfang);
     anfang = ende + 1;
     std::vector<std::string_view> felder = felderDerZeile(zeile, trenner);
-    const bool inhalt = zeile.find_first_not_of(trenner == '\t' ? " " : " \t") != zeile.npos;
+    const bool inhalt =
+        zeile.find_first_not_of(trenner == '\t' ? " " : " \t") != std::string_view::npos;
     if (!kopfGesehen) {
       kopfGesehen = inhalt;
       while (!felder.empty() && felder.back().empty()) {

@@ -45,8 +45,7 @@ TEST(Argumente, ReadColumnsAsAListOrOneName) {
 TEST(Argumente, ReadForcedNumbersAndQuotedNames) {
   messreihe::Lesart lesart;
   std::string fehler;
-  for (const char* text :
-       {"#1", "\"1\"", "\"Temp, °C\"", "#2,\"1\",Druck", "\"a \"\"b\"\"\"", "#"}) {
+  for (const char* text : {"#1", "\"1\"", "\"Temp, °C\"", "#2,\"1\",Druck", R"("a ""b""")", "#"}) {
     ASSERT_TRUE(messreihe::leseSpalten(text, lesart, fehler)) << text << fehler;
   }
   const std::vector<messreihe::Spaltenangabe> erwartet = {{1, "", true},  {0, "1"}, {0, "Temp, °C"},
