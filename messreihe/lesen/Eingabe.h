@@ -33,7 +33,7 @@ class Empfaenger {
   virtual void nimm(const Werteschub& werte) = 0;
 
   // The values skipped in each column (--luecken, --fehlwert), as many as a batch has lists;
-  // told in input order where some were.
+  // told with the batches they were skipped from, in input order.
   virtual void fehlen(const Fehlende& /*anzahl*/) {}
 };
 
