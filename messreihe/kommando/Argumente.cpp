@@ -95,6 +95,16 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+bool leseKommentar(std::string_view text, char& kommentar) {
+  if (text.size() != 1 || text[0] <= ' ' || text[0] > '~' || text[0] == '"' ||
+      (text[0] >= '0' && text[0] <= '9') ||
+      std::string_view("+-.,").find(text[0]) != std::string_view::npos) {
+    return false;
+  }
+  kommentar = text[0];
+  return true;
+}
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma) {
   if (trenner >= '0' && trenner <= '9') {

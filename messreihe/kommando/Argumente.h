@@ -22,6 +22,9 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
 
+// ZEICHEN of --kommentar: one printable byte that no value and no quoted field begins with.
+bool leseKommentar(std::string_view text, char& kommentar);
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma);
 

@@ -25,13 +25,21 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
+constexpr int kKommentarOption = 266;
 
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
-  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
-    return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
+  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken || lesart.kommentar != 0)) {
+    return std::string(trennerGesetzt   ? "--trenner"
+                       : lesart.luecken ? "--luecken"
+                                        : "--kommentar") +
+           " gilt nur mit --spalte";
+  }
+  if (lesart.kommentar != 0 && lesart.kommentar == lesart.felder.trenner) {
+    return "--kommentar und --trenner mit demselben Zeichen „" +
+           sichtbar(std::string(1, lesart.kommentar)) + "“";
   }
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
       !grund.empty()) {
@@ -85,6 +93,13 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case kAbOption:
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
+    case kKommentarOption:
+      if (!leseKommentar(argument, optionen.lesart.kommentar)) {
+        fehler = "ungültiges Kommentarzeichen „" + sichtbar(argument) +
+                 "“: ein Zeichen wie # oder %, kein Leerzeichen, kein Anführungszeichen und "
+                 "keines, mit dem eine Zahl beginnt";
+      }
+      break;
     case kZeichensatzOption:
       if (!kenntZeichensatz(std::string(argument))) {
         fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
@@ -128,6 +143,7 @@ constexpr option kLangeOptionen[] = {
     {"tausender", no_argument, nullptr, kTausenderOption},
     {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
     {"luecken", no_argument, nullptr, 'l'},
+    {"kommentar", required_argument, nullptr, kKommentarOption},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
     {"stellen", required_argument, nullptr, 'p'},
     {"hilfe", no_argument, nullptr, 'h'},
@@ -246,6 +262,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kKommentarOption:
       case kAusgabeOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {

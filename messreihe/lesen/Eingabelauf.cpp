@@ -2,14 +2,59 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Zahl.h"
 
 namespace messreihe {
 
 using Gefuellt = Stueckschneider::Gefuellt;
+
+namespace {
+
+// Whether the line taken for a header holds numbers only, and so is most likely the first
+// record of an input without one. Its fields as records split, or its tokens as values do.
+bool nurZahlen(const std::string& kopf, const Lesart& lesart) {
+  std::vector<std::string> teile;
+  if (lesart.spalten.empty()) {
+    std::size_t anfang = 0;
+    while ((anfang = kopf.find_first_not_of(" \t\r;", anfang)) != std::string::npos) {
+      const std::size_t ende = std::min(kopf.find_first_of(" \t\r;", anfang), kopf.size());
+      teile.push_back(kopf.substr(anfang, ende - anfang));
+      anfang = ende;
+    }
+  } else if (Ablehnung quote; !teileZeile(kopf, lesart.felder, teile, quote)) {
+    return false;
+  }
+  std::string puffer;
+  double wert = 0;
+  bool zahl = false;
+  for (const std::string& teil : teile) {
+    if (!teil.empty() &&
+        !alsZahl(teil, lesart.dezimalzeichen(), lesart.tausenderzeichen(), puffer, wert)) {
+      return false;
+    }
+    zahl = zahl || !teil.empty();
+  }
+  return zahl;
+}
+
+// Why a header of numbers is refused: the header commented out above it, or none at all.
+std::string ohneKopfzeile(std::size_t kommentarZeile) {
+  if (kommentarZeile != 0) {
+    const std::string zeile = std::to_string(kommentarZeile);
+    return "die Kopfzeile hat nur Zahlen; steht sie als Kommentar in Zeile " + zeile +
+           "? Option --kopf=" + zeile;
+  }
+  return "die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; eine "
+         "Kopfzeile aus Zahlen mit --kopf=ZEILE)";
+}
+
+}  // namespace
 
 bool Eingabelauf::lies(const Datei& datei) {
   if (!datei.offen()) {
@@ -82,8 +127,8 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     Stueck& stueck = band.naechstes();
-    const Gefuellt gefuellt = schneider.fuelle(
-        stueck, [this](char* text, std::size_t laenge) { ersteZeile.sieh(text, laenge); });
+    const Gefuellt gefuellt =
+        schneider.fuelle(stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); });
     const int grund = errno;
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
@@ -105,7 +150,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
 // header from it. False, with kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   if (text != nullptr) {  // else the cutter showed it the bytes
-    ersteZeile.sieh(text, laenge);
+    vorher(text, laenge);
   }
   if (amEnde) {
     ersteZeile.ende();
@@ -133,6 +178,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     grund.art = Ablehnung::Art::Kopf;
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
     grund.zeile = ersteZeile.verbindendeZeile();
+  } else if (lesart.kopfZeile == 0 && nurZahlen(kopf, lesart)) {
+    grund.art = Ablehnung::Art::Kopf;
+    grund.grund = ohneKopfzeile(ersteZeile.kommentarZeile());
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   }

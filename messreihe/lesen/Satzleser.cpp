@@ -12,14 +12,15 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, a comment, or a line of empty fields: no record in it. Fields split by blanks
-// are never empty, and a ';' between them is a byte of a field.
+// An empty line, or a line of empty fields: no record in it. Fields split by blanks are never
+// empty, and a ';' between them is a byte of a field. A '#' starts a record like any byte:
+// comments above the first record are blanked before, declared ones (--kommentar) everywhere.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  if (inhalt == zeile.size() || zeile[inhalt] == '#') {
+  if (inhalt == zeile.size()) {
     return true;
   }
   if (trenner == 0) {
@@ -30,6 +31,15 @@ bool ohneSatz(std::string_view zeile, char trenner) {
     ++inhalt;
   }
   return inhalt == zeile.size();
+}
+
+// Whether a record's line begins with '#' as a comment would, where '#' is no separator.
+bool wieKommentar(std::string_view zeile, char trenner) {
+  std::size_t inhalt = 0;
+  while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
+    ++inhalt;
+  }
+  return trenner != '#' && inhalt < zeile.size() && zeile[inhalt] == '#';
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     if (zeilenende == nullptr || !offen.empty() || offenInAnfuehrung) {
       // Kept up to the bound only: a longer line is refused, and this says so at once.
       if (offen.size() + laenge > kMaxZeilenLaenge) {
+        satz = offen.empty() ? teil : std::string_view(offen);
         return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
       }
       offen.append(teil);
@@ -59,6 +70,9 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
       }
       if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
         offen += '\n';
+        if (offenZeilen == 0 && verbindetZeilen()) {
+          return false;
+        }
         ++offenZeilen;
         block.remove_prefix(laenge + 1);
         continue;
@@ -89,7 +103,22 @@ bool Satzleser::ende(Werteschub& werte) {
   return liesZeile(zeile, werte);
 }
 
+// Whether a stray quote in an unquoted field of a record's first line leaves its line end
+// outside any quoted field: then refused at once, at that line, as the whole record would be,
+// not gathered on up to the bound of a line (a '#' comment with a quote among the records).
+bool Satzleser::verbindetZeilen() {
+  satz = offen;
+  const char* const stelle = zeilenendeAusserhalb(offen, felder);
+  if (stelle == nullptr) {
+    return false;
+  }
+  abgelehnt.grund = kAnfuehrungVerbindetZeilen;
+  lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+  return true;
+}
+
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
+  satz = zeile;
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
   }
@@ -100,7 +129,6 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
       wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
-  satz = zeile;
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
     if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
       abgelehnt.grund = kAnfuehrungVerbindetZeilen;
@@ -191,6 +219,7 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
   }
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
+  abgelehnt.wieKommentar = wieKommentar(satz, felder.trenner);
   // In a record of several lines, the line the fault is on.
   if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
       stelle <= satz.data() + satz.size()) {

@@ -26,12 +26,12 @@ struct Satzart {
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
 //
-// Empty lines, lines whose fields are all empty (";;;;" where ';' separates them), and lines
-// whose first non-blank byte is '#', hold no record. A record with more fields than the header
-// has is refused: a separator in a value would shift every column after it. A record that lacks
-// a selected field, or has it empty, is refused, unless luecken says to skip such fields. A
-// selected field must be a value as alsZahl reads it; the other fields are not looked at,
-// except that a quote opened in them must close on the line.
+// Empty lines, and lines whose fields are all empty (";;;;" where ';' separates them), hold no
+// record; a line that begins with '#' is one like any other (comments are blanked before). A record
+// with more fields than the header has is refused: a separator in a value would shift every column
+// after it. A record that lacks a selected field, or has it empty, is refused, unless luecken says
+// to skip such fields. A selected field must be a value as alsZahl reads it; the other fields are
+// not looked at, except that a quote opened in them must close on the line.
 class Satzleser {
  public:
   static constexpr std::size_t kMaxZeilenLaenge = messreihe::kMaxZeilenLaenge;
@@ -60,6 +60,7 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  bool verbindetZeilen();
   // ort: where the field stands in the record, its quotes undone or not.
   bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.
