@@ -27,19 +27,30 @@ constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
 constexpr int kKommentarOption = 266;
 
+// Why --kommentar does not fit the other options; "" where it does.
+std::string pruefeKommentar(const Lesart& lesart) {
+  if (lesart.kommentar == 0) {
+    return "";
+  }
+  if (lesart.spalten.empty()) {
+    return "--kommentar gilt nur mit --spalte";
+  }
+  if (lesart.kommentar == lesart.felder.trenner) {
+    return "--kommentar und --trenner mit demselben Zeichen „" +
+           sichtbar(std::string(1, lesart.kommentar)) + "“";
+  }
+  return "";
+}
+
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
-  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken || lesart.kommentar != 0)) {
-    return std::string(trennerGesetzt   ? "--trenner"
-                       : lesart.luecken ? "--luecken"
-                                        : "--kommentar") +
-           " gilt nur mit --spalte";
+  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
+    return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
   }
-  if (lesart.kommentar != 0 && lesart.kommentar == lesart.felder.trenner) {
-    return "--kommentar und --trenner mit demselben Zeichen „" +
-           sichtbar(std::string(1, lesart.kommentar)) + "“";
+  if (const std::string grund = pruefeKommentar(lesart); !grund.empty()) {
+    return grund;
   }
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
       !grund.empty()) {

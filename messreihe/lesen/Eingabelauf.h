@@ -35,10 +35,7 @@ class Eingabelauf {
         faeden(abstimmung.faeden),
         empfaenger(ziel),
         ersteZeile(ersteZeileArt(lesart)),
-        kommentare(
-            lesart.kommentar != 0
-                ? std::optional<Kommentare>(std::in_place, lesart.kommentar, lesart.felder.trenner)
-                : std::nullopt),
+        kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
         wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,

@@ -6,7 +6,7 @@ namespace messreihe {
 
 void Kommentare::sieh(char* text, std::size_t laenge) {
   for (std::size_t i = 0; i < laenge; ++i) {
-    char& zeichen = text[i];
+    const char zeichen = text[i];
     if (stand == Stand::Zeilenanfang) {
       if (zeichen == kommentar) {
         stand = Stand::Kommentar;
@@ -18,7 +18,7 @@ void Kommentare::sieh(char* text, std::size_t laenge) {
       if (zeichen == '\n') {
         stand = Stand::Zeilenanfang;
       } else {
-        zeichen = ' ';
+        text[i] = ' ';
       }
     } else if (zeichen == '"') {
       inAnfuehrung = !inAnfuehrung;

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "lesen/Lesart.h"
+
 namespace messreihe {
 
 // Comment lines as --kommentar declares them, anywhere in a table: blanked out byte by byte as
@@ -12,8 +14,10 @@ namespace messreihe {
 // comment byte, and that does not begin inside a quoted field.
 class Kommentare {
  public:
-  // trenner: the separator given, 0 where it is found on the input's first line.
-  Kommentare(char zeichen, char trenner) : kommentar(zeichen), felderTrenner(trenner) {}
+  // The comment byte of lesart, and its separator: the one given, 0 where it is found on the
+  // input's first line.
+  explicit Kommentare(const Lesart& lesart)
+      : kommentar(lesart.kommentar), felderTrenner(lesart.felder.trenner) {}
 
   // Sees the bytes as they follow each other, after the first line was looked for.
   void sieh(char* text, std::size_t laenge);

@@ -33,13 +33,21 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   return inhalt == zeile.size();
 }
 
-// Whether a record's line begins with '#' as a comment would, where '#' is no separator.
+// Whether a record's line begins as a comment would: with a '#' (where it is no separator)
+// followed by a blank or nothing, or on a line without a separator. "#3;x", a sample's number,
+// or "#NV;x" begin a record.
 bool wieKommentar(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  return trenner != '#' && inhalt < zeile.size() && zeile[inhalt] == '#';
+  if (trenner == '#' || inhalt == zeile.size() || zeile[inhalt] != '#') {
+    return false;
+  }
+  zeile = zeile.substr(inhalt + 1);
+  zeile = zeile.substr(0, zeile.find('\n'));
+  return zeile.empty() || leerAmAnfang(zeile[0], trenner) ||
+         (trenner != 0 && zeile.find(trenner) == std::string_view::npos);
 }
 
 }  // namespace
@@ -69,11 +77,9 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
         return true;
       }
       if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
-        offen += '\n';
-        if (offenZeilen == 0 && verbindetZeilen()) {
+        if (!setzeFort()) {
           return false;
         }
-        ++offenZeilen;
         block.remove_prefix(laenge + 1);
         continue;
       }
@@ -103,18 +109,22 @@ bool Satzleser::ende(Werteschub& werte) {
   return liesZeile(zeile, werte);
 }
 
-// Whether a stray quote in an unquoted field of a record's first line leaves its line end
-// outside any quoted field: then refused at once, at that line, as the whole record would be,
-// not gathered on up to the bound of a line (a '#' comment with a quote among the records).
-bool Satzleser::verbindetZeilen() {
+// A line end inside quotes: the record goes on. Unless a stray quote in an unquoted field of
+// its first line leaves that line end outside any quoted field: then refused at once, at that
+// line, as the whole record would be, not gathered on up to the bound of a line (a '#' comment
+// with a quote among the records).
+bool Satzleser::setzeFort() {
+  offen += '\n';
+  if (offenZeilen++ > 0) {
+    return true;
+  }
   satz = offen;
   const char* const stelle = zeilenendeAusserhalb(offen, felder);
   if (stelle == nullptr) {
-    return false;
+    return true;
   }
   abgelehnt.grund = kAnfuehrungVerbindetZeilen;
-  lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
-  return true;
+  return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
 }
 
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {

@@ -47,6 +47,19 @@ TEST(Messreihe, ReadsCommentsOnlyAboveTheHeaderUnlessDeclared) {
   const std::string m = "messreihe: -:";
   const Fall faelle[] = {
       {"Excel's #NV is a record", {"-K", "-k", "-s", "Wert"}, kExcelNv, kNv, "", 0},
+      {"samples numbered #1, #2",
+       {"-K", "-k", "-s", "Wert"},
+       "Probe;Wert\n#1;10\n#2;20\n",
+       kZehnZwanzig,
+       "",
+       0},
+      // Its fault gets its own hint: a record that begins so is no comment.
+      {"a sample's fault",
+       {"-K", "-s", "Wert"},
+       "Probe;Wert\n#1;10\n#2;1,5\n",
+       "",
+       m + "3: Spalte 2 („Wert“): kein Messwert: „1,5“ (Dezimalkomma? Option --dezimalkomma)\n",
+       1},
       {"a header's first name \"#\"", {"-K", "-k", "-s", "2"}, kNummern, kTemperatur, "", 0},
       {"the column \"#\" by name",
        {"--kopf=1", "-k", "-s", "#"},

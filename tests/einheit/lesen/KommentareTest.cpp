@@ -33,7 +33,10 @@ TEST(Kommentare, BlankTheLinesThatBeginWithTheCommentByte) {
     for (std::size_t block = 1; block <= eingabe.size(); ++block) {
       SCOPED_TRACE(std::string(fall.eingabe) + ", block " + std::to_string(block));
       std::string text = eingabe;
-      messreihe::Kommentare kommentare(fall.zeichen, fall.trenner);
+      messreihe::Lesart lesart;
+      lesart.kommentar = fall.zeichen;
+      lesart.felder.trenner = fall.trenner;
+      messreihe::Kommentare kommentare(lesart);
       for (std::size_t i = 0; i < text.size(); i += block) {
         kommentare.sieh(&text[i], std::min(block, text.size() - i));
       }

@@ -161,12 +161,15 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
     bool angenommen;
     std::size_t zeile;
     messreihe::Ablehnung::Art art;
+    bool wieKommentar;  // refused with the hint at --kommentar
   };
   const Fall faelle[] = {
-      {"A1;10\r\n#NV;20\r\n", true, 0, messreihe::Ablehnung::Art::KeinMesswert},
-      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", false, 2, messreihe::Ablehnung::Art::Anfuehrung},
-      {"1;10\n  # Pause\n", false, 2, messreihe::Ablehnung::Art::KeineSpalte},
-      {"1;10\n#;x\n", false, 2, messreihe::Ablehnung::Art::KeinMesswert},
+      {"A1;10\r\n#NV;20\r\n", true, 0, messreihe::Ablehnung::Art::KeinMesswert, false},
+      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", false, 2, messreihe::Ablehnung::Art::Anfuehrung,
+       true},
+      {"1;10\n  # Pause\n", false, 2, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#Ende\n", false, 2, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#3;x\n", false, 2, messreihe::Ablehnung::Art::KeinMesswert, false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -179,8 +182,8 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
     }
     messreihe::Satzleser leser(art, zweite);
     messreihe::Werteschub werte(1);
-    if (!leser.lies(text, werte)) {
-      EXPECT_TRUE(leser.ablehnung().wieKommentar);
+    if (!leser.lies(text, werte) || !leser.ende(werte)) {
+      EXPECT_EQ(leser.ablehnung().wieKommentar, fall.wieKommentar);
     }
   }
   // Refused at the line end after the stray quote, before the input ends.
