@@ -49,7 +49,7 @@ std::string pruefeZusammen(const Optionen& optionen) {
   if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
     return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
   }
-  if (const std::string grund = pruefeKommentar(lesart); !grund.empty()) {
+  if (std::string grund = pruefeKommentar(lesart); !grund.empty()) {
     return grund;
   }
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);

@@ -58,7 +58,7 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   }
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  while (!block.empty()) {
+  while (!block.empty() && !gescheitert) {
     const auto* zeilenende =
         static_cast<const char*>(std::memchr(block.data(), '\n', block.size()));
     const std::size_t laenge =
@@ -68,18 +68,15 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     if (zeilenende == nullptr || !offen.empty() || offenInAnfuehrung) {
       // Kept up to the bound only: a longer line is refused, and this says so at once.
       if (offen.size() + laenge > kMaxZeilenLaenge) {
-        satz = offen.empty() ? teil : std::string_view(offen);
-        return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
+        return lehneZuLangAb(teil);
       }
       offen.append(teil);
       offenUngerade = offenInAnfuehrung;
       if (zeilenende == nullptr) {
         return true;
       }
-      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
-        if (!setzeFort()) {
-          return false;
-        }
+      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on, or is refused
+        setzeFort();
         block.remove_prefix(laenge + 1);
         continue;
       }
@@ -94,7 +91,13 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     aktuelleZeile += 1 + std::exchange(offenZeilen, 0);
     block.remove_prefix(laenge + 1);
   }
-  return true;
+  return !gescheitert;
+}
+
+// A line longer than a line may be, teil its end so far.
+bool Satzleser::lehneZuLangAb(std::string_view teil) {
+  satz = offen.empty() ? teil : std::string_view(offen);
+  return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
 }
 
 bool Satzleser::ende(Werteschub& werte) {
@@ -113,18 +116,16 @@ bool Satzleser::ende(Werteschub& werte) {
 // its first line leaves that line end outside any quoted field: then refused at once, at that
 // line, as the whole record would be, not gathered on up to the bound of a line (a '#' comment
 // with a quote among the records).
-bool Satzleser::setzeFort() {
+void Satzleser::setzeFort() {
   offen += '\n';
   if (offenZeilen++ > 0) {
-    return true;
+    return;
   }
   satz = offen;
-  const char* const stelle = zeilenendeAusserhalb(offen, felder);
-  if (stelle == nullptr) {
-    return true;
+  if (const char* const stelle = zeilenendeAusserhalb(offen, felder)) {
+    abgelehnt.grund = kAnfuehrungVerbindetZeilen;
+    lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
   }
-  abgelehnt.grund = kAnfuehrungVerbindetZeilen;
-  return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
 }
 
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {

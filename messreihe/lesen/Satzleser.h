@@ -60,7 +60,8 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
-  bool setzeFort();
+  void setzeFort();
+  bool lehneZuLangAb(std::string_view teil);
   // ort: where the field stands in the record, its quotes undone or not.
   bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.

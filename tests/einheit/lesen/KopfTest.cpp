@@ -85,25 +85,25 @@ TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
 TEST(Kopf, TellsACommentFromACommentedHeaderAndAName) {
   struct Fall {
     const char* eingabe;
-    bool kopf;
     std::size_t zeile;  // the header's line given, 0 for none
-    char kommentar;     // declared, or 0 for '#' as it stands
-    char trenner;       // given, or 0 for one to find
     std::size_t gefunden;
     std::size_t kommentarZeile;
     const char* text;    // the line gathered, where one is
     const char* danach;  // the input as the parsers see it
+    bool kopf;
+    char kommentar;  // declared, or 0 for '#' as it stands
+    char trenner;    // given, or 0 for one to find
   };
   const Fall faelle[] = {
-      {"# t U I\n0 1 2\n", true, 1, 0, 0, 1, 0, " t U I", "       \n0 1 2\n"},
-      {"# Messung\n# t U I\n0 1 2\n", true, 0, 0, 0, 3, 2, "0 1 2", nullptr},
-      {"#;Temperatur\n1;20\n", true, 0, 0, 0, 1, 0, "#;Temperatur", nullptr},
-      {"  #|Wert\n1|2\n", true, 0, 0, '|', 1, 0, "  #|Wert", nullptr},
-      {"#\tWert\nA;B\n", true, 0, 0, ';', 2, 1, "A;B", nullptr},  // a tab is no ';'
-      {"#;x\n% a;b\nc;d\n", true, 0, '%', 0, 1, 0, "#;x", nullptr},
-      {"%;x\n% a;b\nc;d\n", true, 0, '%', 0, 3, 2, "c;d", nullptr},
-      {"% a;b\nc;d\n", true, 1, '%', 0, 1, 0, " a;b", nullptr},
-      {"# a \"b\n1;2\n", false, 0, 0, ';', 2, 1, nullptr, "      \n1;2\n"},
+      {"# t U I\n0 1 2\n", 1, 1, 0, " t U I", "       \n0 1 2\n", true, 0, 0},
+      {"# Messung\n# t U I\n0 1 2\n", 0, 3, 2, "0 1 2", nullptr, true, 0, 0},
+      {"#;Temperatur\n1;20\n", 0, 1, 0, "#;Temperatur", nullptr, true, 0, 0},
+      {"  #|Wert\n1|2\n", 0, 1, 0, "  #|Wert", nullptr, true, 0, '|'},
+      {"#\tWert\nA;B\n", 0, 2, 1, "A;B", nullptr, true, 0, ';'},  // a tab is no ';'
+      {"#;x\n% a;b\nc;d\n", 0, 1, 0, "#;x", nullptr, true, '%', 0},
+      {"%;x\n% a;b\nc;d\n", 0, 3, 2, "c;d", nullptr, true, '%', 0},
+      {"% a;b\nc;d\n", 1, 1, 0, " a;b", nullptr, true, '%', 0},
+      {"# a \"b\n1;2\n", 0, 2, 1, nullptr, "      \n1;2\n", false, 0, ';'},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);

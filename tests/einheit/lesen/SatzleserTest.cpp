@@ -158,18 +158,18 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
   art.felder.trenner = ';';
   struct Fall {
     const char* eingabe;
-    bool angenommen;
     std::size_t zeile;
+    bool angenommen;
     messreihe::Ablehnung::Art art;
     bool wieKommentar;  // refused with the hint at --kommentar
   };
   const Fall faelle[] = {
-      {"A1;10\r\n#NV;20\r\n", true, 0, messreihe::Ablehnung::Art::KeinMesswert, false},
-      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", false, 2, messreihe::Ablehnung::Art::Anfuehrung,
+      {"A1;10\r\n#NV;20\r\n", 0, true, messreihe::Ablehnung::Art::KeinMesswert, false},
+      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", 2, false, messreihe::Ablehnung::Art::Anfuehrung,
        true},
-      {"1;10\n  # Pause\n", false, 2, messreihe::Ablehnung::Art::KeineSpalte, true},
-      {"1;10\n#Ende\n", false, 2, messreihe::Ablehnung::Art::KeineSpalte, true},
-      {"1;10\n#3;x\n", false, 2, messreihe::Ablehnung::Art::KeinMesswert, false},
+      {"1;10\n  # Pause\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#Ende\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#3;x\n", 2, false, messreihe::Ablehnung::Art::KeinMesswert, false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
