@@ -127,6 +127,12 @@ TEST(Messreihe, ReadsCommentsOnlyAboveTheHeaderUnlessDeclared) {
        kZehnZwanzig,
        "",
        0},
+      {"-t '#': a header that begins with it",
+       {"-t", "#", "-K", "-k", "-s", "Wert"},
+       "#Zeit#Wert\n#1#10\n#2#20\n",
+       kZehnZwanzig,
+       "",
+       0},
       // The header as numpy and gnuplot comment it out: read without its '#' where its line is
       // given; with -K the first record would be the header, refused with that line.
       {"numpy's header by its line", {"--kopf=1", "-k", "-s", "U"}, kNumpy, kSpannung, "", 0},
