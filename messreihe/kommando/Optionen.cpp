@@ -25,21 +25,18 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
-constexpr int kKommentarOption = 266;
+constexpr int kBildOption = 266;
+constexpr int kKommentarOption = 267;
 
-// Why --kommentar does not fit the other options; "" where it does.
-std::string pruefeKommentar(const Lesart& lesart) {
-  if (lesart.kommentar == 0) {
-    return "";
+// Whether name ends in ".svg", in any case.
+bool istSvg(std::string_view name) {
+  constexpr std::string_view kEndung = ".svg";
+  if (name.size() <= kEndung.size()) {
+    return false;
   }
-  if (lesart.spalten.empty()) {
-    return "--kommentar gilt nur mit --spalte";
-  }
-  if (lesart.kommentar == lesart.felder.trenner) {
-    return "--kommentar und --trenner mit demselben Zeichen „" +
-           sichtbar(std::string(1, lesart.kommentar)) + "“";
-  }
-  return "";
+  const std::string_view ende = name.substr(name.size() - kEndung.size());
+  return std::equal(ende.begin(), ende.end(), kEndung.begin(),
+                    [](char a, char b) { return (a | 0x20) == b; });
 }
 
 // What the options say together; the message when they do not fit.
@@ -105,11 +102,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
     case kKommentarOption:
-      if (!leseKommentar(argument, optionen.lesart.kommentar)) {
-        fehler = "ungültiges Kommentarzeichen „" + sichtbar(argument) +
-                 "“: ein Zeichen wie # oder %, kein Leerzeichen, kein Anführungszeichen und "
-                 "keines, mit dem eine Zahl beginnt";
-      }
+      fehler = leseKommentar(argument, optionen.lesart.kommentar);
       break;
     case kZeichensatzOption:
       if (!kenntZeichensatz(std::string(argument))) {
@@ -129,6 +122,14 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       if (!leseFormat(argument, optionen.bericht.format)) {
         fehler =
             "ungültiges Ausgabeformat „" + sichtbar(argument) + "“: erlaubt sind tsv, csv und json";
+      }
+      break;
+    case kBildOption:
+      if (!istSvg(argument)) {
+        fehler = "ungültiges Bild „" + sichtbar(argument) +
+                 "“: messreihe schreibt SVG, der Name endet auf .svg (etwa --bild=werte.svg)";
+      } else {
+        optionen.bericht.bild = std::string(argument);
       }
       break;
     default:  // --histogramm, whose argument may be left out
@@ -165,6 +166,7 @@ constexpr option kLangeOptionen[] = {
     {"je-datei", no_argument, nullptr, kJeDateiOption},
     {"vergleich", no_argument, nullptr, kVergleichOption},
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
+    {"bild", required_argument, nullptr, kBildOption},
     {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -275,6 +277,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kZeichensatzOption:
       case kKommentarOption:
       case kAusgabeOption:
+      case kBildOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;
