@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "basis/Meldung.h"
@@ -16,42 +17,59 @@ using Gefuellt = Stueckschneider::Gefuellt;
 
 namespace {
 
-// Whether the line taken for a header holds numbers only, and so is most likely the first
-// record of an input without one. Its fields as records split, or its tokens as values do.
-bool nurZahlen(const std::string& kopf, const Lesart& lesart) {
+// A line's fields as records split, or its tokens as values do; none where its quotes are wrong.
+std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart) {
   std::vector<std::string> teile;
   if (lesart.spalten.empty()) {
     std::size_t anfang = 0;
-    while ((anfang = kopf.find_first_not_of(" \t\r;", anfang)) != std::string::npos) {
-      const std::size_t ende = std::min(kopf.find_first_of(" \t\r;", anfang), kopf.size());
-      teile.push_back(kopf.substr(anfang, ende - anfang));
+    while ((anfang = zeile.find_first_not_of(" \t\r;", anfang)) != std::string::npos) {
+      const std::size_t ende = std::min(zeile.find_first_of(" \t\r;", anfang), zeile.size());
+      teile.push_back(zeile.substr(anfang, ende - anfang));
       anfang = ende;
     }
-  } else if (Ablehnung quote; !teileZeile(kopf, lesart.felder, teile, quote)) {
-    return false;
+  } else if (Ablehnung quote; !teileZeile(zeile, lesart.felder, teile, quote)) {
+    teile.clear();
   }
-  std::string puffer;
-  double wert = 0;
-  bool zahl = false;
-  for (const std::string& teil : teile) {
-    if (!teil.empty() &&
-        !alsZahl(teil, lesart.dezimalzeichen(), lesart.tausenderzeichen(), puffer, wert)) {
-      return false;
-    }
-    zahl = zahl || !teil.empty();
-  }
-  return zahl;
+  return teile;
 }
 
-// Why a header of numbers is refused: the header commented out above it, or none at all.
-std::string ohneKopfzeile(std::size_t kommentarZeile) {
-  if (kommentarZeile != 0) {
-    const std::string zeile = std::to_string(kommentarZeile);
-    return "die Kopfzeile hat nur Zahlen; steht sie als Kommentar in Zeile " + zeile +
-           "? Option --kopf=" + zeile;
+// How many of the fields are numbers, and how many are empty.
+std::pair<std::size_t, std::size_t> zahlenUndLeere(const std::vector<std::string>& teile,
+                                                   const Lesart& lesart) {
+  std::string puffer;
+  double wert = 0;
+  std::pair<std::size_t, std::size_t> anzahl;
+  for (const std::string& teil : teile) {
+    anzahl.first +=
+        static_cast<std::size_t>(!teil.empty() && alsZahl(teil, lesart.dezimalzeichen(),
+                                                          lesart.tausenderzeichen(), puffer, wert));
+    anzahl.second += static_cast<std::size_t>(teil.empty());
   }
-  return "die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; eine "
-         "Kopfzeile aus Zahlen mit --kopf=ZEILE)";
+  return anzahl;
+}
+
+// Why the line taken for a header is most likely a record; "" where it is none. It holds
+// numbers only, or it holds numbers and the comment above it as many names, none a number: a
+// header commented out (numpy's, or a logger's with its time stamps).
+std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const Lesart& lesart) {
+  const std::vector<std::string> felder = teile(kopf, lesart);
+  const auto [zahlen, leere] = zahlenUndLeere(felder, lesart);
+  const std::string zeile = std::to_string(erste.kommentarZeile());
+  if (zahlen > 0 && zahlen + leere == felder.size()) {
+    return erste.kommentarZeile() == 0
+               ? "die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; "
+                 "eine Kopfzeile aus Zahlen mit --kopf=ZEILE)"
+               : "die Kopfzeile hat nur Zahlen; steht sie als Kommentar in Zeile " + zeile +
+                     "? Option --kopf=" + zeile;
+  }
+  const std::vector<std::string> namen = teile(erste.kommentarText(), lesart);
+  if (zahlen == 0 || erste.kommentarZeile() == 0 || lesart.spalten.empty() ||
+      namen.size() != felder.size() ||
+      zahlenUndLeere(namen, lesart) != std::pair<std::size_t, std::size_t>{}) {
+    return "";
+  }
+  return "die Kopfzeile hat Zahlen, der Kommentar in Zeile " + zeile +
+         " ebenso viele Namen; steht sie dort? Option --kopf=" + zeile;
 }
 
 }  // namespace
@@ -174,13 +192,15 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   grund.zeile = ersteZeile.zeile();
   // A header that is no UTF-8 is Windows-1252, Excel's German default.
   const std::string& kopf = ersteZeile.text();
+  // Looked at only where no line is given: a header given is one whatever it holds.
+  const std::string satz = lesart.kopfZeile == 0 ? wieEinSatz(kopf, ersteZeile, lesart) : "";
   if (ersteZeile.verbindendeZeile() != 0) {
     grund.art = Ablehnung::Art::Kopf;
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
     grund.zeile = ersteZeile.verbindendeZeile();
-  } else if (lesart.kopfZeile == 0 && nurZahlen(kopf, lesart)) {
+  } else if (!satz.empty()) {
     grund.art = Ablehnung::Art::Kopf;
-    grund.grund = ohneKopfzeile(ersteZeile.kommentarZeile());
+    grund.grund = satz;
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   }

@@ -73,15 +73,15 @@ void ErsteZeile::zeichen(char& zeichen) {
     } else if (art.kopf && art.tabelle) {
       zustand = Zustand::Raute;
     } else {
-      zustand = Zustand::Kommentar;
-      letzterKommentar = nummer;
+      beginneKommentar();
     }
   }
   if (art.kopf && zustand == Zustand::Inhalt) {
     kopfzeichen(zeichen);
   }
-  if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
-    inhalt += zeichen;
+  std::string& ziel = zustand == Zustand::Kommentar ? kommentar : inhalt;
+  if (sammle && ziel.size() <= kMaxZeilenLaenge) {
+    ziel += zeichen;
   }
   // A blank at a line's start may be a separator found later: it stays.
   if (((sammle || art.tabelle) && zustand == Zustand::Kommentar) ||
@@ -90,9 +90,8 @@ void ErsteZeile::zeichen(char& zeichen) {
   }
 }
 
-// A '#' right before a separator is the first name of a header ("#;Temperatur", a row-number
-// column), one before anything else (or one declared) marks a comment; on the header's own line,
-// it is left out ("# t U I", as numpy and gnuplot write a header).
+// A '#' before a separator is a header's first name ("#;Temperatur"), else (or declared) it marks
+// a comment; on the header's own line, it is left out ("# t U I", as numpy writes a header).
 void ErsteZeile::entscheideRaute(char zeichen) {
   const bool trennt = !art.erklaert && zeichen != ' ' &&
                       (zeichen != '\t' || art.trenner == 0 || art.trenner == '\t') &&
@@ -106,8 +105,7 @@ void ErsteZeile::entscheideRaute(char zeichen) {
       inhalt.pop_back();
     }
   } else {
-    zustand = Zustand::Kommentar;
-    letzterKommentar = nummer;
+    beginneKommentar();
   }
 }
 

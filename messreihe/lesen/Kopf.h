@@ -61,6 +61,8 @@ class ErsteZeile {
   [[nodiscard]] std::size_t zeile() const { return nummer; }
   // The last comment above the line, from 1; 0 where none was. A header commented out is one.
   [[nodiscard]] std::size_t kommentarZeile() const { return letzterKommentar; }
+  // Its text after the comment byte, gathered where the line's is.
+  [[nodiscard]] const std::string& kommentarText() const { return kommentar; }
   // The line, blanks at its start included; gathered only for a header or when asked to.
   [[nodiscard]] const std::string& text() const { return inhalt; }
 
@@ -74,6 +76,11 @@ class ErsteZeile {
   void zeichen(char& zeichen);
   void kopfzeichen(char zeichen);
   void entscheideRaute(char zeichen);
+  void beginneKommentar() {
+    zustand = Zustand::Kommentar;
+    letzterKommentar = nummer;
+    kommentar.clear();
+  }
   [[nodiscard]] bool trenntFelder(char zeichen) const;
   const Art art;
   const bool sammle;
@@ -85,6 +92,7 @@ class ErsteZeile {
   std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
   std::size_t verbindend = 0;
   std::size_t letzterKommentar = 0;
+  std::string kommentar;
   std::string inhalt;
 };
 

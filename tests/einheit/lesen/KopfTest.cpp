@@ -132,6 +132,14 @@ TEST(Kopf, TellsACommentFromACommentedHeaderAndAName) {
       }
     }
   }
+  // The last comment's text is kept with a header, for a header commented out.
+  std::string text = "# Messung\n# t U I\n0 1 2\n";
+  messreihe::ErsteZeile::Art art;
+  art.kopf = true;
+  art.tabelle = true;
+  messreihe::ErsteZeile erste(art);
+  erste.sieh(text.data(), text.size());
+  EXPECT_EQ(erste.kommentarText(), " t U I");
 }
 
 TEST(Kopf, ReadsTheColumnsAHeaderNames) {
