@@ -127,6 +127,32 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+std::string leseKommentar(std::string_view text, char& kommentar) {
+  if (text.size() != 1 || text[0] <= ' ' || text[0] > '~' || text[0] == '"' ||
+      (text[0] >= '0' && text[0] <= '9') ||
+      std::string_view("+-.,").find(text[0]) != std::string_view::npos) {
+    return "ungültiges Kommentarzeichen „" + sichtbar(text) +
+           "“: ein Zeichen wie # oder %, kein Leerzeichen, kein Anführungszeichen und keines, mit "
+           "dem eine Zahl beginnt";
+  }
+  kommentar = text[0];
+  return "";
+}
+
+std::string pruefeKommentar(const Lesart& lesart) {
+  if (lesart.kommentar == 0) {
+    return "";
+  }
+  if (lesart.spalten.empty()) {
+    return "--kommentar gilt nur mit --spalte";
+  }
+  if (lesart.kommentar == lesart.felder.trenner) {
+    return "--kommentar und --trenner mit demselben Zeichen „" +
+           sichtbar(std::string(1, lesart.kommentar)) + "“";
+  }
+  return "";
+}
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma) {
   if (trenner >= '0' && trenner <= '9') {

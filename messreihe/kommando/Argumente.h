@@ -22,6 +22,13 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
 
+// ZEICHEN of --kommentar: one printable byte that no value and no quoted field begins with;
+// the message when it is none.
+std::string leseKommentar(std::string_view text, char& kommentar);
+
+// Why --kommentar does not fit the other options; "" where it does.
+std::string pruefeKommentar(const Lesart& lesart);
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma);
 

@@ -36,6 +36,7 @@ struct Ablehnung {
   bool alsWindows1252 = false;      // anzeige shows them read as Windows-1252
   bool wieUhrzeit = false;          // 00:00, the time of a date split off by a blank
   bool erstesInZeile = false;       // no token came before it on its line
+  bool wieKommentar = false;        // a record whose line begins with '#'
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
   std::string grund;           // with Anfuehrung and Kopf: what is wrong
   int fehler = 0;              // with Lesefehler: the errno

@@ -40,6 +40,9 @@ void ErsteZeile::zeilenende() {
     naechste = art.ab;  // nothing more to skip: the input is refused
     return;
   }
+  if (zustand == Zustand::Raute) {
+    entscheideRaute('\n');
+  }
   if (inAnfuehrung) {  // a header's quoted field may hold a line end
     ++kopfZeilen;
     inhalt += '\n';
@@ -55,24 +58,54 @@ void ErsteZeile::zeilenende() {
 }
 
 void ErsteZeile::zeichen(char& zeichen) {
-  if (zustand == Zustand::Zeilenanfang) {
+  if (zustand == Zustand::Raute) {
+    entscheideRaute(zeichen);
+  } else if (zustand == Zustand::Zeilenanfang) {
     if (nummer < art.davor) {  // above the line asked for: skipped unread
       zeichen = ' ';
       return;
     }
-    if (nummer == art.zeile || !leerAmAnfang(zeichen, art.trenner)) {
-      zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
+    const bool kopfzeile = nummer == art.zeile;
+    if (!kopfzeile && leerAmAnfang(zeichen, art.trenner)) {
+      // still at the line's start
+    } else if (art.kommentar == 0 || zeichen != art.kommentar || (kopfzeile && !art.tabelle)) {
+      zustand = Zustand::Inhalt;
+    } else if (art.kopf && art.tabelle) {
+      zustand = Zustand::Raute;
+    } else {
+      beginneKommentar();
     }
   }
   if (art.kopf && zustand == Zustand::Inhalt) {
     kopfzeichen(zeichen);
   }
-  if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
-    inhalt += zeichen;
+  std::string& ziel = zustand == Zustand::Kommentar ? kommentar : inhalt;
+  if (sammle && ziel.size() <= kMaxZeilenLaenge) {
+    ziel += zeichen;
   }
   // A blank at a line's start may be a separator found later: it stays.
-  if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
+  if (((sammle || art.tabelle) && zustand == Zustand::Kommentar) ||
+      (art.kopf && (zustand == Zustand::Inhalt || zustand == Zustand::Raute))) {
     zeichen = ' ';
+  }
+}
+
+// A '#' before a separator is a header's first name ("#;Temperatur"), else (or declared) it marks
+// a comment; on the header's own line, it is left out ("# t U I", as numpy writes a header).
+void ErsteZeile::entscheideRaute(char zeichen) {
+  const bool trennt = !art.erklaert && zeichen != ' ' &&
+                      (zeichen != '\t' || art.trenner == 0 || art.trenner == '\t') &&
+                      trenntFelder(zeichen);
+  if (trennt) {
+    zustand = Zustand::Inhalt;
+    kopfzeichen(art.kommentar);
+  } else if (nummer == art.zeile) {
+    zustand = Zustand::Inhalt;
+    if (!inhalt.empty()) {
+      inhalt.pop_back();
+    }
+  } else {
+    beginneKommentar();
   }
 }
 

@@ -102,6 +102,9 @@ struct Lesart {
   std::string zeichensatz;    // the inputs' character set, for iconv(3); "" to go by their bytes
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
+  // With columns: a line that begins with it is a comment, also among the records (--kommentar);
+  // 0: only a '#' above the header, or above the first record, starts one.
+  char kommentar = 0;
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
   // What groups thousands: the other of ',' and '.', with --tausender; 0 without.

@@ -12,14 +12,15 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, a comment, or a line of empty fields: no record in it. Fields split by blanks
-// are never empty, and a ';' between them is a byte of a field.
+// An empty line, or a line of empty fields: no record in it. Fields split by blanks are never
+// empty, and a ';' between them is a byte of a field. A '#' starts a record like any byte:
+// comments above the first record are blanked before, declared ones (--kommentar) everywhere.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  if (inhalt == zeile.size() || zeile[inhalt] == '#') {
+  if (inhalt == zeile.size()) {
     return true;
   }
   if (trenner == 0) {
@@ -58,6 +59,23 @@ Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t a
   return zahl;
 }
 
+// Whether a record's line begins as a comment would: with a '#' (where it is no separator)
+// followed by a blank or nothing, or on a line without a separator. "#3;x", a sample's number,
+// or "#NV;x" begin a record.
+bool wieKommentar(std::string_view zeile, char trenner) {
+  std::size_t inhalt = 0;
+  while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
+    ++inhalt;
+  }
+  if (trenner == '#' || inhalt == zeile.size() || zeile[inhalt] != '#') {
+    return false;
+  }
+  zeile = zeile.substr(inhalt + 1);
+  zeile = zeile.substr(0, zeile.find('\n'));
+  return zeile.empty() || leerAmAnfang(zeile[0], trenner) ||
+         (trenner != 0 && zeile.find(trenner) == std::string_view::npos);
+}
+
 }  // namespace
 
 bool Satzleser::lies(std::string_view block, Werteschub& werte) {
@@ -66,7 +84,7 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   }
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  while (!block.empty()) {
+  while (!block.empty() && !gescheitert) {
     const auto* zeilenende =
         static_cast<const char*>(std::memchr(block.data(), '\n', block.size()));
     const std::size_t laenge =
@@ -76,16 +94,15 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     if (zeilenende == nullptr || !offen.empty() || offenInAnfuehrung) {
       // Kept up to the bound only: a longer line is refused, and this says so at once.
       if (offen.size() + laenge > kMaxZeilenLaenge) {
-        return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
+        return lehneZuLangAb(teil);
       }
       offen.append(teil);
       offenUngerade = offenInAnfuehrung;
       if (zeilenende == nullptr) {
         return true;
       }
-      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
-        offen += '\n';
-        ++offenZeilen;
+      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on, or is refused
+        setzeFort();
         block.remove_prefix(laenge + 1);
         continue;
       }
@@ -100,7 +117,13 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     aktuelleZeile += 1 + std::exchange(offenZeilen, 0);
     block.remove_prefix(laenge + 1);
   }
-  return true;
+  return !gescheitert;
+}
+
+// A line longer than a line may be, teil its end so far.
+bool Satzleser::lehneZuLangAb(std::string_view teil) {
+  satz = offen.empty() ? teil : std::string_view(offen);
+  return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
 }
 
 bool Satzleser::ende(Werteschub& werte) {
@@ -115,7 +138,24 @@ bool Satzleser::ende(Werteschub& werte) {
   return liesZeile(zeile, werte);
 }
 
+// A line end inside quotes: the record goes on. Unless a stray quote in an unquoted field of
+// its first line leaves that line end outside any quoted field: then refused at once, at that
+// line, as the whole record would be, not gathered on up to the bound of a line (a '#' comment
+// with a quote among the records).
+void Satzleser::setzeFort() {
+  offen += '\n';
+  if (offenZeilen++ > 0) {
+    return;
+  }
+  satz = offen;
+  if (const char* const stelle = zeilenendeAusserhalb(offen, felder)) {
+    abgelehnt.grund = kAnfuehrungVerbindetZeilen;
+    lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+  }
+}
+
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
+  satz = zeile;
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
   }
@@ -126,7 +166,6 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
       wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
-  satz = zeile;
   if (fehlend.size() < wahl.felder.size()) {
     fehlend.resize(wahl.felder.size());
   }
@@ -251,6 +290,7 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
   gescheitert = true;
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
+  abgelehnt.wieKommentar = wieKommentar(satz, felder.trenner);
   // In a record of several lines, the line the fault is on.
   if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
       stelle <= satz.data() + satz.size()) {

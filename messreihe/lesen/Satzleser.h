@@ -27,16 +27,16 @@ struct Satzart {
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
 //
-// Empty lines, lines whose fields are all empty (";;;;" where ';' separates them), and lines
-// whose first non-blank byte is '#', hold no record. Under a header, a record must have as many
-// fields as the header, empty ones at either's end aside: with more, a separator in a value
-// would shift every column after it; with fewer, a field is lost somewhere, and where is not to
-// be known (an empty cell between runs of blanks is no field at all), so every column after it
-// would be shifted. Both are refused; luecken skips a record with fewer whole. A record that
-// lacks a selected field, or has it empty, is refused, unless luecken says to skip such fields.
-// A selected field must be a value as alsZahl reads it; the other fields are not looked at,
-// except that a quote opened in them must close on the line. What luecken and the markers
-// skip is counted for each column.
+// Empty lines, and lines whose fields are all empty (";;;;" where ';' separates them), hold no
+// record; a line that begins with '#' is one like any other (comments are blanked before). Under
+// a header, a record must have as many fields as the header, empty ones at either's end aside:
+// with more, a separator in a value would shift every column after it; with fewer, a field is
+// lost somewhere, and where is not to be known (an empty cell between runs of blanks is no field
+// at all), so every column after it would be shifted. Both are refused; luecken skips a record
+// with fewer whole. A record that lacks a selected field, or has it empty, is refused, unless
+// luecken says to skip such fields. A selected field must be a value as alsZahl reads it; the
+// other fields are not looked at, except that a quote opened in them must close on the line.
+// What luecken and the markers skip is counted for each column.
 class Satzleser {
  public:
   static constexpr std::size_t kMaxZeilenLaenge = messreihe::kMaxZeilenLaenge;
@@ -67,6 +67,8 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  void setzeFort();
+  bool lehneZuLangAb(std::string_view teil);
   // ort: where the field stands in the record, its quotes undone or not.
   bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.

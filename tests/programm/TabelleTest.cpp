@@ -77,7 +77,7 @@ TEST(Messreihe, ReadsTheColumnsOfATable) {
        "",
        0},
       {"a logger's table: a time stamp, then values, blanks between",
-       {"-s", "2"},
+       {"-s", "2", "--kommentar=#"},
        "2026-12-22T12:00:01 1 1013\n2026-12-22T12:00:02\t7  1013\n  2026-12-22T12:00:03 3.2 x\n"
        "# Pause\n\n2026-12-22T12:00:05 1.5 1013\n",
        bericht,

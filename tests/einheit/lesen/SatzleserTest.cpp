@@ -45,8 +45,10 @@ TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
       EXPECT_TRUE(liesSaetzeInBloecken(eingabe, block, fall.art, zweiUndVier) == ganz);
     }
   }
-  const Ergebnis ganz = liesSaetzeInBloecken("a 1 b 2\r\n# x\nc 3 d 4", 100, normal, zweiUndVier);
-  EXPECT_EQ(ganz.werte, (std::vector<double>{1, 3, 2, 4}));
+  // A line that begins with '#' is a record: comments are blanked before the reader sees them.
+  const Ergebnis ganz =
+      liesSaetzeInBloecken("a 1 b 2\r\n#NV 5 x 6\nc 3 d 4", 100, normal, zweiUndVier);
+  EXPECT_EQ(ganz.werte, (std::vector<double>{1, 5, 3, 2, 6, 4}));
 }
 
 // A line without end must be refused after a bounded part of it, not gathered for ever.
@@ -228,3 +230,55 @@ TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
 }
 
 }  // namespace
+
+// A line that begins with '#' is a record: read where its fields are values, refused with a
+// mark for the hint at --kommentar where not; a stray quote in it is refused at its own line as
+// soon as that line ends, not gathered with the records after it up to the bound of a line.
+TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
+  messreihe::Spaltenwahl zweite;
+  zweite.felder = {1};
+  zweite.namen = {""};
+  zweite.kopfFelder = 2;
+  messreihe::Satzart art;
+  art.felder.trenner = ';';
+  struct Fall {
+    const char* eingabe;
+    std::size_t zeile;
+    bool angenommen;
+    messreihe::Ablehnung::Art art;
+    bool wieKommentar;  // refused with the hint at --kommentar
+  };
+  const Fall faelle[] = {
+      {"A1;10\r\n#NV;20\r\n", 0, true, messreihe::Ablehnung::Art::KeinMesswert, false},
+      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", 2, false, messreihe::Ablehnung::Art::Anfuehrung,
+       true},
+      {"1;10\n  # Pause\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#Ende\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
+      {"1;10\n#3;x\n", 2, false, messreihe::Ablehnung::Art::KeinMesswert, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const std::string text(fall.eingabe);
+    for (std::size_t block = 1; block <= text.size(); ++block) {
+      const Ergebnis ergebnis = liesSaetzeInBloecken(text, block, art, zweite);
+      EXPECT_EQ(ergebnis.angenommen, fall.angenommen);
+      EXPECT_EQ(ergebnis.zeile, fall.zeile);
+      EXPECT_EQ(ergebnis.art, fall.art);
+    }
+    messreihe::Satzleser leser(art, zweite);
+    messreihe::Werteschub werte(1);
+    if (!leser.lies(text, werte) || !leser.ende(werte)) {
+      EXPECT_EQ(leser.ablehnung().wieKommentar, fall.wieKommentar);
+    }
+  }
+  // Refused at the line end after the stray quote, before the input ends.
+  messreihe::Satzleser leser(art, zweite);
+  messreihe::Werteschub werte(1);
+  EXPECT_FALSE(leser.lies("1;10\n# 1/2\" Rohr\n3;", werte));
+  EXPECT_EQ(leser.ablehnung().zeile, 2U);
+  // With '#' as the separator, such a line is a record of an empty first field, no comment.
+  art.felder.trenner = '#';
+  messreihe::Satzleser raute(art, zweite);
+  EXPECT_FALSE(raute.lies("1#10\n#x\n", werte));
+  EXPECT_FALSE(raute.ablehnung().wieKommentar);
+}
