@@ -14,7 +14,8 @@ _messreihe() {
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --quantile)
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar | \
+      --quantile)
       COMPREPLY=()  # a column, a separator, a count, a marker, probabilities: nothing to offer
       return
       ;;
@@ -25,8 +26,8 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --quantile
-      --je-datei --vergleich --ausgabe --bild -h --hilfe --help --version'
+      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik
+      --quantile --je-datei --vergleich --ausgabe --bild -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

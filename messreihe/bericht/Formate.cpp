@@ -101,6 +101,7 @@ std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
   }
   liste.push_back(textFeld("name", zeile.name));
   liste.push_back(ganzFeld("anzahl", zeile.anzahl));
+  liste.push_back(ganzFeld("fehlend", zeile.fehlend));
   liste.push_back(zahlFeld("mittelwert", zeile.mittelwert));
   liste.push_back(zahlFeld("streuung", zeile.streuung));
   if (spalten.statistik) {

@@ -27,6 +27,7 @@ struct Zeile {
   std::size_t spalte = 0;  // with --spalte: the column's number from 1; 0 where none is known
   std::string name;        // as given: the column's name, else the file's or the inputs'
   std::int64_t anzahl = 0;
+  std::int64_t fehlend = 0;  // values skipped as missing
   double mittelwert = 0;
   double streuung = 0;
   const Kennzahlen* kennzahlen = nullptr;

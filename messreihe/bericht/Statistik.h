@@ -31,6 +31,7 @@ struct Kennzahlen {
   double schiefe = 0;                // the sample skewness G1; NaN for n < 3 or no spread
   double exzess = 0;                 // the sample excess kurtosis G2; NaN for n < 4 or no spread
   std::vector<double> quantile;      // at the probabilities asked for, as the quartiles
+  std::int64_t fehlend = 0;  // values skipped as missing: told by the reading, not worked out
 };
 
 // The confidence level of every interval.

@@ -55,7 +55,10 @@ std::string statistikText(const Kennzahlen& k, const std::vector<double>& p, int
          "\nVariationskoeffizient (s/Mittelwert): " + variation + "\nSchiefe (Stichprobe, G1): " +
          formText(stellen, k, k.schiefe, "weniger als drei Werte", 3) +
          "\nExzess (Kurtosis − 3, Stichprobe, G2): " +
-         formText(stellen, k, k.exzess, "weniger als vier Werte", 4) + '\n';
+         formText(stellen, k, k.exzess, "weniger als vier Werte", 4) +
+         // As R's summary counts its NA's: only where there are some.
+         (k.fehlend > 0 ? "\nFehlende Werte (übersprungen): " + std::to_string(k.fehlend) : "") +
+         '\n';
 }
 
 std::string vergleichText(std::string_view name, std::string_view ersterName, const Vergleich& v,

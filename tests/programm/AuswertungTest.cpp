@@ -138,7 +138,8 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
   const std::string zwei = "1 4\n2 6\n3 8\n";
   const std::string m = "messreihe: ";
   const std::string tsvKopf =
-      "nummer\tname\tanzahl\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq1\tq3\t"
+      "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq"
+      "1\tq3\t"
       "standardabweichung_n\tstandardabweichung_n1\tunsicherheit\tvertrauen_unten\t"
       "vertrauen_oben\tsumme\tvariationskoeffizient\tschiefe\texzess";
   const Fall faelle[] = {
@@ -268,7 +269,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
       {"--ausgabe=tsv with --statistik, 12 digits of R's and datamash's figures",
        {"--ausgabe=tsv", "--statistik", "-p", "12"},
        vier,
-       tsvKopf + "\n1\t-\t4\t3.175\t1.17705936554\t1\t7\t6\t2.35\t1.375\t4.15\t"
+       tsvKopf + "\n1\t-\t4\t0\t3.175\t1.17705936554\t1\t7\t6\t2.35\t1.375\t4.15\t"
                  "2.35411873108\t2.71830216618\t1.35915108309\t-1.1504253427\t7.5004253427\t"
                  "12.7\t0.856158162577\t1.35994058801\t1.41492668959\n",
        "",
@@ -276,10 +277,11 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
       {"--ausgabe=csv: ';', decimal comma, BOM, CRLF, quoted names",
        {"--ausgabe=csv", "-K", "-s", "2,1", "-t", "\\t", "--vergleich", "-p", "6"},
        "Zeit\tT; \"innen\"\n1\t4\n2\t6\n3\t8\n",
-       "\xef\xbb\xbfnummer;spalte;name;anzahl;mittelwert;streuung;differenz;differenz_unten;"
+       "\xef\xbb\xbfnummer;spalte;name;anzahl;fehlend;mittelwert;streuung;differenz;differenz_"
+       "unten;"
        "differenz_oben;freiheitsgrade;p;unterschied\r\n"
-       "1;2;\"T; \"\"innen\"\"\";3;6;0,942809;;;;;;\r\n"
-       "2;1;Zeit;3;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
+       "1;2;\"T; \"\"innen\"\"\";3;0;6;0,942809;;;;;;\r\n"
+       "2;1;Zeit;3;0;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
        "",
        0},
       // (0.1 + 0.2 + 0.3) / 3 is 0.20000000000000004, and the spread 0.04714045207910317, as
@@ -288,7 +290,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        {"--ausgabe=json", "-K", "-s", "1", "-t", ";", "--histogramm=2"},
        "\"a\\\"\"\xc2\xb0\t\"\n0.1\n0.2\n0.3\n",
        "[\n{\"nummer\": 1, \"spalte\": 1, \"name\": \"a\\\\\\\"\xc2\xb0\\u0009\", \"anzahl\": 3, "
-       "\"mittelwert\": 0.20000000000000004, \"streuung\": 0.04714045207910317, "
+       "\"fehlend\": 0, \"mittelwert\": 0.20000000000000004, \"streuung\": 0.04714045207910317, "
        "\"histogramm\": [{\"von\": 0.1, \"bis\": 0.2, \"anzahl\": 1}, "
        "{\"von\": 0.2, \"bis\": 0.3, \"anzahl\": 2}]}\n]\n",
        "",

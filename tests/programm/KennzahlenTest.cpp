@@ -97,8 +97,8 @@ TEST(Messreihe, NamesSeriesInFieldsOfTheirOwnAndWritesNumbersExactly) {
   const auto zeile = [&spread](int nummer, const std::string& name, const char* mittel,
                                const char* von, const char* mitte, const char* bis) {
     return R"({"nummer": )" + std::to_string(nummer) + R"(, "name": ")" + name +
-           R"(", "anzahl": 3, "mittelwert": )" + mittel + R"(, "streuung": )" + spread +
-           R"(, "histogramm": [{"von": )" + von + R"(, "bis": )" + mitte +
+           R"(", "anzahl": 3, "fehlend": 0, "mittelwert": )" + mittel + R"(, "streuung": )" +
+           spread + R"(, "histogramm": [{"von": )" + von + R"(, "bis": )" + mitte +
            R"(, "anzahl": 1}, {"von": )" + mitte + R"(, "bis": )" + bis + R"(, "anzahl": 2}]})" +
            "\n";
   };
@@ -106,29 +106,31 @@ TEST(Messreihe, NamesSeriesInFieldsOfTheirOwnAndWritesNumbersExactly) {
       {"tsv: exact numbers without -p",
        {"--ausgabe=tsv"},
        "0.1 0.2 0.3",
-       "nummer\tname\tanzahl\tmittelwert\tstreuung\n1\t-\t3\t0.20000000000000004\t"
+       "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n1\t-\t3\t0\t0.20000000000000004\t"
        "0.04714045207910317\n",
        "",
        0},
       {"csv: the column's number and name apart, a formula defused",
        {"--ausgabe=csv", "-K", "-s", "=Summe,3", a},
        "",
-       "\xef\xbb\xbfnummer;spalte;name;anzahl;mittelwert;streuung\r\n1;2;'=Summe;3;2;0,"
-       "47140452079103173\r\n"
-       "2;3;Wert;3;12;0,47140452079103173\r\n",
+       "\xef\xbb\xbfnummer;spalte;name;anzahl;fehlend;mittelwert;streuung\r\n"
+       "1;2;'=Summe;3;0;2;0,47140452079103173\r\n"
+       "2;3;Wert;3;0;12;0,47140452079103173\r\n",
        "",
        0},
       {"csv with --je-datei and columns: the file in a field of its own",
        {"--ausgabe=csv", "-K", "-s", "3", "--je-datei", a, a},
        "",
-       "\xef\xbb\xbfnummer;datei;spalte;name;anzahl;mittelwert;streuung\r\n1;" + a +
-           ";3;Wert;3;12;0,47140452079103173\r\n2;" + a + ";3;Wert;3;12;0,47140452079103173\r\n",
+       "\xef\xbb\xbfnummer;datei;spalte;name;anzahl;fehlend;mittelwert;streuung\r\n1;" + a +
+           ";3;Wert;3;0;12;0,47140452079103173\r\n2;" + a +
+           ";3;Wert;3;0;12;0,47140452079103173\r\n",
        "",
        0},
       {"a column without a header: its number, an empty name",
        {"--ausgabe=tsv", "-s", "2"},
        "5 1\n6 3\n",
-       "nummer\tspalte\tname\tanzahl\tmittelwert\tstreuung\n1\t2\t\t2\t2\t0.7071067811865476\n",
+       "nummer\tspalte\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n1\t2\t\t2\t0\t2\t"
+       "0.7071067811865476\n",
        "",
        0},
       {"jsonl: an object a line, the histogram in it",

@@ -32,15 +32,16 @@ TEST(Formate, WritesARowASeries) {
   zeile.nummer = 1;
   zeile.name = "Spalte 2: T; \"x\"";
   zeile.anzahl = 2;
+  zeile.fehlend = 1;
   zeile.mittelwert = 2;
   zeile.streuung = 0.70710678118654757;
   const std::vector<messreihe::Zeile> zeilen = {zeile};
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Csv, zeilen, {}, 6),
-            "\xef\xbb\xbfnummer;name;anzahl;mittelwert;streuung\r\n"
-            "1;\"Spalte 2: T; \"\"x\"\"\";2;2;0,707107\r\n");
+            "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung\r\n"
+            "1;\"Spalte 2: T; \"\"x\"\"\";2;1;2;0,707107\r\n");
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Json, zeilen, {}, 6),
             "[\n{\"nummer\": 1, \"name\": \"Spalte 2: T; \\\"x\\\"\", \"anzahl\": 2, "
-            "\"mittelwert\": 2, \"streuung\": 0.7071067811865476}\n]\n");
+            "\"fehlend\": 1, \"mittelwert\": 2, \"streuung\": 0.7071067811865476}\n]\n");
 }
 
 // Two columns of one file, the second without a name in the header: the file, the column's
@@ -71,17 +72,19 @@ TEST(Formate, WritesFileColumnAndNameApartAndNumbersExactly) {
   spalten.spalte = true;
   const std::string zahlen = "0.30000000000000004\t1e-300\n";
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Tsv, zeilen, spalten, messreihe::kGenau),
-            "nummer\tdatei\tspalte\tname\tanzahl\tmittelwert\tstreuung\n"
-            "1\ta.csv\t3\t-Temp\t2\t" +
-                zahlen + "2\ta.csv\t\t\t2\t" + zahlen);
+            "nummer\tdatei\tspalte\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n"
+            "1\ta.csv\t3\t-Temp\t2\t0\t" +
+                zahlen + "2\ta.csv\t\t\t2\t0\t" + zahlen);
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Csv, {erste}, spalten, messreihe::kGenau),
-            "\xef\xbb\xbfnummer;datei;spalte;name;anzahl;mittelwert;streuung\r\n"
-            "1;a.csv;3;'-Temp;2;0,30000000000000004;1e-300\r\n");
-  EXPECT_EQ(messreihe::tabelle(messreihe::Format::Jsonl, zeilen, spalten, 3),
-            "{\"nummer\": 1, \"datei\": \"a.csv\", \"spalte\": 3, \"name\": \"-Temp\", "
-            "\"anzahl\": 2, \"mittelwert\": 0.30000000000000004, \"streuung\": 1e-300}\n"
-            "{\"nummer\": 2, \"datei\": \"a.csv\", \"spalte\": null, \"name\": \"\", "
-            "\"anzahl\": 2, \"mittelwert\": 0.30000000000000004, \"streuung\": 1e-300}\n");
+            "\xef\xbb\xbfnummer;datei;spalte;name;anzahl;fehlend;mittelwert;streuung\r\n"
+            "1;a.csv;3;'-Temp;2;0;0,30000000000000004;1e-300\r\n");
+  EXPECT_EQ(
+      messreihe::tabelle(messreihe::Format::Jsonl, zeilen, spalten, 3),
+      "{\"nummer\": 1, \"datei\": \"a.csv\", \"spalte\": 3, \"name\": \"-Temp\", "
+      "\"anzahl\": 2, \"fehlend\": 0, \"mittelwert\": 0.30000000000000004, \"streuung\": 1e-300}\n"
+      "{\"nummer\": 2, \"datei\": \"a.csv\", \"spalte\": null, \"name\": \"\", "
+      "\"anzahl\": 2, \"fehlend\": 0, \"mittelwert\": 0.30000000000000004, \"streuung\": "
+      "1e-300}\n");
   spalten = {};
   spalten.statistik = true;
   spalten.quantile = &p;
@@ -93,7 +96,7 @@ TEST(Formate, WritesFileColumnAndNameApartAndNumbersExactly) {
       << tsv;
   EXPECT_EQ(tsv.substr(tsv.size() - 6), "\t0\t\t\t\n") << tsv;  // the sum; no cv, no shape
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Tsv, {erste}, {}, 2),
-            "nummer\tname\tanzahl\tmittelwert\tstreuung\n1\t-Temp\t2\t0.3\t1e-300\n");
+            "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n1\t-Temp\t2\t0\t0.3\t1e-300\n");
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(Statistiktext, NamesEveryFigureOfASeries) {
             "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): "
             "-1.15043 … 7.50043\nSumme: 12.7\nVariationskoeffizient (s/Mittelwert): 0.856158\n"
             "Schiefe (Stichprobe, G1): 1.35994\nExzess (Kurtosis − 3, Stichprobe, G2): 1.41493\n");
+  // The values skipped as missing, as R's summary has its NA's: only where there are some, and
+  // last.
+  messreihe::Kennzahlen mitFehlenden = k;
+  mitFehlenden.fehlend = 3;
+  const std::string text = messreihe::statistikText(mitFehlenden, {}, 6);
+  EXPECT_EQ(text.substr(text.rfind("1.41493")), "1.41493\nFehlende Werte (übersprungen): 3\n");
 }
 
 // What the shape of a series cannot tell is said in words, each reason where it applies; the
