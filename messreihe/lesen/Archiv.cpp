@@ -1,0 +1,301 @@
+#include "lesen/Archiv.h"
+
+#include <cerrno>
+#include <utility>
+
+#include "basis/Meldung.h"
+
+#ifdef MESSREIHE_LIBARCHIVE
+#include <archive.h>
+#include <archive_entry.h>
+#include <dlfcn.h>
+#endif
+
+namespace messreihe {
+
+namespace {
+
+// An entry may decompress to this many bytes whatever its ratio; past them, to at most this
+// many times the bytes of the input read so far. Tables rarely shrink beyond 1:20; a zip bomb
+// shrinks by 1:1000 and more.
+constexpr std::uint64_t kBombenSchwelle = std::uint64_t{16} << 20U;
+constexpr std::uint64_t kBombenVerhaeltnis = 200;
+
+// How many further names a refusal of several shows.
+constexpr std::size_t kGezeigt = 3;
+
+std::string zitiert(std::string_view text) { return "„" + sichtbar(text) + "“"; }
+
+// How one entry is read into a pipe, for the hints.
+std::string auspacken(Archivart art, std::string_view eintrag) {
+  const std::string wen = eintrag.empty() ? "NAME" : sichtbar(eintrag);
+  return std::string(art == Archivart::tar ? "tar -xOf ARCHIV " : "unzip -p ARCHIV ") + wen +
+         " | messreihe …";
+}
+
+}  // namespace
+
+bool istZip(std::string_view anfang) {
+  // An entry's header, or the end of an archive without entries.
+  return anfang.rfind("PK\x03\x04", 0) == 0 || anfang.rfind("PK\x05\x06", 0) == 0;
+}
+
+bool istTar(std::string_view anfang) {
+  return anfang.size() >= 262 && anfang.substr(257, 5) == "ustar";
+}
+
+std::string fremderEintrag(std::string_view name) {
+  if (name == "[Content_Types].xml") {
+    return "eine Excel-Arbeitsmappe (xlsx), keine Tabelle (als CSV speichern)";
+  }
+  if (name == "mimetype") {
+    return "ein OpenDocument (ods), keine Tabelle (als CSV speichern)";
+  }
+  if (name.rfind("Index/", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".iwa") {
+    return "ein Numbers-Dokument, keine Tabelle (in Numbers: Exportieren > CSV)";
+  }
+  return "";
+}
+
+std::string Archiv::artName() const { return art == Archivart::tar ? "tar-Archiv" : "ZIP-Archiv"; }
+
+ssize_t Archiv::scheitere(std::string text) {
+  grund = std::move(text);
+  errno = EILSEQ;
+  return -1;
+}
+
+#ifdef MESSREIHE_LIBARCHIVE
+
+namespace {
+
+constexpr std::size_t kPuffer = std::size_t{1} << 16U;
+
+// libarchive is loaded only when an archive comes: it brings libxml2 and ICU with it, tens of
+// megabytes to map, which a run on plain tables under a tight memory limit (ulimit -v) must
+// not pay for.
+struct Bibliothek {
+  decltype(&archive_read_new) read_new = nullptr;
+  decltype(&archive_read_free) read_free = nullptr;
+  decltype(&archive_read_support_format_tar) format_tar = nullptr;
+  decltype(&archive_read_support_format_zip) format_zip = nullptr;
+  decltype(&archive_read_open) read_open = nullptr;
+  decltype(&archive_read_next_header) next_header = nullptr;
+  decltype(&archive_read_data) read_data = nullptr;
+  decltype(&archive_error_string) error_string = nullptr;
+  decltype(&archive_set_error) set_error = nullptr;
+  decltype(&archive_entry_pathname) pathname = nullptr;
+  decltype(&archive_entry_filetype) filetype = nullptr;
+  decltype(&archive_entry_is_encrypted) is_encrypted = nullptr;
+  bool geladen = false;
+};
+
+template <typename Funktion>
+bool lade(void* bibliothek, const char* name, Funktion& funktion) {
+  funktion = reinterpret_cast<Funktion>(dlsym(bibliothek, name));
+  return funktion != nullptr;
+}
+
+const Bibliothek& bibliothek() {
+  static const Bibliothek geladen = [] {
+    Bibliothek b;
+    void* so = dlopen(MESSREIHE_LIBARCHIVE_SO, RTLD_NOW | RTLD_LOCAL);
+    b.geladen = so != nullptr && lade(so, "archive_read_new", b.read_new) &&
+                lade(so, "archive_read_free", b.read_free) &&
+                lade(so, "archive_read_support_format_tar", b.format_tar) &&
+                lade(so, "archive_read_support_format_zip", b.format_zip) &&
+                lade(so, "archive_read_open", b.read_open) &&
+                lade(so, "archive_read_next_header", b.next_header) &&
+                lade(so, "archive_read_data", b.read_data) &&
+                lade(so, "archive_error_string", b.error_string) &&
+                lade(so, "archive_set_error", b.set_error) &&
+                lade(so, "archive_entry_pathname", b.pathname) &&
+                lade(so, "archive_entry_filetype", b.filetype) &&
+                lade(so, "archive_entry_is_encrypted", b.is_encrypted);
+    return b;
+  }();
+  return geladen;
+}
+
+}  // namespace
+
+struct Archiv::Leser {
+  explicit Leser(std::function<ssize_t(char*, std::size_t)> q) : quelle(std::move(q)) {}
+  Leser(const Leser&) = delete;
+  Leser& operator=(const Leser&) = delete;
+  ~Leser() {
+    if (a != nullptr) {
+      bibliothek().read_free(a);
+    }
+  }
+
+  static la_ssize_t lies(archive* a, void* daten, const void** block) {
+    auto& leser = *static_cast<Leser*>(daten);
+    const ssize_t n = leser.quelle(leser.puffer.data(), leser.puffer.size());
+    if (n < 0) {
+      leser.quellFehler = errno;
+      bibliothek().set_error(a, errno, "read");
+      return -1;
+    }
+    *block = leser.puffer.data();
+    return n;
+  }
+
+  std::function<ssize_t(char*, std::size_t)> quelle;
+  archive* a = bibliothek().geladen ? bibliothek().read_new() : nullptr;
+  std::vector<char> puffer = std::vector<char>(kPuffer);
+  int quellFehler = 0;  // errno of a failed read of the archive's bytes
+  bool offen = false;
+};
+
+Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> quelle, Archivart archivart,
+               std::function<std::uint64_t()> rohGelesen)
+    : art(archivart), gelesen(std::move(rohGelesen)), leser(std::make_unique<Leser>(std::move(quelle))) {
+  if (!bibliothek().geladen) {
+    grund = "ein " + artName() + "; libarchive ließ sich nicht laden (Paket libarchive13; „" +
+            auspacken(art, "") + "“ liest eine Datei darin)";
+    return;
+  }
+  if (leser->a == nullptr) {
+    grund = "zu wenig Speicher zum Entpacken";
+    return;
+  }
+  if (art == Archivart::tar) {
+    bibliothek().format_tar(leser->a);
+  } else {
+    bibliothek().format_zip(leser->a);
+  }
+}
+
+Archiv::~Archiv() = default;
+
+// A failed read of the archive's bytes as it came, else libarchive's reason in words.
+ssize_t Archiv::archivFehler() {
+  if (leser->quellFehler != 0) {
+    errno = leser->quellFehler;
+    return -1;
+  }
+  const char* text = bibliothek().error_string(leser->a);
+  return scheitere("das " + artName() + " ist beschädigt oder endet zu früh" +
+                   (text != nullptr ? " (" + sichtbar(text) + ")" : std::string()) + "; „" +
+                   auspacken(art, name) + "“ liest, was davon zu lesen ist");
+}
+
+// Opens the archive and finds its first file; false with the reason when it is not one to read.
+bool Archiv::ersterEintrag() {
+  archive* a = leser->a;
+  if (!leser->offen) {
+    leser->offen = true;
+    if (bibliothek().read_open(a, leser.get(), nullptr, &Leser::lies, nullptr) != ARCHIVE_OK) {
+      archivFehler();
+      return false;
+    }
+  }
+  for (;;) {
+    archive_entry* eintrag = nullptr;
+    const int antwort = bibliothek().next_header(a, &eintrag);
+    if (antwort == ARCHIVE_EOF) {
+      scheitere("ein " + artName() + " ohne Datei darin");
+      return false;
+    }
+    if (antwort < ARCHIVE_WARN) {
+      archivFehler();
+      return false;
+    }
+    const char* eintragName = bibliothek().pathname(eintrag);
+    name = eintragName != nullptr ? eintragName : "";
+    if (const std::string fremd = fremderEintrag(name); !fremd.empty()) {
+      scheitere(fremd);
+      return false;
+    }
+    if (bibliothek().filetype(eintrag) != AE_IFREG) {
+      continue;  // a folder, a link: nothing to read, and never followed
+    }
+    if (bibliothek().is_encrypted(eintrag) != 0) {
+      scheitere(zitiert(name) + " im " + artName() +
+                " ist verschlüsselt („" + auspacken(art, name) + "“ fragt nach dem Kennwort)");
+      return false;
+    }
+    imEintrag = true;
+    rohBeimEintrag = gelesen();
+    return true;
+  }
+}
+
+// After the table's entry: 0 when no other file follows, else the refusal that names them.
+ssize_t Archiv::weitere() {
+  std::vector<std::string> namen{name};
+  std::size_t anzahl = 1;
+  archive_entry* eintrag = nullptr;
+  int antwort = ARCHIVE_OK;
+  while ((antwort = bibliothek().next_header(leser->a, &eintrag)) == ARCHIVE_OK ||
+         antwort == ARCHIVE_WARN) {
+    if (bibliothek().filetype(eintrag) == AE_IFREG) {
+      ++anzahl;
+      if (namen.size() <= kGezeigt) {
+        const char* eintragName = bibliothek().pathname(eintrag);
+        namen.emplace_back(eintragName != nullptr ? eintragName : "");
+      }
+    }
+  }
+  if (antwort != ARCHIVE_EOF) {
+    return archivFehler();
+  }
+  fertig = true;
+  if (anzahl == 1) {
+    return 0;
+  }
+  std::string liste;
+  for (const std::string& eine : namen) {
+    liste += (liste.empty() ? "" : ", ") + zitiert(eine);
+  }
+  return scheitere("ein " + artName() + " mit " + std::to_string(anzahl) + " Dateien (" + liste +
+                   (anzahl > namen.size() ? ", …" : "") + "); eine wählen: „" +
+                   auspacken(art, namen[0]) + "“");
+}
+
+ssize_t Archiv::lies(char* ziel, std::size_t anzahl) {
+  if (!grund.empty()) {
+    return scheitere(grund);
+  }
+  if (fertig) {
+    return 0;
+  }
+  if (!imEintrag && !ersterEintrag()) {
+    return -1;
+  }
+  const la_ssize_t n = bibliothek().read_data(leser->a, ziel, anzahl);
+  if (n < 0) {
+    return archivFehler();
+  }
+  if (n == 0) {
+    return weitere();
+  }
+  entpackt += static_cast<std::uint64_t>(n);
+  if (entpackt > kBombenSchwelle && entpackt / kBombenVerhaeltnis > gelesen() - rohBeimEintrag) {
+    return scheitere(zitiert(name) + " im " + artName() + " wird beim Entpacken mehr als " +
+                     std::to_string(kBombenVerhaeltnis) +
+                     "-mal so groß wie das Archiv (eine ZIP-Bombe?); wer ihm traut: „" +
+                     auspacken(art, name) + "“");
+  }
+  return static_cast<ssize_t>(n);
+}
+
+#else
+
+struct Archiv::Leser {};
+
+Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> /*quelle*/, Archivart archivart,
+               std::function<std::uint64_t()> /*rohGelesen*/)
+    : art(archivart) {
+  grund = "ein " + artName() + "; dieses messreihe ist ohne libarchive gebaut („" +
+          auspacken(art, "") + "“ liest eine Datei darin, oder mit dem Paket libarchive-dev neu bauen)";
+}
+
+Archiv::~Archiv() = default;
+
+ssize_t Archiv::lies(char* /*ziel*/, std::size_t /*anzahl*/) { return scheitere(grund); }
+
+#endif
+
+}  // namespace messreihe
