@@ -87,6 +87,7 @@ bool Wandler::schaue(Vorschau& vorschau, std::size_t n, const Quelle& quelle) {
   while (gelesen < n) {
     const ssize_t k = quelle(vorschau.bytes.data() + gelesen, n - gelesen);
     if (k < 0 && gelesen == 0) {
+      vorschau.bytes.clear();
       return false;
     }
     if (k <= 0) {
