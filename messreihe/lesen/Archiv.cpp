@@ -1,5 +1,6 @@
 #include "lesen/Archiv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -81,7 +82,7 @@ struct Bibliothek {
   decltype(&archive_read_support_format_zip) format_zip = nullptr;
   decltype(&archive_read_open) read_open = nullptr;
   decltype(&archive_read_next_header) next_header = nullptr;
-  decltype(&archive_read_data) read_data = nullptr;
+  decltype(&archive_read_data_block) read_data_block = nullptr;
   decltype(&archive_error_string) error_string = nullptr;
   decltype(&archive_set_error) set_error = nullptr;
   decltype(&archive_entry_pathname) pathname = nullptr;
@@ -106,7 +107,7 @@ const Bibliothek& bibliothek() {
                 lade(so, "archive_read_support_format_zip", b.format_zip) &&
                 lade(so, "archive_read_open", b.read_open) &&
                 lade(so, "archive_read_next_header", b.next_header) &&
-                lade(so, "archive_read_data", b.read_data) &&
+                lade(so, "archive_read_data_block", b.read_data_block) &&
                 lade(so, "archive_error_string", b.error_string) &&
                 lade(so, "archive_set_error", b.set_error) &&
                 lade(so, "archive_entry_pathname", b.pathname) &&
@@ -129,16 +130,25 @@ struct Archiv::Leser {
     }
   }
 
+  // Fills the buffer as far as the input goes, so that libarchive gets its bytes in the same
+  // pieces however they come (through a pipe, in small reads).
   static la_ssize_t lies(archive* a, void* daten, const void** block) {
     auto& leser = *static_cast<Leser*>(daten);
-    const ssize_t n = leser.quelle(leser.puffer.data(), leser.puffer.size());
-    if (n < 0) {
-      leser.quellFehler = errno;
-      bibliothek().set_error(a, errno, "read");
-      return -1;
+    std::size_t voll = 0;
+    while (voll < leser.puffer.size()) {
+      const ssize_t n = leser.quelle(leser.puffer.data() + voll, leser.puffer.size() - voll);
+      if (n < 0 && voll == 0) {
+        leser.quellFehler = errno;
+        bibliothek().set_error(a, errno, "read");
+        return -1;
+      }
+      if (n <= 0) {
+        break;  // a failure after some bytes comes with the next read
+      }
+      voll += static_cast<std::size_t>(n);
     }
     *block = leser.puffer.data();
-    return n;
+    return static_cast<la_ssize_t>(voll);
   }
 
   std::function<ssize_t(char*, std::size_t)> quelle;
@@ -264,20 +274,36 @@ ssize_t Archiv::lies(char* ziel, std::size_t anzahl) {
   if (!imEintrag && !ersterEintrag()) {
     return -1;
   }
-  const la_ssize_t n = bibliothek().read_data(leser->a, ziel, anzahl);
-  if (n < 0) {
-    return archivFehler();
+  if (blockVon == blockBis) {
+    // A block as libarchive has it: the bytes before a fault are not lost with it, as they are
+    // in a read that gathers several blocks, whose size would then decide what comes first.
+    const void* block = nullptr;
+    std::size_t groesse = 0;
+    la_int64_t stelle = 0;
+    const int antwort = bibliothek().read_data_block(leser->a, &block, &groesse, &stelle);
+    if (antwort == ARCHIVE_EOF) {
+      return weitere();
+    }
+    if (antwort < ARCHIVE_WARN) {
+      return archivFehler();
+    }
+    if (static_cast<std::uint64_t>(stelle) != entpackt) {
+      return scheitere(zitiert(name) + " im " + artName() +
+                       " hat Lücken (sparse); „" + auspacken(art, name) + "“ füllt sie");
+    }
+    blockVon = static_cast<const char*>(block);
+    blockBis = blockVon + groesse;
+    entpackt += groesse;
+    if (entpackt > kBombenSchwelle && entpackt / kBombenVerhaeltnis > gelesen() - rohBeimEintrag) {
+      return scheitere(zitiert(name) + " im " + artName() + " wird beim Entpacken mehr als " +
+                       std::to_string(kBombenVerhaeltnis) +
+                       "-mal so groß wie das Archiv (eine ZIP-Bombe?); wer ihm traut: „" +
+                       auspacken(art, name) + "“");
+    }
   }
-  if (n == 0) {
-    return weitere();
-  }
-  entpackt += static_cast<std::uint64_t>(n);
-  if (entpackt > kBombenSchwelle && entpackt / kBombenVerhaeltnis > gelesen() - rohBeimEintrag) {
-    return scheitere(zitiert(name) + " im " + artName() + " wird beim Entpacken mehr als " +
-                     std::to_string(kBombenVerhaeltnis) +
-                     "-mal so groß wie das Archiv (eine ZIP-Bombe?); wer ihm traut: „" +
-                     auspacken(art, name) + "“");
-  }
+  const auto n = std::min(anzahl, static_cast<std::size_t>(blockBis - blockVon));
+  std::copy_n(blockVon, n, ziel);
+  blockVon += n;
   return static_cast<ssize_t>(n);
 }
 

@@ -59,6 +59,8 @@ class Archiv {
   std::unique_ptr<Leser> leser;
   std::string name;  // the table's entry
   std::uint64_t entpackt = 0;
+  const char* blockVon = nullptr;  // what is left of libarchive's last block
+  const char* blockBis = nullptr;
   std::uint64_t rohBeimEintrag = 0;
   bool imEintrag = false;
   bool fertig = false;

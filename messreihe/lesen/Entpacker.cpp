@@ -104,7 +104,9 @@ ssize_t Entpacker::fuelle() {
     // A full buffer the decoder takes nothing of, and makes nothing from.
     return scheitere(kaputt());
   }
-  std::memmove(ein.data(), einVon, einRest);
+  if (einRest > 0) {
+    std::memmove(ein.data(), einVon, einRest);
+  }
   einVon = ein.data();
   const std::size_t vorher = einRest;
   while (!quelleLeer && einRest < ein.size()) {
