@@ -7,9 +7,7 @@
 #include "basis/Meldung.h"
 
 #ifdef MESSREIHE_LIBARCHIVE
-#include <archive.h>
-#include <archive_entry.h>
-#include <dlfcn.h>
+#include "lesen/ArchivBibliothek.h"
 #endif
 
 namespace messreihe {
@@ -72,52 +70,6 @@ namespace {
 
 constexpr std::size_t kPuffer = std::size_t{1} << 16U;
 
-// libarchive is loaded only when an archive comes: it brings libxml2 and ICU with it, tens of
-// megabytes to map, which a run on plain tables under a tight memory limit (ulimit -v) must
-// not pay for.
-struct Bibliothek {
-  decltype(&archive_read_new) read_new = nullptr;
-  decltype(&archive_read_free) read_free = nullptr;
-  decltype(&archive_read_support_format_tar) format_tar = nullptr;
-  decltype(&archive_read_support_format_zip) format_zip = nullptr;
-  decltype(&archive_read_open) read_open = nullptr;
-  decltype(&archive_read_next_header) next_header = nullptr;
-  decltype(&archive_read_data_block) read_data_block = nullptr;
-  decltype(&archive_error_string) error_string = nullptr;
-  decltype(&archive_set_error) set_error = nullptr;
-  decltype(&archive_entry_pathname) pathname = nullptr;
-  decltype(&archive_entry_filetype) filetype = nullptr;
-  decltype(&archive_entry_is_encrypted) is_encrypted = nullptr;
-  bool geladen = false;
-};
-
-template <typename Funktion>
-bool lade(void* bibliothek, const char* name, Funktion& funktion) {
-  funktion = reinterpret_cast<Funktion>(dlsym(bibliothek, name));
-  return funktion != nullptr;
-}
-
-const Bibliothek& bibliothek() {
-  static const Bibliothek geladen = [] {
-    Bibliothek b;
-    void* so = dlopen(MESSREIHE_LIBARCHIVE_SO, RTLD_NOW | RTLD_LOCAL);
-    b.geladen = so != nullptr && lade(so, "archive_read_new", b.read_new) &&
-                lade(so, "archive_read_free", b.read_free) &&
-                lade(so, "archive_read_support_format_tar", b.format_tar) &&
-                lade(so, "archive_read_support_format_zip", b.format_zip) &&
-                lade(so, "archive_read_open", b.read_open) &&
-                lade(so, "archive_read_next_header", b.next_header) &&
-                lade(so, "archive_read_data_block", b.read_data_block) &&
-                lade(so, "archive_error_string", b.error_string) &&
-                lade(so, "archive_set_error", b.set_error) &&
-                lade(so, "archive_entry_pathname", b.pathname) &&
-                lade(so, "archive_entry_filetype", b.filetype) &&
-                lade(so, "archive_entry_is_encrypted", b.is_encrypted);
-    return b;
-  }();
-  return geladen;
-}
-
 }  // namespace
 
 struct Archiv::Leser {
@@ -160,7 +112,9 @@ struct Archiv::Leser {
 
 Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> quelle, Archivart archivart,
                std::function<std::uint64_t()> rohGelesen)
-    : art(archivart), gelesen(std::move(rohGelesen)), leser(std::make_unique<Leser>(std::move(quelle))) {
+    : art(archivart),
+      gelesen(std::move(rohGelesen)),
+      leser(std::make_unique<Leser>(std::move(quelle))) {
   if (!bibliothek().geladen) {
     grund = "ein " + artName() + "; libarchive ließ sich nicht laden (Paket libarchive13; „" +
             auspacken(art, "") + "“ liest eine Datei darin)";
@@ -222,8 +176,8 @@ bool Archiv::ersterEintrag() {
       continue;  // a folder, a link: nothing to read, and never followed
     }
     if (bibliothek().is_encrypted(eintrag) != 0) {
-      scheitere(zitiert(name) + " im " + artName() +
-                " ist verschlüsselt („" + auspacken(art, name) + "“ fragt nach dem Kennwort)");
+      scheitere(zitiert(name) + " im " + artName() + " ist verschlüsselt („" +
+                auspacken(art, name) + "“ fragt nach dem Kennwort)");
       return false;
     }
     imEintrag = true;
@@ -288,8 +242,8 @@ ssize_t Archiv::lies(char* ziel, std::size_t anzahl) {
       return archivFehler();
     }
     if (static_cast<std::uint64_t>(stelle) != entpackt) {
-      return scheitere(zitiert(name) + " im " + artName() +
-                       " hat Lücken (sparse); „" + auspacken(art, name) + "“ füllt sie");
+      return scheitere(zitiert(name) + " im " + artName() + " hat Lücken (sparse); „" +
+                       auspacken(art, name) + "“ füllt sie");
     }
     blockVon = static_cast<const char*>(block);
     blockBis = blockVon + groesse;
@@ -315,7 +269,8 @@ Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> /*quelle*/, Archivart 
                std::function<std::uint64_t()> /*rohGelesen*/)
     : art(archivart) {
   grund = "ein " + artName() + "; dieses messreihe ist ohne libarchive gebaut („" +
-          auspacken(art, "") + "“ liest eine Datei darin, oder mit dem Paket libarchive-dev neu bauen)";
+          auspacken(art, "") +
+          "“ liest eine Datei darin, oder mit dem Paket libarchive-dev neu bauen)";
 }
 
 Archiv::~Archiv() = default;

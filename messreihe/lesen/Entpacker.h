@@ -49,7 +49,7 @@ class Entpacker {
   const char* einVon = nullptr;  // the bytes read and not yet taken
   std::size_t einRest = 0;
   bool quelleLeer = false;  // the read source has said it ended
-  std::vector<char> aus;     // decompressed, not yet given
+  std::vector<char> aus;    // decompressed, not yet given
   std::size_t ausVon = 0;
   std::size_t ausBis = 0;
   bool fertig = false;  // every stream has ended, and the input with the last

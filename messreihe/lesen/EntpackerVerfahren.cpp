@@ -33,10 +33,13 @@ struct Art {
 
 constexpr Art kArten[] = {
     {Kompression::gzip, std::string_view("\x1f\x8b", 2), "gzip", "zcat", "zlib1g-dev"},
-    {Kompression::xz, std::string_view("\xfd" "7zXZ\x00", 6), "xz", "xz -dc", "liblzma-dev"},
+    {Kompression::xz,
+     std::string_view("\xfd"
+                      "7zXZ\x00",
+                      6),
+     "xz", "xz -dc", "liblzma-dev"},
     {Kompression::bzip2, "BZh", "bzip2", "bzip2 -dc", "libbz2-dev"},
-    {Kompression::zstd, std::string_view("\x28\xb5\x2f\xfd", 4), "zstd", "zstd -dc",
-     "libzstd-dev"},
+    {Kompression::zstd, std::string_view("\x28\xb5\x2f\xfd", 4), "zstd", "zstd -dc", "libzstd-dev"},
     {Kompression::lz4, std::string_view("\x04\x22\x4d\x18", 4), "lz4", "lz4 -dc", "liblz4-dev"},
 };
 
@@ -204,7 +207,7 @@ class Zstd : public Verfahren {
     p = {p.ein + ein.pos, p.einRest - ein.pos, p.aus + aus.pos, p.ausRest - aus.pos};
     if (ZSTD_isError(antwort) != 0U) {
       return ZSTD_getErrorCode(antwort) == ZSTD_error_memory_allocation ? Stand::speicher
-                                                                         : Stand::kaputt;
+                                                                        : Stand::kaputt;
     }
     return antwort == 0 ? Stand::ende : Stand::weiter;
   }

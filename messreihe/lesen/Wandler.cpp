@@ -127,8 +127,7 @@ ssize_t Wandler::liesStufe(char* ziel, std::size_t anzahl) {
 }
 
 ssize_t Wandler::liesAnfang(char* ziel, std::size_t anzahl) {
-  return liesNach(anfang, ziel, anzahl,
-                  [this](char* z, std::size_t k) { return liesStufe(z, k); });
+  return liesNach(anfang, ziel, anzahl, [this](char* z, std::size_t k) { return liesStufe(z, k); });
 }
 
 bool Wandler::oeffneArchiv(Archivart art) {

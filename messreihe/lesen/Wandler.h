@@ -49,8 +49,7 @@ class Wandler {
   template <typename Quelle>
   static bool schaue(Vorschau& vorschau, std::size_t n, const Quelle& quelle);
   template <typename Quelle>
-  static ssize_t liesNach(Vorschau& vorschau, char* ziel, std::size_t anzahl,
-                          const Quelle& quelle);
+  static ssize_t liesNach(Vorschau& vorschau, char* ziel, std::size_t anzahl, const Quelle& quelle);
 
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesStufe(char* ziel, std::size_t anzahl);

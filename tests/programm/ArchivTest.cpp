@@ -46,15 +46,15 @@ TEST(Messreihe, ReadsEachCompressionWholeAndRefusesItDamaged) {
     const char* packe;  // the tool that writes it, to standard output
   };
   const Werkzeug werkzeuge[] = {
-      {"gzip", "gzip -n -c"},   {"xz", "xz -c"},           {"bzip2", "bzip2 -c"},
-      {"zstd", "zstd -q -c"},   {"lz4", "lz4 -q -c"},
+      {"gzip", "gzip -n -c"}, {"xz", "xz -c"},      {"bzip2", "bzip2 -c"},
+      {"zstd", "zstd -q -c"}, {"lz4", "lz4 -q -c"},
   };
   for (const Werkzeug& w : werkzeuge) {
     const std::string n = w.name;
     sh(ordner, "seq 1 1000 | " + std::string(w.packe) + " > w." + n);
     // Two streams one after the other, as cat joins two files.
-    sh(ordner, "(seq 1 500 | " + std::string(w.packe) + "; seq 501 1000 | " + w.packe +
-                   ") > z." + n);
+    sh(ordner,
+       "(seq 1 500 | " + std::string(w.packe) + "; seq 501 1000 | " + w.packe + ") > z." + n);
     // The byte before the last is the trailer of each (a size, a checksum, a footer's magic).
     sh(ordner, "cp w." + n + " k." + n + " && s=$(stat -c %s k." + n +
                    ") && printf '\\377' | dd of=k." + n +
@@ -75,14 +75,16 @@ TEST(Messreihe, ReadsTheOneTableOfAnArchiveAndRefusesTheRest) {
   sh(ordner, "mkdir d && cp w.txt d/ && tar -cf ordner.tar d && zip -q -r ordner.zip d");
   // An entry named ../w.txt: read, its name never taken as a path.
   sh(ordner, "mkdir u && cd u && tar -cPf ../flucht.tar ../w.txt");
-  sh(ordner, "zip -q eins.zip w.txt && zip -q zwei.zip a.txt b.txt && seq 1 1000 | zip -q - - "
-             "> strom.zip");
+  sh(ordner,
+     "zip -q eins.zip w.txt && zip -q zwei.zip a.txt b.txt && seq 1 1000 | zip -q - - "
+     "> strom.zip");
   sh(ordner, "zip -q -P geheim geheim.zip w.txt");
   // Forty megabytes of one value that deflate packs into some forty kilobytes.
   sh(ordner, "yes 0 | head -c 40000000 > null.txt && zip -q bombe.zip null.txt");
   sh(ordner, "mkdir Index && echo x > Index/Document.iwa && zip -q -r Tabelle.numbers Index");
-  sh(ordner, "printf '7z\\274\\257\\047\\034\\000\\004' > a.7z && printf 'PK\\005\\006' > leer.zip"
-             " && head -c 18 /dev/zero >> leer.zip");
+  sh(ordner,
+     "printf '7z\\274\\257\\047\\034\\000\\004' > a.7z && printf 'PK\\005\\006' > leer.zip"
+     " && head -c 18 /dev/zero >> leer.zip");
   struct Fall {
     const char* datei;
     std::string ausgabe;

@@ -145,8 +145,8 @@ struct Strom {
   const char* name;
   std::string eine;
   std::string zwei;
-  std::size_t pruefsumme;  // a byte of the checksum over the text
-  std::string vorFehler;   // what comes before a wrong checksum
+  std::size_t pruefsumme;     // a byte of the checksum over the text
+  std::string vorFehler;      // what comes before a wrong checksum
   std::string abgeschnitten;  // what comes of the first half of eine
 };
 
@@ -196,8 +196,8 @@ TEST(Entpacker, ReadsEveryCompressionAsGzipIsRead) {
         {"one stream", strom.eine, "T;U\n1;2\n", ""},
         {"two streams one after the other", strom.zwei, "a\nb;c\n", ""},
         {"a wrong checksum", falsch, strom.vorFehler, "die " + name + "-Daten sind beschädigt"},
-        {"cut off in the middle", strom.eine.substr(0, strom.eine.size() / 2),
-         strom.abgeschnitten, "die " + name + "-Datei endet mitten im Strom"},
+        {"cut off in the middle", strom.eine.substr(0, strom.eine.size() / 2), strom.abgeschnitten,
+         "die " + name + "-Datei endet mitten im Strom"},
         {"bytes after the stream that are none", strom.eine + "kein Strom, nur Text\n",
          "T;U\n1;2\n", "die " + name + "-Daten sind beschädigt"},
     };

@@ -19,14 +19,20 @@ TEST(EntpackerVerfahren, TellsEachCompressionByItsMagicBytes) {
   };
   const Fall faelle[] = {
       {std::string("\x1f\x8b\x08\x00", 4), true, Kompression::gzip, "gzip"},
-      {std::string("\xfd" "7zXZ\x00\x00\x04", 8), true, Kompression::xz, "xz"},
+      {std::string("\xfd"
+                   "7zXZ\x00\x00\x04",
+                   8),
+       true, Kompression::xz, "xz"},
       {"BZh91AY&SY", true, Kompression::bzip2, "bzip2"},
       {std::string("\x28\xb5\x2f\xfd\x04", 5), true, Kompression::zstd, "zstd"},
       {std::string("\x04\x22\x4d\x18\x64", 5), true, Kompression::lz4, "lz4"},
       // Text that starts as a magic number does, and is none.
       {"BZh;Wert\n", false, Kompression::gzip, ""},
       {"BZh", false, Kompression::gzip, ""},
-      {std::string("\xfd" "7zX", 4), false, Kompression::gzip, ""},
+      {std::string("\xfd"
+                   "7zX",
+                   4),
+       false, Kompression::gzip, ""},
       {"\x1f", false, Kompression::gzip, ""},
       {"Wert\n1\n", false, Kompression::gzip, ""},
       {"", false, Kompression::gzip, ""},
