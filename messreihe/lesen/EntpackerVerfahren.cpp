@@ -114,7 +114,7 @@ class Gzip : public Verfahren {
 // xz, one stream at a time: the Entpacker starts the next itself, as for gzip.
 class Xz : public Verfahren {
  public:
-  Xz() { ok = neu(); }
+  Xz() { ok = starte(); }
   Xz(const Xz&) = delete;
   Xz& operator=(const Xz&) = delete;
   ~Xz() override { lzma_end(&s); }
@@ -139,9 +139,11 @@ class Xz : public Verfahren {
         return Stand::kaputt;
     }
   }
-  bool neu() override { return lzma_stream_decoder(&s, UINT64_MAX, 0) == LZMA_OK; }
+  bool neu() override { return starte(); }
 
  private:
+  bool starte() { return lzma_stream_decoder(&s, UINT64_MAX, 0) == LZMA_OK; }
+
   lzma_stream s = LZMA_STREAM_INIT;
   bool ok = false;
 };

@@ -23,47 +23,51 @@ void sh(const Ordner& ordner, const std::string& befehl) {
   ASSERT_EQ(std::system(ganz.c_str()), 0) << befehl;
 }
 
+// A file of the folder, and what messreihe -k makes of it: the report, or the refusal after
+// the input's name ("" for none).
+struct Erwartung {
+  std::string datei;
+  std::string ausgabe;
+  std::string fehler;
+};
+
 // messreihe -k on the file, and on its bytes as standard input: the same answer, the name
 // aside.
-void pruefeDateiUndRohr(const Ordner& ordner, const std::string& name, const std::string& ausgabe,
-                        const std::string& fehler) {
-  SCOPED_TRACE(name);
-  const std::string pfad = ordner.pfad + "/" + name;
+void pruefeDateiUndRohr(const Ordner& ordner, const Erwartung& erwartet) {
+  SCOPED_TRACE(erwartet.datei);
+  const std::string pfad = ordner.pfad + "/" + erwartet.datei;
+  const bool abgelehnt = !erwartet.fehler.empty();
   const Lauf datei = laufe({"-k", pfad});
-  EXPECT_EQ(datei.ausgabe, ausgabe);
-  EXPECT_EQ(datei.fehler, fehler.empty() ? "" : "messreihe: " + pfad + ": " + fehler + "\n");
-  EXPECT_TRUE(endeteMit(datei, fehler.empty() ? 0 : 1)) << "wait status " << datei.status;
+  EXPECT_EQ(datei.ausgabe, erwartet.ausgabe);
+  EXPECT_EQ(datei.fehler, abgelehnt ? "messreihe: " + pfad + ": " + erwartet.fehler + "\n" : "");
+  EXPECT_TRUE(endeteMit(datei, abgelehnt ? 1 : 0)) << "wait status " << datei.status;
   const Lauf rohr = laufe({"-k"}, dateiInhalt(pfad));
-  EXPECT_EQ(rohr.ausgabe, ausgabe);
-  EXPECT_EQ(rohr.fehler, fehler.empty() ? "" : "messreihe: -: " + fehler + "\n");
-  EXPECT_TRUE(endeteMit(rohr, fehler.empty() ? 0 : 1)) << "wait status " << rohr.status;
+  EXPECT_EQ(rohr.ausgabe, erwartet.ausgabe);
+  EXPECT_EQ(rohr.fehler, abgelehnt ? "messreihe: -: " + erwartet.fehler + "\n" : "");
+  EXPECT_TRUE(endeteMit(rohr, abgelehnt ? 1 : 0)) << "wait status " << rohr.status;
 }
 
 TEST(Messreihe, ReadsEachCompressionWholeAndRefusesItDamaged) {
   const Ordner ordner;
-  struct Werkzeug {
-    const char* name;
-    const char* packe;  // the tool that writes it, to standard output
-  };
-  const Werkzeug werkzeuge[] = {
+  // n: the format's name, p: the tool that writes it to standard output. z: two streams one
+  // after the other, as cat joins two files. k: the byte before the last changed, which is
+  // the trailer of each (a size, a checksum, a footer's magic). h: the first half.
+  const std::string mache =
+      "seq 1 1000 | $p > w.$n && (seq 1 500 | $p; seq 501 1000 | $p) > z.$n && cp w.$n k.$n && "
+      "s=$(stat -c %s w.$n) && printf '\\377' | dd of=k.$n bs=1 seek=$((s - 2)) conv=notrunc "
+      "status=none && head -c $((s / 2)) w.$n > h.$n";
+  const std::string werkzeuge[][2] = {
       {"gzip", "gzip -n -c"}, {"xz", "xz -c"},      {"bzip2", "bzip2 -c"},
       {"zstd", "zstd -q -c"}, {"lz4", "lz4 -q -c"},
   };
-  for (const Werkzeug& w : werkzeuge) {
-    const std::string n = w.name;
-    sh(ordner, "seq 1 1000 | " + std::string(w.packe) + " > w." + n);
-    // Two streams one after the other, as cat joins two files.
-    sh(ordner,
-       "(seq 1 500 | " + std::string(w.packe) + "; seq 501 1000 | " + w.packe + ") > z." + n);
-    // The byte before the last is the trailer of each (a size, a checksum, a footer's magic).
-    sh(ordner, "cp w." + n + " k." + n + " && s=$(stat -c %s k." + n +
-                   ") && printf '\\377' | dd of=k." + n +
-                   " bs=1 seek=$((s - 2)) conv=notrunc status=none");
-    sh(ordner, "s=$(stat -c %s w." + n + ") && head -c $((s / 2)) w." + n + " > h." + n);
-    pruefeDateiUndRohr(ordner, "w." + n, kTausend, "");
-    pruefeDateiUndRohr(ordner, "z." + n, kTausend, "");
-    pruefeDateiUndRohr(ordner, "k." + n, "", "die " + n + "-Daten sind beschädigt");
-    pruefeDateiUndRohr(ordner, "h." + n, "", "die " + n + "-Datei endet mitten im Strom");
+  for (const auto& [n, p] : werkzeuge) {
+    std::string befehl = "n=" + n;
+    befehl += " p='" + p + "' && ";
+    sh(ordner, befehl + mache);
+    pruefeDateiUndRohr(ordner, {"w." + n, kTausend, ""});
+    pruefeDateiUndRohr(ordner, {"z." + n, kTausend, ""});
+    pruefeDateiUndRohr(ordner, {"k." + n, "", "die " + n + "-Daten sind beschädigt"});
+    pruefeDateiUndRohr(ordner, {"h." + n, "", "die " + n + "-Datei endet mitten im Strom"});
   }
 }
 
@@ -85,12 +89,7 @@ TEST(Messreihe, ReadsTheOneTableOfAnArchiveAndRefusesTheRest) {
   sh(ordner,
      "printf '7z\\274\\257\\047\\034\\000\\004' > a.7z && printf 'PK\\005\\006' > leer.zip"
      " && head -c 18 /dev/zero >> leer.zip");
-  struct Fall {
-    const char* datei;
-    std::string ausgabe;
-    std::string fehler;
-  };
-  const Fall faelle[] = {
+  const Erwartung faelle[] = {
       {"eins.tar", kTausend, ""},
       {"eins.tar.gz", kTausend, ""},
       {"eins.tar.xz", kTausend, ""},
@@ -118,8 +117,8 @@ TEST(Messreihe, ReadsTheOneTableOfAnArchiveAndRefusesTheRest) {
        "7zip)"},
       {"leer.zip", "", "ein ZIP-Archiv ohne Datei darin"},
   };
-  for (const Fall& fall : faelle) {
-    pruefeDateiUndRohr(ordner, fall.datei, fall.ausgabe, fall.fehler);
+  for (const Erwartung& fall : faelle) {
+    pruefeDateiUndRohr(ordner, fall);
   }
 }
 
