@@ -23,40 +23,12 @@ constexpr std::uint64_t kBombenVerhaeltnis = 200;
 // How many further names a refusal of several shows.
 constexpr std::size_t kGezeigt = 3;
 
-std::string zitiert(std::string_view text) { return "„" + sichtbar(text) + "“"; }
-
-// How one entry is read into a pipe, for the hints.
-std::string auspacken(Archivart art, std::string_view eintrag) {
-  const std::string wen = eintrag.empty() ? "NAME" : sichtbar(eintrag);
-  return std::string(art == Archivart::tar ? "tar -xOf ARCHIV " : "unzip -p ARCHIV ") + wen +
-         " | messreihe …";
-}
+// A table's first bytes held back until it is known whether another file follows it.
+constexpr std::size_t kVorrat = std::size_t{4} << 20U;
 
 }  // namespace
 
-bool istZip(std::string_view anfang) {
-  // An entry's header, or the end of an archive without entries.
-  return anfang.rfind("PK\x03\x04", 0) == 0 || anfang.rfind("PK\x05\x06", 0) == 0;
-}
-
-bool istTar(std::string_view anfang) {
-  return anfang.size() >= 262 && anfang.substr(257, 5) == "ustar";
-}
-
-std::string fremderEintrag(std::string_view name) {
-  if (name == "[Content_Types].xml") {
-    return "eine Excel-Arbeitsmappe (xlsx), keine Tabelle (als CSV speichern)";
-  }
-  if (name == "mimetype") {
-    return "ein OpenDocument (ods), keine Tabelle (als CSV speichern)";
-  }
-  if (name.rfind("Index/", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".iwa") {
-    return "ein Numbers-Dokument, keine Tabelle (in Numbers: Exportieren > CSV)";
-  }
-  return "";
-}
-
-std::string Archiv::artName() const { return art == Archivart::tar ? "tar-Archiv" : "ZIP-Archiv"; }
+std::string Archiv::artName() const { return archivName(art); }
 
 ssize_t Archiv::scheitere(std::string text) {
   grund = std::move(text);
@@ -209,6 +181,7 @@ ssize_t Archiv::weitere() {
   if (anzahl == 1) {
     return 0;
   }
+  mehrere = true;
   std::string liste;
   for (const std::string& eine : namen) {
     liste += (liste.empty() ? "" : ", ") + zitiert(eine);
@@ -218,41 +191,81 @@ ssize_t Archiv::weitere() {
                    auspacken(art, namen[0]) + "“");
 }
 
+// The next block of the table's entry into blockVon, blockBis: 1, 0 at the entry's end, -1 on
+// a fault. A block as libarchive has it: the bytes before a fault are not lost with it, as they
+// are in a read that gathers several blocks, whose size would then decide what comes first.
+ssize_t Archiv::naechsterBlock() {
+  const void* block = nullptr;
+  std::size_t groesse = 0;
+  la_int64_t stelle = 0;
+  const int antwort = bibliothek().read_data_block(leser->a, &block, &groesse, &stelle);
+  if (antwort == ARCHIVE_EOF) {
+    return 0;
+  }
+  if (antwort < ARCHIVE_WARN) {
+    return archivFehler();
+  }
+  if (static_cast<std::uint64_t>(stelle) != entpackt) {
+    return scheitere(zitiert(name) + " im " + artName() + " hat Lücken (sparse); „" +
+                     auspacken(art, name) + "“ füllt sie");
+  }
+  blockVon = static_cast<const char*>(block);
+  blockBis = blockVon + groesse;
+  entpackt += groesse;
+  if (entpackt > kBombenSchwelle && entpackt / kBombenVerhaeltnis > gelesen() - rohBeimEintrag) {
+    return scheitere(zitiert(name) + " im " + artName() + " wird beim Entpacken mehr als " +
+                     std::to_string(kBombenVerhaeltnis) +
+                     "-mal so groß wie das Archiv (eine ZIP-Bombe?); wer ihm traut: „" +
+                     auspacken(art, name) + "“");
+  }
+  return 1;
+}
+
+// The table's first bytes, up to kVorrat, held back until the entries after it are known: an
+// archive of several files is refused before any of them is read, where the first is no
+// larger. What came before a fault is given before it.
+void Archiv::sammle() {
+  while (vorrat.size() < kVorrat) {
+    const ssize_t antwort = naechsterBlock();
+    if (antwort < 0) {
+      return;
+    }
+    if (antwort == 0) {
+      weitere();
+      if (mehrere) {
+        vorrat.clear();
+      }
+      return;
+    }
+    vorrat.append(blockVon, blockBis);
+    blockVon = blockBis;
+  }
+}
+
 ssize_t Archiv::lies(char* ziel, std::size_t anzahl) {
+  if (vorratVon < vorrat.size()) {
+    const std::size_t n = std::min(anzahl, vorrat.size() - vorratVon);
+    std::copy_n(vorrat.data() + vorratVon, n, ziel);
+    vorratVon += n;
+    return static_cast<ssize_t>(n);
+  }
   if (!grund.empty()) {
     return scheitere(grund);
   }
   if (fertig) {
     return 0;
   }
-  if (!imEintrag && !ersterEintrag()) {
-    return -1;
+  if (!imEintrag) {
+    if (!ersterEintrag()) {
+      return -1;
+    }
+    sammle();
+    return lies(ziel, anzahl);
   }
   if (blockVon == blockBis) {
-    // A block as libarchive has it: the bytes before a fault are not lost with it, as they are
-    // in a read that gathers several blocks, whose size would then decide what comes first.
-    const void* block = nullptr;
-    std::size_t groesse = 0;
-    la_int64_t stelle = 0;
-    const int antwort = bibliothek().read_data_block(leser->a, &block, &groesse, &stelle);
-    if (antwort == ARCHIVE_EOF) {
-      return weitere();
-    }
-    if (antwort < ARCHIVE_WARN) {
-      return archivFehler();
-    }
-    if (static_cast<std::uint64_t>(stelle) != entpackt) {
-      return scheitere(zitiert(name) + " im " + artName() + " hat Lücken (sparse); „" +
-                       auspacken(art, name) + "“ füllt sie");
-    }
-    blockVon = static_cast<const char*>(block);
-    blockBis = blockVon + groesse;
-    entpackt += groesse;
-    if (entpackt > kBombenSchwelle && entpackt / kBombenVerhaeltnis > gelesen() - rohBeimEintrag) {
-      return scheitere(zitiert(name) + " im " + artName() + " wird beim Entpacken mehr als " +
-                       std::to_string(kBombenVerhaeltnis) +
-                       "-mal so groß wie das Archiv (eine ZIP-Bombe?); wer ihm traut: „" +
-                       auspacken(art, name) + "“");
+    const ssize_t antwort = naechsterBlock();
+    if (antwort <= 0) {
+      return antwort == 0 ? weitere() : antwort;
     }
   }
   const auto n = std::min(anzahl, static_cast<std::size_t>(blockBis - blockVon));

@@ -11,24 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/ArchivArt.h"
+
 namespace messreihe {
-
-enum class Archivart { tar, zip };
-
-// Whether the first bytes of an input are those of a zip archive, or (decompressed) of a tar
-// archive ("ustar" in its first header).
-bool istZip(std::string_view anfang);
-bool istTar(std::string_view anfang);
-
-// What a refusal of an archive that holds other than one table says, "" for a table's entry:
-// the first entry's name decides what the archive is (a workbook's, a Numbers document's).
-// Looked at for each entry as its header comes, before any data of the archive is read.
-std::string fremderEintrag(std::string_view name);
 
 // The one file in a tar or zip archive, read out of it as the archive's bytes come (through
 // libarchive; never written anywhere, its name never taken as a path). Reads as read(2) does.
 // Refused, as -1 with the reason in fehler(), after the bytes before it: an archive of no file
-// or of several (named, with how to pick one), an encrypted entry, an entry that decompresses to
+// or of several (named, with how to pick one; before any is read where the first file is no
+// larger than 4 MiB, else after it), an encrypted entry, an entry that decompresses to
 // far more than its archive's bytes (a zip bomb), a damaged archive. A build without libarchive
 // refuses every archive, with a hint at tar and unzip.
 class Archiv {
@@ -50,6 +41,8 @@ class Archiv {
   struct Leser;
   ssize_t scheitere(std::string text);
   bool ersterEintrag();
+  ssize_t naechsterBlock();
+  void sammle();
   ssize_t weitere();
   ssize_t archivFehler();
   [[nodiscard]] std::string artName() const;
@@ -62,7 +55,10 @@ class Archiv {
   const char* blockVon = nullptr;  // what is left of libarchive's last block
   const char* blockBis = nullptr;
   std::uint64_t rohBeimEintrag = 0;
+  std::string vorrat;  // the table's first bytes, held back
+  std::size_t vorratVon = 0;
   bool imEintrag = false;
+  bool mehrere = false;  // another file follows the table
   bool fertig = false;
   std::string grund;
 };

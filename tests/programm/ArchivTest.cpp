@@ -76,6 +76,10 @@ TEST(Messreihe, ReadsTheOneTableOfAnArchiveAndRefusesTheRest) {
   sh(ordner, "seq 1 1000 > w.txt && for d in a b c d e; do echo 1 > $d.txt; done");
   sh(ordner, "tar -cf eins.tar w.txt && tar -czf eins.tar.gz w.txt && tar -cJf eins.tar.xz w.txt");
   sh(ordner, "tar -czf viele.tar.gz a.txt b.txt c.txt d.txt e.txt");
+  // A note before the table: refused for the two files, not for the note's words.
+  sh(ordner,
+     "echo 'Logger 7, Stundenwerte' > liesmich.txt && zip -q mitnotiz.zip liesmich.txt "
+     "w.txt");
   sh(ordner, "mkdir d && cp w.txt d/ && tar -cf ordner.tar d && zip -q -r ordner.zip d");
   // An entry named ../w.txt: read, its name never taken as a path.
   sh(ordner, "mkdir u && cd u && tar -cPf ../flucht.tar ../w.txt");
@@ -101,6 +105,9 @@ TEST(Messreihe, ReadsTheOneTableOfAnArchiveAndRefusesTheRest) {
       {"viele.tar.gz", "",
        "ein tar-Archiv mit 5 Dateien („a.txt“, „b.txt“, „c.txt“, „d.txt“, …); eine wählen: "
        "„tar -xOf ARCHIV a.txt | messreihe …“"},
+      {"mitnotiz.zip", "",
+       "ein ZIP-Archiv mit 2 Dateien („liesmich.txt“, „w.txt“); eine wählen: „unzip -p ARCHIV "
+       "liesmich.txt | messreihe …“"},
       {"zwei.zip", "",
        "ein ZIP-Archiv mit 2 Dateien („a.txt“, „b.txt“); eine wählen: „unzip -p ARCHIV a.txt | "
        "messreihe …“"},

@@ -1,5 +1,5 @@
 // The one file of an archive read out of it as its bytes come, the same whatever the size of
-// the reads, and archives told by their first bytes and their entries' names.
+// the reads.
 
 #include <gtest/gtest.h>
 #include <lesen/Archiv.h>
@@ -64,34 +64,6 @@ TEST(Archiv, GivesTheOneFileWhateverTheSizeOfTheReads) {
               std::string::npos)
         << kurz.fehler;
     EXPECT_NE(kurz.fehler.find("„unzip -p ARCHIV a.txt | messreihe …“"), std::string::npos);
-  }
-}
-
-TEST(Archiv, TellsArchivesByTheirBytesAndTheirEntries) {
-  EXPECT_TRUE(messreihe::istZip(kZip));
-  EXPECT_TRUE(messreihe::istZip(std::string("PK\x05\x06", 4)));  // an archive of no entry
-  EXPECT_FALSE(messreihe::istZip("PK;Wert\n"));
-  std::string tar(512, '\0');
-  tar.replace(257, 6, "ustar");
-  EXPECT_TRUE(messreihe::istTar(tar));
-  EXPECT_FALSE(messreihe::istTar(tar.substr(0, 261)));
-  EXPECT_FALSE(messreihe::istTar(std::string(512, 'u')));
-  const struct {
-    const char* name;
-    const char* teil;  // of the refusal, "" for a table's entry
-  } eintraege[] = {
-      {"[Content_Types].xml", "Excel-Arbeitsmappe"},
-      {"mimetype", "OpenDocument"},
-      {"Index/Document.iwa", "Numbers"},
-      {"Messung.csv", ""},
-      {"../Messung.csv", ""},
-      {"Index/Messung.csv", ""},
-  };
-  for (const auto& eintrag : eintraege) {
-    SCOPED_TRACE(eintrag.name);
-    const std::string fremd = messreihe::fremderEintrag(eintrag.name);
-    EXPECT_EQ(fremd.empty(), *eintrag.teil == '\0') << fremd;
-    EXPECT_NE(fremd.find(eintrag.teil), std::string::npos);
   }
 }
 
