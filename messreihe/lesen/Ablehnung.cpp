@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "basis/Meldung.h"
+#include "lesen/Ablehnungshinweis.h"
 #include "lesen/Wandler.h"
 #include "lesen/Zahl.h"
 
@@ -58,26 +59,65 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   return text + ")";
 }
 
-std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
+// With --tausender, a group mark where the groups are not of three digits: the grouping is
+// wrong, unless the token is a value with the decimal comma, which -d was likely meant to read.
+bool falschGruppiert(const Ablehnung& grund, const Lesart& lesart) {
+  const std::string& token = grund.anzeige;
+  double wert = 0;
+  const bool gruppe = token.find(lesart.tausenderzeichen()) != std::string::npos ||
+                      token.find("\xc2\xa0") != std::string::npos ||
+                      token.find("\xe2\x80\xaf") != std::string::npos;
+  return lesart.tausender && !grund.gekuerzt && gruppe &&
+         !(lesart.dezimalzeichen() == '.' && alsZahl(token, ',', wert));
+}
+
+// The hint after a refused token, where one fits; "" where none does.
+std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
-  std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
-                     "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  const bool ganz = !grund.gekuerzt && !grund.alsWindows1252;
   if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
-    text += " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
-  } else if (grund.tausender && !lesart.tausender) {
-    text += " (Tausendertrennzeichen? Option --tausender)";
-  } else if (grund.kommaOhneOption) {
-    text += " (Dezimalkomma? Option --dezimalkomma)";
-  } else if (grund.wieFehlwert) {
-    text += " (fehlender Wert? Option --fehlwert=" + grund.anzeige + ")";
-  } else if (grund.fremderZeichensatz) {
-    text += " (ein anderer Zeichensatz? Option --zeichensatz)";
-  } else if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
-    text += " (ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\")";
-  } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
-    text += " (Kopfzeile? Option --kopf)";
+    return "als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz";
   }
-  return text;
+  if (grund.tausender && !lesart.tausender) {
+    return "Tausendertrennzeichen? Option --tausender";
+  }
+  if (falschGruppiert(grund, lesart)) {
+    return "Tausender falsch gruppiert? mit --tausender stehen zwischen zwei Trennzeichen und "
+           "nach dem letzten genau drei Ziffern";
+  }
+  if (grund.kommaOhneOption) {
+    return "Dezimalkomma? Option --dezimalkomma";
+  }
+  if (grund.wieFehlwert) {
+    return "fehlender Wert? Option --fehlwert=" + grund.anzeige;
+  }
+  if (grund.fremderZeichensatz) {
+    return "ein anderer Zeichensatz? Option --zeichensatz";
+  }
+  if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
+    return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
+  }
+  if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
+    return "Kopfzeile? Option --kopf";
+  }
+  if (ganz && ort.ersterSatz && wieEineEinheit(grund.anzeige)) {
+    return "eine Zeile mit Einheiten? Option --ab=" + std::to_string(grund.zeile + 1);
+  }
+  if (ganz && mitEinheit(grund.anzeige, lesart.dezimalzeichen())) {
+    return "eine Einheit im Feld? die Tabelle ohne Zahlenformate speichern";
+  }
+  if (ganz && wieEinWort(grund.anzeige)) {
+    return "fehlender Wert? Option --fehlwert=" + grund.anzeige;
+  }
+  return "";
+}
+
+std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
+  std::string text =
+      (ort.lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
+      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  const std::string dazu = hinweis(grund, ort);
+  return dazu.empty() ? text : text + " (" + dazu + ")";
 }
 
 // Why a token or a record was refused, as the message says it after file and line. Only a

@@ -60,6 +60,7 @@ struct Fundort {
   const Lesart& lesart;
   const Spaltenwahl& wahl;           // as this input has the columns
   bool ersteZeileMitInhalt = false;  // the refused line is the input's first with content
+  bool ersterSatz = false;           // it is the first line after the header
 };
 
 // The message for a refusal, without the program's name: "datei:zeile: why" (or "datei: why"

@@ -6,8 +6,28 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Kopfsuche.h"
 
 namespace messreihe {
+
+namespace {
+
+// Whether the refusal of a header says no more of where its names are than that they are not in
+// it; ersetzeAnderswo says more.
+bool endetAnderswo(const Ablehnung& grund) {
+  const std::string_view text = grund.grund;
+  const std::string_view ende = kKopfAnderswo;
+  return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
+}
+
+void ersetzeAnderswo(Ablehnung& grund, const std::string& hinweis) {
+  if (endetAnderswo(grund)) {
+    grund.grund.replace(grund.grund.size() - std::string_view(kKopfAnderswo).size(),
+                        std::string::npos, hinweis);
+  }
+}
+
+}  // namespace
 
 using Gefuellt = Stueckschneider::Gefuellt;
 
@@ -41,7 +61,21 @@ bool Eingabelauf::lies(const Datei& datei) {
     case Gefuellt::Ende:
       break;
   }
+  if (lesart.kopf && lesart.kopfZeile > 0 && !ersteZeile.gefunden() && !kopfAbgelehnt) {
+    return keineKopfzeile();
+  }
   return !kopfAbgelehnt;
+}
+
+// --kopf=ZEILE past the input's end: said of the input, which has no such line to name.
+bool Eingabelauf::keineKopfzeile() {
+  const std::size_t zeilen = ersteZeile.zeilen();
+  kopfAbgelehnt.emplace();
+  kopfAbgelehnt->art = Ablehnung::Art::Lesefehler;
+  kopfAbgelehnt->grund = "keine Zeile " + std::to_string(lesart.kopfZeile) +
+                         " für die Kopfzeile: die Eingabe hat nur " + std::to_string(zeilen) +
+                         (zeilen == 1 ? " Zeile" : " Zeilen") + " (Option --kopf=ZEILE)";
+  return false;
 }
 
 // A plain file of some size is read on a helper of its own, so that reading overlaps taking
@@ -88,6 +122,13 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
     }
+    if (kopfWartet) {  // nothing goes out before the header is decided
+      if (gefuellt == Gefuellt::Zeilen) {
+        continue;
+      }
+      entscheideKopf();
+      return {};
+    }
     stueck.felder = lesart.felder;
     stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
@@ -109,6 +150,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   }
   if (amEnde) {
     ersteZeile.ende();
+  }
+  if (kopfWartet) {
+    return ersteZeile.sammeltDanach() || entscheideKopf();
   }
   if (ersteGesehen) {
     return true;
@@ -135,6 +179,25 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     grund.zeile = ersteZeile.verbindendeZeile();
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
+  } else if (const std::string satz = zeichensatzMitNamen(kopf, lesart); !satz.empty()) {
+    ersetzeAnderswo(grund, " (ein anderer Zeichensatz? Option --zeichensatz=" + satz + ")");
+  } else if (text == nullptr && ersteZeile.sammeltDanach() && endetAnderswo(grund)) {
+    kopfWartet = grund;  // the lines after it may have the names
+    return true;
+  }
+  kopfAbgelehnt = grund;
+  return false;
+}
+
+// A header that lacks a name, once the lines after it are gathered: refused, with the line that
+// has the names, where one has.
+bool Eingabelauf::entscheideKopf() {
+  Ablehnung grund = *kopfWartet;
+  kopfWartet.reset();
+  if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
+    const std::string zeile = std::to_string(ersteZeile.ersteNachKopf() + danach - 1);
+    ersetzeAnderswo(grund, " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile +
+                               ")");
   }
   kopfAbgelehnt = grund;
   return false;

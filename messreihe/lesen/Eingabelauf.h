@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_LESEN_EINGABELAUF_H
 #define MESSREIHE_LESEN_EINGABELAUF_H
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -48,6 +49,8 @@ class Eingabelauf {
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
+    art.danach = lesart.kopf && std::any_of(lesart.spalten.begin(), lesart.spalten.end(),
+                                            [](const Spaltenangabe& s) { return s.nummer == 0; });
     return art;
   }
 
@@ -60,7 +63,10 @@ class Eingabelauf {
     // over; any other refusal may come while the reading thread still looks for that line.
     const bool ersteZeileMitInhalt =
         grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
-    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
+    // A unit under the header is a row of units, when it is the first line after it.
+    const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
+                            grund.zeile == ersteZeile.ersteNachKopf();
+    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz});
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -84,6 +90,8 @@ class Eingabelauf {
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
+  bool entscheideKopf();
+  bool keineKopfzeile();
   bool nimmStueck(const Stueck& stueck);
   bool nimmAeltestes() {
     return band.nimmAeltestes([this](const Stueck& stueck) { return nimmStueck(stueck); });
@@ -117,6 +125,7 @@ class Eingabelauf {
   const Datei* offeneDatei = nullptr;      // the input being read
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
+  std::optional<Ablehnung> kopfWartet;     // its refusal, until the lines after it are gathered
   ErsteZeile ersteZeile;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
   Helferschar ohneHelfer{0};

@@ -195,6 +195,23 @@ ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
   return static_cast<ssize_t>(n);
 }
 
+bool umkodiere(std::string_view text, const std::string& satz, std::string& ziel) {
+  const iconv_t kodierung = iconv_open("UTF-8", satz.c_str());
+  if (!iconvOffen(kodierung)) {
+    return false;
+  }
+  std::string ein(text);
+  ziel.assign(4 * text.size() + 4, '\0');
+  char* von = ein.data();
+  std::size_t einRest = ein.size();
+  char* nach = ziel.data();
+  std::size_t ausRest = ziel.size();
+  const std::size_t antwort = iconv(kodierung, &von, &einRest, &nach, &ausRest);
+  iconv_close(kodierung);
+  ziel.resize(ziel.size() - ausRest);
+  return antwort != static_cast<std::size_t>(-1) && einRest == 0;
+}
+
 std::string ausWindows1252(std::string_view text) {
   // 0x80 to 0x9f; the rest of the upper half is ISO-8859-1, U+00A0 to U+00FF.
   static constexpr std::array<char16_t, 32> kObere = {

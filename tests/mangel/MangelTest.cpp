@@ -96,7 +96,7 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
     const Lauf abgelehnt = unterMangel(mangel, {"--kurz"}, falsch);
     EXPECT_EQ(abgelehnt.fehler,
-              "messreihe: -:" + std::to_string(kWerte + 2) + ": kein Messwert: „x“\n");
+              "messreihe: -:" + std::to_string(kWerte + 2) + ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
     EXPECT_EQ(abgelehnt.ausgabe, "");
     EXPECT_TRUE(endeteMit(abgelehnt, 1));
   }

@@ -51,7 +51,7 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("werte.txt", (text + "x\n").c_str());
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
-  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
+  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
   const Lauf faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
   for (const Lauf& art : faelle) {
@@ -106,7 +106,7 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("notizen.csv", text.c_str());
   const std::string meldung =
-      datei + ':' + std::to_string(zeilen + 2) + ": Spalte 3 („Wert“): kein Messwert: „x“";
+      datei + ':' + std::to_string(zeilen + 2) + ": Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;

@@ -1,0 +1,51 @@
+#include "lesen/Kopfsuche.h"
+
+#include <array>
+
+#include "lesen/Felder.h"
+#include "lesen/Kopf.h"
+#include "lesen/Wandler.h"
+
+namespace messreihe {
+
+bool kopfPasst(const std::string& zeile, const Lesart& lesart) {
+  Lesart probe = lesart;
+  if (lesart.trennerAusDatei) {
+    probe.felder.trenner = erkenneTrenner(zeile, !lesart.dezimalkomma || lesart.kopf);
+  }
+  Spaltenwahl wahl;
+  Ablehnung grund;
+  return loeseKopf(zeile, probe, wahl, grund);
+}
+
+std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart) {
+  if (istUtf8(roh) && roh.find('\0') == std::string::npos) {
+    return "";
+  }
+  constexpr std::array<const char*, 5> kSaetze = {"CP850", "MACINTOSH", "ISO-8859-15",
+                                                  "UTF-16LE", "UTF-16BE"};
+  for (const char* satz : kSaetze) {
+    std::string_view bytes = roh;
+    // UTF-16BE's line end is 00 0A: the line before it ends with a 00 of its own.
+    if (std::string_view(satz).rfind("UTF-16", 0) == 0 && bytes.size() % 2 == 1) {
+      bytes.remove_suffix(1);
+    }
+    std::string text;
+    if (umkodiere(bytes, satz, text) && kopfPasst(text, lesart)) {
+      return satz;
+    }
+  }
+  return "";
+}
+
+std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart) {
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::string& zeile = zeilen[i];
+    if (kopfPasst(istUtf8(zeile) ? zeile : ausWindows1252(zeile), lesart)) {
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace messreihe

@@ -1,0 +1,54 @@
+// Where the names of a header that lacks one are: under another character set, or on a later
+// line.
+
+#include <gtest/gtest.h>
+#include <lesen/Kopfsuche.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+messreihe::Lesart mitNamen(const std::string& name) {
+  messreihe::Lesart lesart;
+  lesart.kopf = true;
+  lesart.trennerAusDatei = true;
+  lesart.spalten = {{0, name}};
+  return lesart;
+}
+
+TEST(Kopfsuche, NamesTheCharacterSetUnderWhichTheHeaderHasTheName) {
+  struct Fall {
+    const char* name;
+    std::string roh;
+    const char* gesucht;
+    const char* satz;
+  };
+  // Höhe: ö is 0x94 in CP850, 0x9a in MacRoman; € is 0xa4 in ISO-8859-15 (0x80 in
+  // Windows-1252); Zeit in UTF-16 without a byte order mark.
+  const Fall faelle[] = {
+      {"CP850", "Zeit;H\x94he\r", "H\xc3\xb6he", "CP850"},
+      {"MacRoman", "Zeit;H\x9ahe", "H\xc3\xb6he", "MACINTOSH"},
+      {"ISO-8859-15", "Zeit;Preis \xa4", "Preis \xe2\x82\xac", "ISO-8859-15"},
+      {"UTF-16LE", std::string("Z\0e\0i\0t\0;\0W\0\r\0", 16), "W", "UTF-16LE"},
+      {"UTF-16BE", std::string("\0Z\0e\0i\0t\0;\0W\0\r\0", 17), "W", "UTF-16BE"},
+      {"plain UTF-8 is tried no further", "Zeit;Wert", "Hoehe", ""},
+      {"under none of them", "Zeit;H\x94he", "Tiefe", ""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_EQ(messreihe::zeichensatzMitNamen(fall.roh, mitNamen(fall.gesucht)), fall.satz);
+  }
+}
+
+TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
+  // A logger's lines above its header: a title, the device, then the names with their own ';'.
+  const std::vector<std::string> zeilen = {"Ger\xe4t: HOBO", "", "Nr;Zeit;Temp \xb0" "C\r",
+                                           "1;12:00;20,5"};
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Zeit")), 3U);
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Temp \xc2\xb0" "C")), 3U);
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Druck")), 0U);
+  EXPECT_EQ(messreihe::zeileMitNamen({}, mitNamen("Zeit")), 0U);
+}
+
+}  // namespace
