@@ -147,7 +147,9 @@ bool Wandler::gestoert() {
   return !grund.empty();
 }
 
-ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
+ssize_t Wandler::lies(char* ziel, std::size_t anzahl) { return zeilen.lies(ziel, anzahl); }
+
+ssize_t Wandler::liesText(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
   }

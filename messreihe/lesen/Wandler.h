@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/Zeilenenden.h"
+
 namespace messreihe {
 
 class Entpacker;
 
 // Bytes as an input holds them, turned into the text that is read: a gzip stream decompressed
 // (by its magic bytes), UTF-16 with a byte order mark or a character set named by the user
-// converted to UTF-8, as the bytes come. Reads as read(2) does; a failure is -1 with the
+// converted to UTF-8, and its line ends as Zeilenenden has them, as the bytes come. Reads as read(2) does; a failure is -1 with the
 // reason in fehler(), never an abort.
 class Wandler {
  public:
@@ -34,6 +36,7 @@ class Wandler {
 
  private:
   struct Umkodierer;
+  ssize_t liesText(char* ziel, std::size_t anzahl);
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
   bool erkenne();
@@ -48,6 +51,7 @@ class Wandler {
   std::unique_ptr<Entpacker> entpacker;
   std::unique_ptr<Umkodierer> umkodierer;
   std::string grund;
+  Zeilenenden zeilen{[this](char* ziel, std::size_t anzahl) { return liesText(ziel, anzahl); }};
 };
 
 // Whether iconv(3) converts the character set name to UTF-8.
