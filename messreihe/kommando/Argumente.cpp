@@ -95,6 +95,19 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+bool leseTausender(std::string_view text, char& zeichen) {
+  if (text == "\xc2\xa0" || text == "\xe2\x80\xaf") {
+    zeichen = '\0';
+    return true;
+  }
+  constexpr std::string_view kInZahlen = "0123456789+-eE\"\n";
+  if (text.size() != 1 || kInZahlen.find(text[0]) != std::string_view::npos) {
+    return false;
+  }
+  zeichen = text[0];
+  return true;
+}
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma) {
   if (trenner >= '0' && trenner <= '9') {

@@ -37,6 +37,11 @@ std::string pruefeZusammen(const Optionen& optionen) {
       !grund.empty()) {
     return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
+  const char gruppe = lesart.tausenderZeichen;
+  if (gruppe != 0 && (gruppe == lesart.dezimalzeichen() || gruppe == lesart.felder.trenner)) {
+    return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
+           (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+  }
   const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
                              std::max<std::size_t>(lesart.spalten.size(), 1);
   if (optionen.bericht.vergleich && reihen < 2) {
@@ -85,6 +90,13 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case kAbOption:
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
+    case kTausenderOption:  // --tausender alone: the other of ',' and '.'
+      optionen.lesart.tausender = true;
+      if (gegeben != nullptr && !leseTausender(argument, optionen.lesart.tausenderZeichen)) {
+        fehler = "ungültiges Tausendertrennzeichen „" + sichtbar(argument) +
+                 "“: ein Zeichen, das in keiner Zahl steht, etwa ' oder _";
+      }
+      break;
     case kZeichensatzOption:
       if (!kenntZeichensatz(std::string(argument))) {
         fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
@@ -125,7 +137,7 @@ constexpr option kLangeOptionen[] = {
     {"trenner", required_argument, nullptr, 't'},
     {"kopf", optional_argument, nullptr, kKopfOption},
     {"ab", required_argument, nullptr, kAbOption},
-    {"tausender", no_argument, nullptr, kTausenderOption},
+    {"tausender", optional_argument, nullptr, kTausenderOption},
     {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
     {"luecken", no_argument, nullptr, 'l'},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
@@ -195,8 +207,6 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.lesart.dezimalkomma;
     case 'l':
       return &optionen.lesart.luecken;
-    case kTausenderOption:
-      return &optionen.lesart.tausender;
     case kStatistikOption:
       return &optionen.bericht.statistik;
     case kJeDateiOption:
@@ -246,6 +256,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kTausenderOption:
       case kAusgabeOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {

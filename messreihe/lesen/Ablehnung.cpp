@@ -217,13 +217,16 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
                           : sichtbar(token.substr(0, std::min(utf8, kAnzeigeLaenge)));
   ablehnung.wieUhrzeit = ganz && wieEineUhrzeit(token);
   // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
+  // A no-break space groups them as well, whatever the decimal separator.
   const char gruppe = dezimalzeichen == ',' ? '.' : ',';
+  const std::string gruppiert = ganz ? mitGruppenzeichen(token, gruppe) : std::string();
   std::string ungruppiert;
   double wert = 0;
-  ablehnung.tausender = ganz && token.find(gruppe) != std::string_view::npos &&
-                        ohneTausender(token, gruppe, ungruppiert) &&
+  ablehnung.tausender = ganz && gruppiert.find(gruppe) != std::string::npos &&
+                        ohneTausender(gruppiert, gruppe, ungruppiert) &&
                         alsZahl(ungruppiert, dezimalzeichen, wert) &&
-                        (dezimalzeichen == ',' || token.find('.') != std::string_view::npos);
+                        (dezimalzeichen == ',' || token.find('.') != std::string_view::npos ||
+                         gruppiert != token);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

@@ -17,6 +17,11 @@ namespace {
 
 constexpr std::size_t kPuffer = std::size_t{1} << 16U;
 
+// A UTF-16 byte order mark at the text's start, either way round.
+bool mitBom(std::string_view text) {
+  return text.rfind("\xff\xfe", 0) == 0 || text.rfind("\xfe\xff", 0) == 0;
+}
+
 // iconv_open says it failed with (iconv_t) -1, as its interface has it.
 bool iconvOffen(iconv_t kodierung) {
   return kodierung != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
@@ -112,9 +117,20 @@ bool Wandler::erkenne() {
   }
   std::string satz = name;
   if (satz.empty() && entpacker == nullptr) {
-    if (kopf.rfind("\xff\xfe", 0) == 0 || kopf.rfind("\xfe\xff", 0) == 0) {
+    if (mitBom(kopf)) {
       satz = kopf[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
       vorabGelesen = 2;  // the byte order mark
+    }
+  } else if (satz.empty()) {  // a compressed input's mark is in what it decompresses to
+    std::array<char, 2> marke{};
+    ssize_t n = 0;
+    while (entpacktVorab.size() < marke.size() &&
+           (n = entpacker->lies(marke.data(), marke.size() - entpacktVorab.size())) > 0) {
+      entpacktVorab.append(marke.data(), static_cast<std::size_t>(n));
+    }
+    if (mitBom(entpacktVorab)) {
+      satz = entpacktVorab[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
+      entpacktVorab.clear();
     }
   }
   if (!satz.empty()) {
@@ -130,6 +146,12 @@ bool Wandler::erkenne() {
 ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
   if (entpacker == nullptr) {
     return liesRoh(ziel, anzahl);
+  }
+  if (!entpacktVorab.empty()) {
+    const std::size_t n = std::min(anzahl, entpacktVorab.size());
+    std::copy_n(entpacktVorab.data(), n, ziel);
+    entpacktVorab.erase(0, n);
+    return static_cast<ssize_t>(n);
   }
   const ssize_t n = entpacker->lies(ziel, anzahl);
   if (n < 0 && !entpacker->fehler().empty()) {

@@ -49,6 +49,7 @@ class Wandler {
   std::vector<char> vorab;  // the first bytes, read to look at
   std::size_t vorabGelesen = 0;
   std::unique_ptr<Entpacker> entpacker;
+  std::string entpacktVorab;  // its first bytes, read to look for a byte order mark
   std::unique_ptr<Umkodierer> umkodierer;
   std::string grund;
   Zeilenenden zeilen{[this](char* ziel, std::size_t anzahl) { return liesText(ziel, anzahl); }};
