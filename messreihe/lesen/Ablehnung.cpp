@@ -98,10 +98,12 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
     return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
   }
   if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
-    return "Kopfzeile? Option --kopf";
+    return grund.worteDanach ? "eine Titelzeile? Option --ab=" + std::to_string(grund.zeile + 1)
+                             : "Kopfzeile? Option --kopf";
   }
   if (ganz && ort.ersterSatz && wieEineEinheit(grund.anzeige)) {
-    return "eine Zeile mit Einheiten? Option --ab=" + std::to_string(grund.zeile + 1);
+    return "eine Zeile mit Einheiten? Option --ab=" +
+           std::to_string(ort.ersteWerte > grund.zeile ? ort.ersteWerte : grund.zeile + 1);
   }
   if (ganz && mitEinheit(grund.anzeige, lesart.dezimalzeichen())) {
     return "eine Einheit im Feld? die Tabelle ohne Zahlenformate speichern";

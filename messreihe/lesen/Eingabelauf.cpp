@@ -203,6 +203,24 @@ bool Eingabelauf::entscheideKopf() {
   return false;
 }
 
+// Of the lines gathered after the header, the first whose field of the column is a value: where
+// the values begin under rows of units. 0 where none of them is.
+std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
+  const std::vector<std::string>& zeilen = ersteZeile.zeilenDanach();
+  std::vector<std::string> felder;
+  std::string puffer;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    Ablehnung grund;
+    double wert = 0;
+    if (teileZeile(zeilen[i], lesart.felder, felder, grund) && wahl.felder[spalte] < felder.size() &&
+        alsZahl(felder[wahl.felder[spalte]], lesart.dezimalzeichen(), lesart.tausenderzeichen(),
+                puffer, wert)) {
+      return ersteZeile.ersteNachKopf() + i;
+    }
+  }
+  return 0;
+}
+
 // Takes a piece back and its values on; false, with the refusal, at one.
 bool Eingabelauf::nimmStueck(const Stueck& stueck) {
   schaetze(stueck);

@@ -49,8 +49,7 @@ class Eingabelauf {
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
-    art.danach = lesart.kopf && std::any_of(lesart.spalten.begin(), lesart.spalten.end(),
-                                            [](const Spaltenangabe& s) { return s.nummer == 0; });
+    art.danach = lesart.kopf && !lesart.spalten.empty();
     return art;
   }
 
@@ -66,7 +65,8 @@ class Eingabelauf {
     // A unit under the header is a row of units, when it is the first line after it.
     const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
                             grund.zeile == ersteZeile.ersteNachKopf();
-    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz});
+    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz,
+                                      ersterSatz ? ersteWerteZeile(grund.spalte) : 0});
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -91,6 +91,7 @@ class Eingabelauf {
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
   bool entscheideKopf();
+  [[nodiscard]] std::size_t ersteWerteZeile(std::size_t spalte) const;
   bool keineKopfzeile();
   bool nimmStueck(const Stueck& stueck);
   bool nimmAeltestes() {

@@ -99,7 +99,16 @@ const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
     halteOffen({zeichen, laenge});  // it may go on in the next block
     return nullptr;
   }
-  return nimm({zeichen, laenge}, werte) ? ende : nullptr;
+  if (nimm({zeichen, laenge}, werte)) {
+    return ende;
+  }
+  // Words after it, split by blanks, make its line a title rather than a header.
+  const char* danach = ende;
+  while (danach < blockEnde && (*danach == ' ' || *danach == '\t')) {
+    ++danach;
+  }
+  abgelehnt.worteDanach = danach != ende && danach < blockEnde && artVon(*danach) == Art::Token;
+  return nullptr;
 }
 
 // Adds a part of the token left open, keeping no more of it than a value can have, but what
