@@ -5,7 +5,8 @@
 //  - the answer (the values, or the refusal with its line and what it shows) is the same for
 //    the input read in small blocks as for the input read whole;
 //  - every value accepted is, to the bit, what strtod gives for its token in the C locale
-//    (with ',' for '.' under the decimal comma), the tokens cut out here independently.
+//    (with ',' for '.' under the decimal comma, '-' for U+2212), the tokens cut out here
+//    independently.
 // Then the whole input goes through leseEingaben as a file, as messreihe reads it (a byte order
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
 // bit set asks for records: bits 0-1 the separator (blanks, then ';', ',', tab), bit 2
@@ -14,9 +15,12 @@
 // (the values of each column, or the message) must again be the same for any block size, and
 // with the pieces parsed on helpers, also where quoted fields hold line ends. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
-// first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
-// byte after it the header's line (low four bits, 0 for the first with content) and the first
-// record's (high four bits, 0 for none).
+// first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped (by
+// the no-break spaces too), with bit 1 by ' instead of the default; the byte after it the
+// header's line (low four bits, 0 for the first with content) and the first record's (high four
+// bits, 0 for none).
+// The file's line ends are Zeilenenden's: the answer must also be that for the input with them
+// made LF here, one byte after the other (a CR alone, or CRs before a LF, a final Ctrl-Z).
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
@@ -93,6 +97,29 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
   return meldung;
 }
 
+// The line ends of a file as messreihe reads them, made LF one byte after the other: CRs before
+// a LF go, a CR before anything else is a LF, and a Ctrl-Z as the last byte is left out.
+std::string mitLf(std::string_view eingabe) {
+  if (!eingabe.empty() && eingabe.back() == '\x1a') {
+    eingabe.remove_suffix(1);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < eingabe.size(); ++i) {
+    if (eingabe[i] != '\r') {
+      text += eingabe[i];
+      continue;
+    }
+    std::size_t lauf = i;
+    while (lauf < eingabe.size() && eingabe[lauf] == '\r') {
+      ++lauf;
+    }
+    const bool vorLf = lauf < eingabe.size() && eingabe[lauf] == '\n';
+    text.append(vorLf ? 1 : lauf - i, vorLf ? '\r' : '\n');
+    i = lauf - 1;
+  }
+  return text;
+}
+
 bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
   if (a.size() != b.size()) {
     return false;
@@ -122,6 +149,7 @@ std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
     lesart.fehlwerte.texte = {"NaN"};
   }
   lesart.tausender = (mehr & 4U) != 0;
+  lesart.tausenderZeichen = lesart.tausender && (mehr & 2U) != 0 ? '\'' : '\0';
   if (rest.size() < 2) {
     return {};
   }
@@ -180,6 +208,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         zeichen = zeichen == ',' ? '.' : zeichen;
       }
     }
+    for (std::size_t stelle = 0; (stelle = token.find("\xe2\x88\x92", stelle)) != std::string::npos;) {
+      token.replace(stelle, 3, "-");
+    }
     char* ende = nullptr;
     const double erwartet = std::strtod(token.c_str(), &ende);
     if (*ende != '\0' || bits(erwartet) != bits(ganz.werte[i])) {
@@ -196,6 +227,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
+  }
+  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark.
+  const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
+                   datei.rfind("\xfe\xff", 0) != 0;
+  messreihe::Werteschub werteMitLf;
+  if (roh && (alsDatei(mitLf(datei), lesart, block, werteMitLf) != meldungGanz ||
+              !gleich(werteGanz, werteMitLf))) {
+    zeige("the answer read as a file differs from its line ends made LF", eingabe, block,
+          dezimalkomma);
   }
   // Pieces parsed side by side, put back in order: a file of more than four blocks.
   static messreihe::Helferschar helfer(3);

@@ -41,8 +41,10 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   }
   Leserwahl leser(lesart, wahl, stueck.felder);
   const std::string_view text(stueck.text.data(), stueck.laenge);
+  // A refusal waiting for what follows its token gets no more: a read failed after the piece.
+  const bool gelesen = leser.lies(text, stueck.werte);
   stueck.angenommen =
-      leser.lies(text, stueck.werte) && (stueck.abgebrochen || leser.ende(stueck.werte));
+      gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }
