@@ -122,8 +122,10 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
     }
-    if (kopfWartet) {  // nothing goes out before the header is decided
-      if (gefuellt == Gefuellt::Zeilen) {
+    // Nothing goes out before the header is decided; the input is refused, so a line longer
+    // than a block is only read on for the lines to gather.
+    if (kopfWartet) {
+      if (gefuellt == Gefuellt::Zeilen || gefuellt == Gefuellt::LangeZeile) {
         continue;
       }
       entscheideKopf();
@@ -181,9 +183,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     return true;
   } else if (const std::string satz = zeichensatzMitNamen(kopf, lesart); !satz.empty()) {
     ersetzeAnderswo(grund, " (ein anderer Zeichensatz? Option --zeichensatz=" + satz + ")");
-  } else if (text == nullptr && ersteZeile.sammeltDanach() && endetAnderswo(grund)) {
-    kopfWartet = grund;  // the lines after it may have the names
-    return true;
+  } else if (endetAnderswo(grund)) {  // the lines after it may have the names
+    kopfWartet = grund;
+    return ersteZeile.sammeltDanach() || entscheideKopf();
   }
   kopfAbgelehnt = grund;
   return false;
@@ -265,13 +267,15 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
   for (;;) {
     stueck.werte.assign(spaltenJeSchub(), {});
     const std::string_view block(stueck.text.data(), laenge);
-    const bool angenommen =
-        block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
-    if (!uebernimm(stueck.werte, angenommen, leser.ablehnung(), 0)) {
-      return false;
-    }
-    if (block.empty()) {
-      return true;
+    if (!kopfWartet) {  // else nothing is parsed until the header is decided
+      const bool angenommen =
+          block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
+      if (!uebernimm(stueck.werte, angenommen, leser.ablehnung(), 0)) {
+        return false;
+      }
+      if (block.empty()) {
+        return true;
+      }
     }
     const ssize_t n = datei.lies(stueck.text.data(), blockGroesse);
     if (n < 0) {

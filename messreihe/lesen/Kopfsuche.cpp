@@ -40,7 +40,11 @@ std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart) {
 
 std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart) {
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::string& zeile = zeilen[i];
+    // A quoted name may hold a line end: the line goes on while a quote is open.
+    std::string zeile = zeilen[i];
+    for (std::size_t j = i + 1; ungeradeAnfuehrung(zeile) && j < zeilen.size(); ++j) {
+      zeile += '\n' + zeilen[j];
+    }
     if (kopfPasst(istUtf8(zeile) ? zeile : ausWindows1252(zeile), lesart)) {
       return i + 1;
     }

@@ -21,7 +21,7 @@ bool kopfPasst(const std::string& zeile, const Lesart& lesart);
 std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart);
 
 // The first of the lines (as the input has them, in UTF-8 or Windows-1252) that has every name
-// selected, from 1; 0 for none.
+// selected, joined to the next while a quote is open in it, from 1; 0 for none.
 std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart);
 
 }  // namespace messreihe

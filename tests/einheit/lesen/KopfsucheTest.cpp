@@ -49,6 +49,9 @@ TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
   EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Temp \xc2\xb0" "C")), 3U);
   EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Druck")), 0U);
   EXPECT_EQ(messreihe::zeileMitNamen({}, mitNamen("Zeit")), 0U);
+  // A quoted name that holds a line end: its line goes on into the next.
+  EXPECT_EQ(messreihe::zeileMitNamen({"Titel", "Nr;\"No", "tiz\";Wert", "1;a;2"}, mitNamen("Wert")),
+            2U);
 }
 
 }  // namespace
