@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise and after --,
+# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender='), file names otherwise and after --,
 # and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
@@ -39,6 +39,7 @@ expect "-" "$(offers messreihe - | sort)" \
     --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
     --zeichensatz --statistik --je-datei --vergleich --ausgabe | sort)"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
+expect "after --tausender=" "$(offers messreihe --tausender = '')" ""
 expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
 
 work=$(mktemp -d)
