@@ -56,7 +56,10 @@ bool Eingabelauf::lies(const Datei& datei) {
     case Gefuellt::Lesefehler:
       return lehneAb(erzeugt.fehler);
     case Gefuellt::LangeZeile:
-      return liesSeriell(datei, *erzeugt.stueck);
+      if (!liesSeriell(datei, *erzeugt.stueck)) {
+        return false;
+      }
+      break;
     case Gefuellt::Zeilen:  // stopped by a refusal, or by the header
     case Gefuellt::Ende:
       break;
