@@ -208,7 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         zeichen = zeichen == ',' ? '.' : zeichen;
       }
     }
-    for (std::size_t stelle = 0; (stelle = token.find("\xe2\x88\x92", stelle)) != std::string::npos;) {
+    for (std::size_t stelle = 0;
+         (stelle = token.find("\xe2\x88\x92", stelle)) != std::string::npos;) {
       token.replace(stelle, 3, "-");
     }
     char* ende = nullptr;

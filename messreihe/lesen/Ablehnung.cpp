@@ -224,11 +224,10 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
   const std::string gruppiert = ganz ? mitGruppenzeichen(token, gruppe) : std::string();
   std::string ungruppiert;
   double wert = 0;
-  ablehnung.tausender = ganz && gruppiert.find(gruppe) != std::string::npos &&
-                        ohneTausender(gruppiert, gruppe, ungruppiert) &&
-                        alsZahl(ungruppiert, dezimalzeichen, wert) &&
-                        (dezimalzeichen == ',' || token.find('.') != std::string_view::npos ||
-                         gruppiert != token);
+  ablehnung.tausender =
+      ganz && gruppiert.find(gruppe) != std::string::npos &&
+      ohneTausender(gruppiert, gruppe, ungruppiert) && alsZahl(ungruppiert, dezimalzeichen, wert) &&
+      (dezimalzeichen == ',' || token.find('.') != std::string_view::npos || gruppiert != token);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

@@ -58,15 +58,52 @@ bool wieEineEinheit(std::string_view token) {
     return wieEinWort(token.substr(1, token.size() - 2));
   }
   // Units of what oscilloscopes, multimeters and loggers measure, as their exports name them.
-  constexpr std::array<std::string_view, 42> kEinheiten = {
-      "volt", "volts",  "ampere", "amp",   "watt", "hertz",  "ohm",  "kelvin", "second",  "seconds",
-      "sec",  "sekunde", "sekunden", "grad", "s",   "ms",    "us",   "\xc2\xb5s", "ns", "v",
-      "mv",   "kv",     "a",      "ma",    "\xc2\xb5\x61", "w", "kw", "hz",   "khz",    "mhz",
-      "pa",   "hpa",    "kpa",    "bar",   "mbar", "\xc2\xb0" "c", "\xc2\xb0" "f", "%", "%rh", "db", "deg c",
-      "degc"};
-  return std::any_of(kEinheiten.begin(), kEinheiten.end(), [token](std::string_view einheit) {
-    return gleichOhneGross(token, einheit);
-  });
+  constexpr std::array<std::string_view, 42> kEinheiten = {"volt",
+                                                           "volts",
+                                                           "ampere",
+                                                           "amp",
+                                                           "watt",
+                                                           "hertz",
+                                                           "ohm",
+                                                           "kelvin",
+                                                           "second",
+                                                           "seconds",
+                                                           "sec",
+                                                           "sekunde",
+                                                           "sekunden",
+                                                           "grad",
+                                                           "s",
+                                                           "ms",
+                                                           "us",
+                                                           "\xc2\xb5s",
+                                                           "ns",
+                                                           "v",
+                                                           "mv",
+                                                           "kv",
+                                                           "a",
+                                                           "ma",
+                                                           "\xc2\xb5\x61",
+                                                           "w",
+                                                           "kw",
+                                                           "hz",
+                                                           "khz",
+                                                           "mhz",
+                                                           "pa",
+                                                           "hpa",
+                                                           "kpa",
+                                                           "bar",
+                                                           "mbar",
+                                                           "\xc2\xb0"
+                                                           "c",
+                                                           "\xc2\xb0"
+                                                           "f",
+                                                           "%",
+                                                           "%rh",
+                                                           "db",
+                                                           "deg c",
+                                                           "degc"};
+  return std::any_of(kEinheiten.begin(), kEinheiten.end(),
+                     [token](std::string_view einheit) { return gleichOhneGross(token, einheit); });
 }
 
 }  // namespace messreihe

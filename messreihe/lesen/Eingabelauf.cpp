@@ -201,8 +201,8 @@ bool Eingabelauf::entscheideKopf() {
   kopfWartet.reset();
   if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
     const std::string zeile = std::to_string(ersteZeile.ersteNachKopf() + danach - 1);
-    ersetzeAnderswo(grund, " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile +
-                               ")");
+    ersetzeAnderswo(grund,
+                    " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile + ")");
   }
   kopfAbgelehnt = grund;
   return false;
@@ -217,7 +217,8 @@ std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     Ablehnung grund;
     double wert = 0;
-    if (teileZeile(zeilen[i], lesart.felder, felder, grund) && wahl.felder[spalte] < felder.size() &&
+    if (teileZeile(zeilen[i], lesart.felder, felder, grund) &&
+        wahl.felder[spalte] < felder.size() &&
         alsZahl(felder[wahl.felder[spalte]], lesart.dezimalzeichen(), lesart.tausenderzeichen(),
                 puffer, wert)) {
       return ersteZeile.ersteNachKopf() + i;

@@ -22,8 +22,8 @@ std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart) {
   if (istUtf8(roh) && roh.find('\0') == std::string::npos) {
     return "";
   }
-  constexpr std::array<const char*, 5> kSaetze = {"CP850", "MACINTOSH", "ISO-8859-15",
-                                                  "UTF-16LE", "UTF-16BE"};
+  constexpr std::array<const char*, 5> kSaetze = {"CP850", "MACINTOSH", "ISO-8859-15", "UTF-16LE",
+                                                  "UTF-16BE"};
   for (const char* satz : kSaetze) {
     std::string_view bytes = roh;
     // UTF-16BE's line end is 00 0A: the line before it ends with a 00 of its own.

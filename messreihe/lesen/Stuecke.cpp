@@ -43,8 +43,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   const std::string_view text(stueck.text.data(), stueck.laenge);
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);
-  stueck.angenommen =
-      gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
+  stueck.angenommen = gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

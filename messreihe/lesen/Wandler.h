@@ -18,8 +18,8 @@ class Entpacker;
 
 // Bytes as an input holds them, turned into the text that is read: a gzip stream decompressed
 // (by its magic bytes), UTF-16 with a byte order mark or a character set named by the user
-// converted to UTF-8, and its line ends as Zeilenenden has them, as the bytes come. Reads as read(2) does; a failure is -1 with the
-// reason in fehler(), never an abort.
+// converted to UTF-8, and its line ends as Zeilenenden has them, as the bytes come. Reads as
+// read(2) does; a failure is -1 with the reason in fehler(), never an abort.
 class Wandler {
  public:
   // quelle reads the raw bytes as read(2) does. zeichensatz: a name iconv(3) knows, or "" to go

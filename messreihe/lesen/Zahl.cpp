@@ -28,8 +28,8 @@ std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
     negativ = *zeichen == '-';
     return 1;
   }
-  const std::string_view rest(zeichen, std::min<std::size_t>(kMinus.size(),
-                                                             static_cast<std::size_t>(ende - zeichen)));
+  const std::string_view rest(
+      zeichen, std::min<std::size_t>(kMinus.size(), static_cast<std::size_t>(ende - zeichen)));
   if (*zeichen == kMinus[0] && kMinus.compare(0, rest.size(), rest) == 0) {
     negativ = true;
     return rest.size();

@@ -41,13 +41,23 @@ const std::string homeAssistant =
     "sensor.t,unavailable,2026-12-22T10:05:00Z\nsensor.t,5.2,2026-12-22T10:10:00Z\n"
     "sensor.t,5.3,2026-12-22T10:15:00Z\n";
 // Excel's cells formatted "0,0 °C", saved as they show.
-const std::string formatiert = "Zeit;Temperatur\r\n12:00;5,0 \xc2\xb0" "C\r\n";
+const std::string formatiert =
+    "Zeit;Temperatur\r\n12:00;5,0 \xc2\xb0"
+    "C\r\n";
 // A header in CP850 (ö 0x94), in MacRoman with a CR alone at each line's end (ö 0x9a), and in
 // UTF-16 without a byte order mark.
 const std::string cp850 = "Zeit;H\x94he\r\n1;5,0\r\n2;5,2\r\n3;5,3\r\n";
 const std::string macRoman = "Zeit;H\x9ahe\r1;5,0\r2;5,2\r3;5,3\r";
-const std::string utf16le("Z\0e\0i\0t\0;\0W\0e\0r\0t\0\r\0\n\0" "1\0;\0" "5\0\r\0\n\0", 32);
-const std::string utf16be("\0Z\0e\0i\0t\0;\0W\0e\0r\0t\0\r\0\n\0" "1\0;\0" "5\0\r\0\n", 32);
+const std::string utf16le(
+    "Z\0e\0i\0t\0;\0W\0e\0r\0t\0\r\0\n\0"
+    "1\0;\0"
+    "5\0\r\0\n\0",
+    32);
+const std::string utf16be(
+    "\0Z\0e\0i\0t\0;\0W\0e\0r\0t\0\r\0\n\0"
+    "1\0;\0"
+    "5\0\r\0\n",
+    32);
 
 TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
   const Fall faelle[] = {
@@ -57,8 +67,12 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        "",
        m + "2: Spalte 2 („CH1“): kein Messwert: „Volt“ (eine Zeile mit Einheiten? Option --ab=3)\n",
        1},
-      {"... read from the line it names", {"-K", "--ab=3", "-k", "-s", "CH1"}, rigol, temperatur,
-       "", 0},
+      {"... read from the line it names",
+       {"-K", "--ab=3", "-k", "-s", "CH1"},
+       rigol,
+       temperatur,
+       "",
+       0},
       {"two rows under the header: the first line of values",
        {"--kopf=2", "-s", "AirTC_Avg"},
        toa5,
@@ -66,8 +80,12 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        m + "3: Spalte 3 („AirTC_Avg“): kein Messwert: „Deg C“ (eine Zeile mit Einheiten? Option "
            "--ab=5)\n",
        1},
-      {"... read from the line it names", {"--kopf=2", "--ab=5", "-k", "-s", "AirTC_Avg"}, toa5,
-       temperatur, "", 0},
+      {"... read from the line it names",
+       {"--kopf=2", "--ab=5", "-k", "-s", "AirTC_Avg"},
+       toa5,
+       temperatur,
+       "",
+       0},
       {"a units row in parentheses",
        {"-d", "-K", "-s", "Spannung"},
        "Zeit;Spannung\n(s);(V)\n0;5,0\n",
@@ -82,22 +100,37 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        m + "3: Spalte 2 („state“): kein Messwert: „unavailable“ (fehlender Wert? Option "
            "--fehlwert=unavailable)\n",
        1},
-      {"... skipped as it names", {"-K", "--fehlwert=unavailable", "-k", "-s", "state"},
-       homeAssistant, temperatur, "", 0},
-      {"a multimeter's overload", {}, "5.0\nOL\n", "",
-       m + "2: kein Messwert: „OL“ (fehlender Wert? Option --fehlwert=OL)\n", 1},
-      {"minus infinity", {"-s", "2"}, "1;-\xe2\x88\x9e\n", "",
+      {"... skipped as it names",
+       {"-K", "--fehlwert=unavailable", "-k", "-s", "state"},
+       homeAssistant,
+       temperatur,
+       "",
+       0},
+      {"a multimeter's overload",
+       {},
+       "5.0\nOL\n",
+       "",
+       m + "2: kein Messwert: „OL“ (fehlender Wert? Option --fehlwert=OL)\n",
+       1},
+      {"minus infinity",
+       {"-s", "2"},
+       "1;-\xe2\x88\x9e\n",
+       "",
        m + "1: Spalte 2: kein Messwert: „-\xe2\x88\x9e“ (fehlender Wert? Option --fehlwert=-"
            "\xe2\x88\x9e)\n",
        1},
-      {"unknown", {"-s", "2"}, "1;5\n2;unknown\n", "",
+      {"unknown",
+       {"-s", "2"},
+       "1;5\n2;unknown\n",
+       "",
        m + "2: Spalte 2: kein Messwert: „unknown“ (fehlender Wert? Option --fehlwert=unknown)\n",
        1},
       {"a unit in the cell",
        {"-d", "-K", "-s", "Temperatur"},
        formatiert,
        "",
-       m + "2: Spalte 2 („Temperatur“): kein Messwert: „5,0 \xc2\xb0" "C“ (eine Einheit im Feld? "
+       m + "2: Spalte 2 („Temperatur“): kein Messwert: „5,0 \xc2\xb0"
+           "C“ (eine Einheit im Feld? "
            "die Tabelle ohne Zahlenformate speichern)\n",
        1},
       {"a name on line 23",
@@ -107,8 +140,12 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        m + "1: keine Spalte „Untitled“ in der Kopfzeile; sie hat „LabVIEW Measurement“, „“ "
            "(steht die Kopfzeile in Zeile 23? Option --kopf=23)\n",
        1},
-      {"... read from the line it names", {"--kopf=23", "-k", "-s", "Untitled"}, lvm, temperatur,
-       "", 0},
+      {"... read from the line it names",
+       {"--kopf=23", "-k", "-s", "Untitled"},
+       lvm,
+       temperatur,
+       "",
+       0},
       {"a name on line 6",
        {"-d", "-K", "-s", "Temperatur"},
        logger,
@@ -116,13 +153,28 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        m + "1: keine Spalte „Temperatur“ in der Kopfzeile; sie hat „Logger:“, „EL-USB-2“ (steht "
            "die Kopfzeile in Zeile 6? Option --kopf=6)\n",
        1},
-      {"... read from the line it names", {"-d", "--kopf=6", "-k", "-s", "Temperatur"}, logger,
-       temperatur, "", 0},
-      {"plain values under a title line", {"-d"}, "Messreihe vom 22.12.2026\n5,0\n5,2\n5,3\n",
-       "", m + "1: kein Messwert: „Messreihe“ (eine Titelzeile? Option --ab=2)\n", 1},
-      {"... read from the line it names", {"-d", "--ab=2", "-k"},
-       "Messreihe vom 22.12.2026\n5,0\n5,2\n5,3\n", temperatur, "", 0},
-      {"--kopf past the input's end", {"--kopf=5", "-s", "Wert"}, "Zeit;Wert\n1;2\n", "",
+      {"... read from the line it names",
+       {"-d", "--kopf=6", "-k", "-s", "Temperatur"},
+       logger,
+       temperatur,
+       "",
+       0},
+      {"plain values under a title line",
+       {"-d"},
+       "Messreihe vom 22.12.2026\n5,0\n5,2\n5,3\n",
+       "",
+       m + "1: kein Messwert: „Messreihe“ (eine Titelzeile? Option --ab=2)\n",
+       1},
+      {"... read from the line it names",
+       {"-d", "--ab=2", "-k"},
+       "Messreihe vom 22.12.2026\n5,0\n5,2\n5,3\n",
+       temperatur,
+       "",
+       0},
+      {"--kopf past the input's end",
+       {"--kopf=5", "-s", "Wert"},
+       "Zeit;Wert\n1;2\n",
+       "",
        "messreihe: -: keine Zeile 5 für die Kopfzeile: die Eingabe hat nur 2 Zeilen (Option "
        "--kopf=ZEILE)\n",
        1},
@@ -133,8 +185,12 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        m + "1: keine Spalte „H\xc3\xb6he“ in der Kopfzeile; sie hat „Zeit“, „H\xe2\x80\x9dhe“ (ein "
            "anderer Zeichensatz? Option --zeichensatz=CP850)\n",
        1},
-      {"... read in the set it names", {"-d", "-K", "--zeichensatz=CP850", "-k", "-s", "H\xc3\xb6he"},
-       cp850, temperatur, "", 0},
+      {"... read in the set it names",
+       {"-d", "-K", "--zeichensatz=CP850", "-k", "-s", "H\xc3\xb6he"},
+       cp850,
+       temperatur,
+       "",
+       0},
       {"a header in MacRoman",
        {"-d", "-K", "-s", "H\xc3\xb6he"},
        macRoman,
@@ -143,8 +199,11 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
            "anderer Zeichensatz? Option --zeichensatz=MACINTOSH)\n",
        1},
       {"... read in the set it names",
-       {"-d", "-K", "--zeichensatz=MACINTOSH", "-k", "-s", "H\xc3\xb6he"}, macRoman, temperatur,
-       "", 0},
+       {"-d", "-K", "--zeichensatz=MACINTOSH", "-k", "-s", "H\xc3\xb6he"},
+       macRoman,
+       temperatur,
+       "",
+       0},
       {"a header in UTF-16LE without a byte order mark",
        {"-K", "-s", "Wert"},
        utf16le,
@@ -190,42 +249,91 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
 TEST(Messreihe, ReadsLineEndsAndCharactersAsExportersWriteThem) {
   const Fall faelle[] = {
       {"Excel for Mac's CSV (Macintosh): a CR alone",
-       {"-d", "-K", "-k", "-s", "Wert"}, "Zeit;Wert\r1;5,0\r2;5,2\r3;5,3\r", temperatur, "", 0},
+       {"-d", "-K", "-k", "-s", "Wert"},
+       "Zeit;Wert\r1;5,0\r2;5,2\r3;5,3\r",
+       temperatur,
+       "",
+       0},
       {"MacRoman text with a CR alone",
-       {"-K", "--zeichensatz=MACINTOSH", "-k", "-s", "Temp \xc2\xb0" "C"},
-       "Zeit;Temp \xa1" "C\r1;5.0\r2;5.2\r3;5.3\r", temperatur, "", 0},
-      {"a CR alone names the line of a fault", {"-K", "-s", "Wert"}, "Zeit;Wert\r1;5\r2;5x\r",
-       "", m + "3: Spalte 2 („Wert“): kein Messwert: „5x“ (eine Einheit im Feld? die Tabelle "
-               "ohne Zahlenformate speichern)\n", 1},
+       {"-K", "--zeichensatz=MACINTOSH", "-k", "-s",
+        "Temp \xc2\xb0"
+        "C"},
+       "Zeit;Temp \xa1"
+       "C\r1;5.0\r2;5.2\r3;5.3\r",
+       temperatur,
+       "",
+       0},
+      {"a CR alone names the line of a fault",
+       {"-K", "-s", "Wert"},
+       "Zeit;Wert\r1;5\r2;5x\r",
+       "",
+       m + "3: Spalte 2 („Wert“): kein Messwert: „5x“ (eine Einheit im Feld? die Tabelle "
+           "ohne Zahlenformate speichern)\n",
+       1},
       {"a stray CR before CR LF",
-       {"-d", "-K", "-k", "-s", "Wert"}, "Zeit;Wert\r\r\n1;5,0\r\r\n2;5,2\r\r\n3;5,3\r\r\n",
-       temperatur, "", 0},
-      {"... counts one line end", {"-K", "-s", "Wert"}, "Zeit;Wert\r\r\n1;5\r\r\n2;x5\r\r\n", "",
-       m + "3: Spalte 2 („Wert“): kein Messwert: „x5“\n", 1},
-      {"a final Ctrl-Z", {"-d", "-K", "-k", "-s", "Wert"},
-       "Zeit;Wert\r\n1;5,0\r\n2;5,2\r\n3;5,3\r\n\x1a", temperatur, "", 0},
+       {"-d", "-K", "-k", "-s", "Wert"},
+       "Zeit;Wert\r\r\n1;5,0\r\r\n2;5,2\r\r\n3;5,3\r\r\n",
+       temperatur,
+       "",
+       0},
+      {"... counts one line end",
+       {"-K", "-s", "Wert"},
+       "Zeit;Wert\r\r\n1;5\r\r\n2;x5\r\r\n",
+       "",
+       m + "3: Spalte 2 („Wert“): kein Messwert: „x5“\n",
+       1},
+      {"a final Ctrl-Z",
+       {"-d", "-K", "-k", "-s", "Wert"},
+       "Zeit;Wert\r\n1;5,0\r\n2;5,2\r\n3;5,3\r\n\x1a",
+       temperatur,
+       "",
+       0},
       {"a final Ctrl-Z after plain values", {"-k"}, "5.0\r\n5.2\r\n5.3\x1a", temperatur, "", 0},
       // (−5.0 − 5.2 − 5.3) / 3 = −5.16667.
-      {"U+2212 MINUS SIGN", {"-d", "-k", "-s", "2"},
-       "a;\xe2\x88\x92" "5,0\nb;\xe2\x88\x92" "5,2\nc;\xe2\x88\x92" "5,3\n",
-       "AnzahlA=3\nMittelwert der Messwerte: -5.16667\nStreuung der Messwerte: 0.0720082\n", "",
+      {"U+2212 MINUS SIGN",
+       {"-d", "-k", "-s", "2"},
+       "a;\xe2\x88\x92"
+       "5,0\nb;\xe2\x88\x92"
+       "5,2\nc;\xe2\x88\x92"
+       "5,3\n",
+       "AnzahlA=3\nMittelwert der Messwerte: -5.16667\nStreuung der Messwerte: 0.0720082\n",
+       "",
        0},
       {"no-break spaces group thousands",
        {"-d", "--tausender", "-k", "-s", "2"},
-       "a;1\xc2\xa0" "011,6\nb;1\xe2\x80\xaf" "016,4\nc;1.020,4\n", luftdruck, "", 0},
+       "a;1\xc2\xa0"
+       "011,6\nb;1\xe2\x80\xaf"
+       "016,4\nc;1.020,4\n",
+       luftdruck,
+       "",
+       0},
       {"a no-break space without --tausender",
        {"-d", "-s", "2"},
-       "a;1\xc2\xa0" "011,6\n", "",
-       m + "1: Spalte 2: kein Messwert: „1\xc2\xa0" "011,6“ (Tausendertrennzeichen? Option "
+       "a;1\xc2\xa0"
+       "011,6\n",
+       "",
+       m + "1: Spalte 2: kein Messwert: „1\xc2\xa0"
+           "011,6“ (Tausendertrennzeichen? Option "
            "--tausender)\n",
        1},
-      {"a Swiss export's '", {"--tausender='", "-k", "-s", "2"},
-       "a;1'011.6\nb;1'016.4\nc;1'020.4\n", luftdruck, "", 0},
-      {"a mark that stands in numbers", {"--tausender=5", "-s", "2"}, "", "",
+      {"a Swiss export's '",
+       {"--tausender='", "-k", "-s", "2"},
+       "a;1'011.6\nb;1'016.4\nc;1'020.4\n",
+       luftdruck,
+       "",
+       0},
+      {"a mark that stands in numbers",
+       {"--tausender=5", "-s", "2"},
+       "",
+       "",
        "messreihe: ungültiges Tausendertrennzeichen „5“: ein Zeichen, das in keiner Zahl steht, "
-       "etwa ' oder _\n" + kHinweis,
+       "etwa ' oder _\n" +
+           kHinweis,
        2},
-      {"a mark that is the decimal separator", {"-d", "--tausender=,", "-s", "2"}, "", "",
+      {"a mark that is the decimal separator",
+       {"-d", "--tausender=,", "-s", "2"},
+       "",
+       "",
        "messreihe: ungültiges Tausendertrennzeichen „,“: es ist das Dezimaltrennzeichen\n" +
            kHinweis,
        2},

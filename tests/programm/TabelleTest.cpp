@@ -244,7 +244,8 @@ TEST(Messreihe, RefusesWhatIsWrongInATable) {
        {"-K", "-s", "2"},
        "Zeit;Temperatur\na;warm\n",
        "",
-       m + "2: Spalte 2 („Temperatur“): kein Messwert: „warm“ (fehlender Wert? Option --fehlwert=warm)\n",
+       m + "2: Spalte 2 („Temperatur“): kein Messwert: „warm“ (fehlender Wert? Option "
+           "--fehlwert=warm)\n",
        1},
       {"a header without --kopf",
        {"-s", "2"},

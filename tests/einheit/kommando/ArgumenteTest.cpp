@@ -63,10 +63,17 @@ TEST(Argumente, ReadAThousandsMark) {
     char zeichen;
   };
   const Fall faelle[] = {
-      {"'", true, '\''},          {"_", true, '_'},   {" ", true, ' '},
-      {"\xc2\xa0", true, '\0'}, {"\xe2\x80\xaf", true, '\0'},
-      {"", false, 0},             {"''", false, 0},   {"5", false, 0},
-      {"-", false, 0},            {"e", false, 0},    {"\"", false, 0},
+      {"'", true, '\''},
+      {"_", true, '_'},
+      {" ", true, ' '},
+      {"\xc2\xa0", true, '\0'},
+      {"\xe2\x80\xaf", true, '\0'},
+      {"", false, 0},
+      {"''", false, 0},
+      {"5", false, 0},
+      {"-", false, 0},
+      {"e", false, 0},
+      {"\"", false, 0},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.text);

@@ -51,7 +51,8 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("werte.txt", (text + "x\n").c_str());
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
-  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
+  const std::string meldung = datei + ':' + std::to_string(zeile) +
+                              ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
   const Lauf faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
   for (const Lauf& art : faelle) {
@@ -106,7 +107,8 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("notizen.csv", text.c_str());
   const std::string meldung =
-      datei + ':' + std::to_string(zeilen + 2) + ": Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
+      datei + ':' + std::to_string(zeilen + 2) +
+      ": Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
@@ -197,12 +199,14 @@ TEST(Eingabe, ReadsExportersLineEndsWhateverTheThreadsAndBlocks) {
     EXPECT_EQ(gelesen.werte.front(), erwartet);
     messreihe::Sammelstelle abgelehnt(1);
     EXPECT_EQ(messreihe::leseEingaben({falsch}, lesart, abstimmung, abgelehnt),
-              falsch + ":6004: Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option "
-                       "--fehlwert=x)");
+              falsch +
+                  ":6004: Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option "
+                  "--fehlwert=x)");
     messreihe::Sammelstelle titel(1);
     EXPECT_EQ(messreihe::leseEingaben({gut}, ohneZeile, abstimmung, titel),
-              gut + ":1: keine Spalte „Wert“ in der Kopfzeile; sie hat „Titel“ (steht die "
-                    "Kopfzeile in Zeile 2? Option --kopf=2)");
+              gut +
+                  ":1: keine Spalte „Wert“ in der Kopfzeile; sie hat „Titel“ (steht die "
+                  "Kopfzeile in Zeile 2? Option --kopf=2)");
     EXPECT_TRUE(titel.werte.empty() || titel.werte.front().empty());
   }
 }

@@ -74,8 +74,8 @@ TEST(Kopf, GathersTheLinesAfterTheHeader) {
   EXPECT_EQ(bis.zeilenDanach().size(), messreihe::ErsteZeile::kDanach);
   EXPECT_TRUE(bis.erledigt());
 
-  for (const auto& [eingabe, zeilen] : {std::pair<std::string, std::size_t>{"a\nb\n", 2},
-                                        {"a\nb", 2}, {"", 0}, {"\n\n\n", 3}}) {
+  for (const auto& [eingabe, zeilen] :
+       {std::pair<std::string, std::size_t>{"a\nb\n", 2}, {"a\nb", 2}, {"", 0}, {"\n\n\n", 3}}) {
     SCOPED_TRACE(eingabe);
     messreihe::ErsteZeile::Art weit;
     weit.kopf = true;

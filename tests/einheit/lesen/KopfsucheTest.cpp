@@ -43,10 +43,14 @@ TEST(Kopfsuche, NamesTheCharacterSetUnderWhichTheHeaderHasTheName) {
 
 TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
   // A logger's lines above its header: a title, the device, then the names with their own ';'.
-  const std::vector<std::string> zeilen = {"Ger\xe4t: HOBO", "", "Nr;Zeit;Temp \xb0" "C\r",
+  const std::vector<std::string> zeilen = {"Ger\xe4t: HOBO", "",
+                                           "Nr;Zeit;Temp \xb0"
+                                           "C\r",
                                            "1;12:00;20,5"};
   EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Zeit")), 3U);
-  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Temp \xc2\xb0" "C")), 3U);
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Temp \xc2\xb0"
+                                                      "C")),
+            3U);
   EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Druck")), 0U);
   EXPECT_EQ(messreihe::zeileMitNamen({}, mitNamen("Zeit")), 0U);
   // A quoted name that holds a line end: its line goes on into the next.

@@ -58,7 +58,10 @@ TEST(Wandler, GivesUtf8WhateverTheInputAndTheReadSize) {
       {"CP850 named", "T\x94\n", "CP850", "T\xc3\xb6\n"},
       // Excel for Mac's "CSV (Macintosh)": MacRoman, a CR alone at each line's end.
       {"MacRoman named, with CRs alone", "T\x9a\r1\r", "MACINTOSH", "T\xc3\xb6\n1\n"},
-      {"UTF-16LE, a CR alone, a final Ctrl-Z", std::string("\xff\xfe" "1\x00\r\x00\x1a\x00", 8),
+      {"UTF-16LE, a CR alone, a final Ctrl-Z",
+       std::string("\xff\xfe"
+                   "1\x00\r\x00\x1a\x00",
+                   8),
        "", "1\n"},
       // printf '\xff\xfeT\x00\xf6\x00\r\x001\x00\r\x00' | gzip -n | xxd -i, once by gzip.
       {"gzipped UTF-16LE with a byte order mark",

@@ -47,7 +47,11 @@ TEST(Zeilenenden, MakesEachExportersLineEndsLineEnds) {
       {"a CR at the very end", "1\n2\r", "1\n2\n"},
       {"a final Ctrl-Z", "1\r\n2\r\n\x1a", "1\r\n2\r\n"},
       {"a final Ctrl-Z after a CR alone", "1\r\x1a", "1\n"},
-      {"a Ctrl-Z inside stays", "1\x1a" "2\n", "1\x1a" "2\n"},
+      {"a Ctrl-Z inside stays",
+       "1\x1a"
+       "2\n",
+       "1\x1a"
+       "2\n"},
       {"two Ctrl-Z at the end: the last goes", "1\x1a\x1a", "1\x1a"},
       {"nothing", "", ""},
       {"a Ctrl-Z alone", "\x1a", ""},
@@ -56,8 +60,8 @@ TEST(Zeilenenden, MakesEachExportersLineEndsLineEnds) {
   for (const Fall& fall : faelle) {
     for (const std::size_t quelle : {1U, 2U, 3U, 5U, 64U}) {
       for (const std::size_t frage : {1U, 2U, 4U, 64U}) {
-        SCOPED_TRACE(std::string(fall.name) + ", source " + std::to_string(quelle) +
-                     ", asked " + std::to_string(frage));
+        SCOPED_TRACE(std::string(fall.name) + ", source " + std::to_string(quelle) + ", asked " +
+                     std::to_string(frage));
         EXPECT_EQ(gelesen(fall.ein, quelle, frage), fall.aus);
       }
     }
