@@ -282,8 +282,8 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
       }
     }
     const ssize_t n = datei.lies(stueck.text.data(), blockGroesse);
-    if (n < 0) {
-      return lehneAb(errno);
+    if (n < 0) {  // a header waiting for its lines is refused first, as the pieces have it
+      return kopfWartet ? entscheideKopf() : lehneAb(errno);
     }
     laenge = static_cast<std::size_t>(n);
     if (!sieh(stueck.text.data(), laenge, n == 0)) {
