@@ -181,6 +181,36 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   return waehleMehr(eingabe.substr(1), lesart);
 }
 
+// The whole input as a file, as messreihe reads it: the same answer for any block size, for its
+// line ends made LF, and with the pieces parsed on helpers.
+void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block) {
+  const bool dezimalkomma = lesart.dezimalkomma;
+  const std::string_view datei = waehleSaetze(eingabe, lesart);
+  messreihe::Werteschub werteGanz;
+  messreihe::Werteschub werteInBloecken;
+  const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
+  if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
+      !gleich(werteGanz, werteInBloecken)) {
+    zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
+  }
+  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark.
+  const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
+                   datei.rfind("\xfe\xff", 0) != 0;
+  messreihe::Werteschub werteMitLf;
+  if (roh && (alsDatei(mitLf(datei), lesart, block, werteMitLf) != meldungGanz ||
+              !gleich(werteGanz, werteMitLf))) {
+    zeige("the answer read as a file differs from its line ends made LF", eingabe, block,
+          dezimalkomma);
+  }
+  // Pieces parsed side by side, put back in order: a file of more than four blocks.
+  static messreihe::Helferschar helfer(3);
+  messreihe::Werteschub werteParallel;
+  if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
+      !gleich(werteGanz, werteParallel)) {
+    zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -221,29 +251,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   messreihe::Lesart lesart;
   lesart.dezimalkomma = dezimalkomma;
-  const std::string_view datei = waehleSaetze(eingabe, lesart);
-  messreihe::Werteschub werteGanz;
-  messreihe::Werteschub werteInBloecken;
-  const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
-  if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
-      !gleich(werteGanz, werteInBloecken)) {
-    zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
-  }
-  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark.
-  const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
-                   datei.rfind("\xfe\xff", 0) != 0;
-  messreihe::Werteschub werteMitLf;
-  if (roh && (alsDatei(mitLf(datei), lesart, block, werteMitLf) != meldungGanz ||
-              !gleich(werteGanz, werteMitLf))) {
-    zeige("the answer read as a file differs from its line ends made LF", eingabe, block,
-          dezimalkomma);
-  }
-  // Pieces parsed side by side, put back in order: a file of more than four blocks.
-  static messreihe::Helferschar helfer(3);
-  messreihe::Werteschub werteParallel;
-  if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
-      !gleich(werteGanz, werteParallel)) {
-    zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
-  }
+  pruefeAlsDatei(eingabe, lesart, block);
   return 0;
 }

@@ -27,6 +27,17 @@ constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
 
 // What the options say together; the message when they do not fit.
+// Why the mark of --tausender=ZEICHEN cannot group thousands beside the other options; "" where
+// it can.
+std::string tausenderFalsch(const Lesart& lesart) {
+  const char gruppe = lesart.tausenderZeichen;
+  if (gruppe == 0 || (gruppe != lesart.dezimalzeichen() && gruppe != lesart.felder.trenner)) {
+    return "";
+  }
+  return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
+         (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+}
+
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
@@ -37,10 +48,8 @@ std::string pruefeZusammen(const Optionen& optionen) {
       !grund.empty()) {
     return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
   }
-  const char gruppe = lesart.tausenderZeichen;
-  if (gruppe != 0 && (gruppe == lesart.dezimalzeichen() || gruppe == lesart.felder.trenner)) {
-    return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
-           (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+  if (std::string grund = tausenderFalsch(lesart); !grund.empty()) {
+    return grund;
   }
   const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
                              std::max<std::size_t>(lesart.spalten.size(), 1);

@@ -10,28 +10,21 @@
 
 namespace messreihe {
 
-namespace {
-
-// Whether the refusal of a header says no more of where its names are than that they are not in
-// it; ersetzeAnderswo says more.
-bool endetAnderswo(const Ablehnung& grund) {
-  const std::string_view text = grund.grund;
-  const std::string_view ende = kKopfAnderswo;
-  return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
-}
-
-void ersetzeAnderswo(Ablehnung& grund, const std::string& hinweis) {
-  if (endetAnderswo(grund)) {
-    grund.grund.replace(grund.grund.size() - std::string_view(kKopfAnderswo).size(),
-                        std::string::npos, hinweis);
-  }
-}
-
-}  // namespace
-
 using Gefuellt = Stueckschneider::Gefuellt;
 
 bool Eingabelauf::lies(const Datei& datei) {
+  if (liesGanz(datei)) {
+    return true;
+  }
+  // A value refused under the header may be in a row of units: all the lines gathered after the
+  // header tell where the values begin. Only a plain file is read on for them: a pipe may wait.
+  if (abgelehnt && abgelehnt->art == Ablehnung::Art::KeinMesswert && dateiGroesse > 0) {
+    sammleZuEnde(datei);
+  }
+  return false;
+}
+
+bool Eingabelauf::liesGanz(const Datei& datei) {
   if (!datei.offen()) {
     return lehneAb(datei.oeffnungsFehler());
   }
@@ -185,8 +178,8 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   } else if (const std::string satz = zeichensatzMitNamen(kopf, lesart); !satz.empty()) {
-    ersetzeAnderswo(grund, " (ein anderer Zeichensatz? Option --zeichensatz=" + satz + ")");
-  } else if (endetAnderswo(grund)) {  // the lines after it may have the names
+    ersetzeAnderswo(grund.grund, " (ein anderer Zeichensatz? Option --zeichensatz=" + satz + ")");
+  } else if (endetAnderswo(grund.grund)) {  // the lines after it may have the names
     kopfWartet = grund;
     return ersteZeile.sammeltDanach() || entscheideKopf();
   }
@@ -201,30 +194,36 @@ bool Eingabelauf::entscheideKopf() {
   kopfWartet.reset();
   if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
     const std::string zeile = std::to_string(ersteZeile.ersteNachKopf() + danach - 1);
-    ersetzeAnderswo(grund,
+    ersetzeAnderswo(grund.grund,
                     " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile + ")");
   }
   kopfAbgelehnt = grund;
   return false;
 }
 
-// Of the lines gathered after the header, the first whose field of the column is a value: where
-// the values begin under rows of units. 0 where none of them is.
+// Of the lines after the header, all gathered, the first whose field of the column is a value:
+// where the values begin under rows of units. 0 where none of them is, or they are not all there.
 std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
-  const std::vector<std::string>& zeilen = ersteZeile.zeilenDanach();
-  std::vector<std::string> felder;
-  std::string puffer;
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    Ablehnung grund;
-    double wert = 0;
-    if (teileZeile(zeilen[i], lesart.felder, felder, grund) &&
-        wahl.felder[spalte] < felder.size() &&
-        alsZahl(felder[wahl.felder[spalte]], lesart.dezimalzeichen(), lesart.tausenderzeichen(),
-                puffer, wert)) {
-      return ersteZeile.ersteNachKopf() + i;
-    }
+  if (ersteZeile.sammeltDanach() || spalte >= wahl.felder.size()) {
+    return 0;
   }
-  return 0;
+  const std::size_t danach = zeileMitWert(ersteZeile.zeilenDanach(), lesart, wahl.felder[spalte]);
+  return danach == 0 ? 0 : ersteZeile.ersteNachKopf() + danach - 1;
+}
+
+// Reads on from where the reading stopped, for the lines after the header still to gather.
+void Eingabelauf::sammleZuEnde(const Datei& datei) {
+  std::vector<char> puffer(std::size_t{1} << 16U);
+  while (ersteZeile.sammeltDanach()) {
+    const ssize_t n = datei.lies(puffer.data(), puffer.size());
+    if (n <= 0) {
+      if (n == 0) {
+        ersteZeile.ende();
+      }
+      return;
+    }
+    ersteZeile.sieh(puffer.data(), static_cast<std::size_t>(n));
+  }
 }
 
 // Takes a piece back and its values on; false, with the refusal, at one.

@@ -90,6 +90,8 @@ class Eingabelauf {
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
+  bool liesGanz(const Datei& datei);
+  void sammleZuEnde(const Datei& datei);
   bool entscheideKopf();
   [[nodiscard]] std::size_t ersteWerteZeile(std::size_t spalte) const;
   bool keineKopfzeile();

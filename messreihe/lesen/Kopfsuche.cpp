@@ -52,4 +52,32 @@ std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& 
   return 0;
 }
 
+std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& lesart,
+                         std::size_t feld) {
+  std::vector<std::string> felder;
+  std::string puffer;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    Ablehnung grund;
+    double wert = 0;
+    if (teileZeile(zeilen[i], lesart.felder, felder, grund) && feld < felder.size() &&
+        alsZahl(felder[feld], lesart.dezimalzeichen(), lesart.tausenderzeichen(), puffer, wert)) {
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+bool endetAnderswo(const std::string& grund) {
+  const std::string_view ende = kKopfAnderswo;
+  return grund.size() >= ende.size() &&
+         grund.compare(grund.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+void ersetzeAnderswo(std::string& grund, const std::string& hinweis) {
+  if (endetAnderswo(grund)) {
+    grund.replace(grund.size() - std::string_view(kKopfAnderswo).size(), std::string::npos,
+                  hinweis);
+  }
+}
+
 }  // namespace messreihe

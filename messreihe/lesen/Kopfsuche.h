@@ -24,6 +24,16 @@ std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart);
 // selected, joined to the next while a quote is open in it, from 1; 0 for none.
 std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart);
 
+// Of the lines (after a header), the first whose field feld, from 0, is a value: where the
+// values begin under rows of units; from 1, 0 for none.
+std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& lesart,
+                         std::size_t feld);
+
+// Whether the refusal of a header says no more of where its names are than that they are not in
+// it (kKopfAnderswo); ersetzeAnderswo says more in its place.
+bool endetAnderswo(const std::string& grund);
+void ersetzeAnderswo(std::string& grund, const std::string& hinweis);
+
 }  // namespace messreihe
 
 #endif  // MESSREIHE_LESEN_KOPFSUCHE_H

@@ -121,17 +121,8 @@ bool Wandler::erkenne() {
       satz = kopf[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
       vorabGelesen = 2;  // the byte order mark
     }
-  } else if (satz.empty()) {  // a compressed input's mark is in what it decompresses to
-    std::array<char, 2> marke{};
-    ssize_t n = 0;
-    while (entpacktVorab.size() < marke.size() &&
-           (n = entpacker->lies(marke.data(), marke.size() - entpacktVorab.size())) > 0) {
-      entpacktVorab.append(marke.data(), static_cast<std::size_t>(n));
-    }
-    if (mitBom(entpacktVorab)) {
-      satz = entpacktVorab[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
-      entpacktVorab.clear();
-    }
+  } else if (satz.empty()) {
+    satz = entpacktMitBom();
   }
   if (!satz.empty()) {
     umkodierer = std::make_unique<Umkodierer>(satz);
@@ -141,6 +132,23 @@ bool Wandler::erkenne() {
     }
   }
   return true;
+}
+
+// A compressed input's byte order mark is in what it decompresses to: its first two bytes, kept
+// for the first read where they are none. The set the mark names, else "".
+std::string Wandler::entpacktMitBom() {
+  std::array<char, 2> marke{};
+  ssize_t n = 0;
+  while (entpacktVorab.size() < marke.size() &&
+         (n = entpacker->lies(marke.data(), marke.size() - entpacktVorab.size())) > 0) {
+    entpacktVorab.append(marke.data(), static_cast<std::size_t>(n));
+  }
+  if (!mitBom(entpacktVorab)) {
+    return "";
+  }
+  const bool klein = entpacktVorab[0] == '\xff';
+  entpacktVorab.clear();
+  return klein ? "UTF-16LE" : "UTF-16BE";
 }
 
 ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {

@@ -40,6 +40,7 @@ class Wandler {
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
   bool erkenne();
+  std::string entpacktMitBom();
   bool gestoert();
   ssize_t scheitere(std::string text);
 

@@ -28,7 +28,6 @@ std::size_t Zeilenenden::wandle(char* text, std::size_t laenge) {
     }
     if (lauf == ende) {
       crs = static_cast<std::size_t>(lauf - cr);
-      lesen = ende;
       break;
     }
     if (*lauf == '\n') {

@@ -255,9 +255,7 @@ TEST(Messreihe, ReadsLineEndsAndCharactersAsExportersWriteThem) {
        "",
        0},
       {"MacRoman text with a CR alone",
-       {"-K", "--zeichensatz=MACINTOSH", "-k", "-s",
-        "Temp \xc2\xb0"
-        "C"},
+       {"-K", "--zeichensatz=MACINTOSH", "-k", "-s", std::string("Temp \xc2\xb0") + "C"},
        "Zeit;Temp \xa1"
        "C\r1;5.0\r2;5.2\r3;5.3\r",
        temperatur,

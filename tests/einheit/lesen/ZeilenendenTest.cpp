@@ -10,9 +10,16 @@
 
 namespace {
 
-// All of text through Zeilenenden, the source giving at most quelle bytes a read and the reader
-// asking for frage.
-std::string gelesen(const std::string& text, std::size_t quelle, std::size_t frage) {
+// How many bytes the source gives at most a read, and how many the reader asks for.
+struct Groessen {
+  std::size_t quelle;
+  std::size_t frage;
+};
+
+// All of text through Zeilenenden, read in those sizes.
+std::string gelesen(const std::string& text, Groessen groessen) {
+  const std::size_t quelle = groessen.quelle;
+  const std::size_t frage = groessen.frage;
   std::size_t stelle = 0;
   messreihe::Zeilenenden zeilen([&](char* ziel, std::size_t anzahl) {
     const std::size_t n = std::min({anzahl, quelle, text.size() - stelle});
@@ -62,7 +69,7 @@ TEST(Zeilenenden, MakesEachExportersLineEndsLineEnds) {
       for (const std::size_t frage : {1U, 2U, 4U, 64U}) {
         SCOPED_TRACE(std::string(fall.name) + ", source " + std::to_string(quelle) + ", asked " +
                      std::to_string(frage));
-        EXPECT_EQ(gelesen(fall.ein, quelle, frage), fall.aus);
+        EXPECT_EQ(gelesen(fall.ein, {quelle, frage}), fall.aus);
       }
     }
   }
