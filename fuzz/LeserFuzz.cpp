@@ -193,12 +193,14 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
   }
-  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark.
+  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark; and LF made
+  // text that is read as it stands, not ending in a second Ctrl-Z.
+  const std::string lf = mitLf(datei);
   const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
-                   datei.rfind("\xfe\xff", 0) != 0;
+                   datei.rfind("\xfe\xff", 0) != 0 && (lf.empty() || lf.back() != '\x1a');
   messreihe::Werteschub werteMitLf;
-  if (roh && (alsDatei(mitLf(datei), lesart, block, werteMitLf) != meldungGanz ||
-              !gleich(werteGanz, werteMitLf))) {
+  if (roh &&
+      (alsDatei(lf, lesart, block, werteMitLf) != meldungGanz || !gleich(werteGanz, werteMitLf))) {
     zeige("the answer read as a file differs from its line ends made LF", eingabe, block,
           dezimalkomma);
   }
