@@ -17,6 +17,7 @@ std::string hilfe() {
              "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren\n"
              "Mittelwert und ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die\n"
              "Standardeingabe. Optionen dürfen überall stehen; nach -- ist alles eine DATEI.\n"
+             "Streuung: √(Σ(x − m)²) / n, keine Standardabweichung (die gibt --statistik).\n"
              "\n"
              "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; # leitet einen\n"
              "Kommentar bis zum Zeilenende ein. Mit --spalte ist jede Zeile ein Datensatz\n"

@@ -13,6 +13,10 @@ TEST(Hilfe, NamesTheLimitsAndTheStatus) {
   EXPECT_NE(text.find("Zahlen mit N gültigen Stellen (1 bis 17) statt 6\n"), std::string::npos);
   EXPECT_NE(text.find("gleich breiten Klassen (1 bis 1000; ohne KLASSEN nach\n"),
             std::string::npos);
+  // A datamash or R user would take the spread for a standard deviation.
+  EXPECT_NE(text.find("\nStreuung: √(Σ(x − m)²) / n, keine Standardabweichung (die gibt "
+                      "--statistik).\n"),
+            std::string::npos);
   const std::string status =
       "\nStatus: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
   ASSERT_GT(text.size(), status.size());
