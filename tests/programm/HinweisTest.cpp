@@ -233,7 +233,7 @@ TEST(Messreihe, RefusesWithAHintThatNamesTheFix) {
        "",
        m + "1: Spalte 2: kein Messwert: „5,2“ (Dezimalkomma? Option --dezimalkomma)\n",
        1},
-      {"a wide header, listed in part",
+      {"a wide header: its first five names",
        {"-K", "-s", "Druck"},
        "K1;K2;K3;K4;K5;K6;K7\n1;2;3;4;5;6;7\n",
        "",
