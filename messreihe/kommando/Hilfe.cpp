@@ -51,12 +51,15 @@ std::string hilfe() {
          alsBereich(1, kHoechstensStellen) + ") statt " + std::to_string(kStandardStellen) +
          "\n"
          "      --histogramm[=KLASSEN]\n"
-         "                        nach dem Bericht ein Histogramm der Werte in KLASSEN\n"
-         "                        gleich breiten Klassen (" +
+         "                        nach dem Bericht ein Histogramm der Werte in etwa\n"
+         "                        KLASSEN Klassen mit runden Grenzen wie R (" +
          alsBereich(1, Histogramm::kHoechstensKlassen) +
-         "; ohne KLASSEN nach\n"
-         "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal,\n"
-         "                        sonst COLUMNS, sonst 80 Spalten\n"
+         ";\n"
+         "                        ohne KLASSEN nach Sturges: ⌈log₂ n⌉ + 1) und darunter\n"
+         "                        ein Boxplot, so breit wie das Terminal, sonst COLUMNS,\n"
+         "                        sonst 80 Spalten\n"
+         "      --bild=DATEI.svg  jede Reihe als Histogramm mit Boxplot in das SVG-Bild\n"
+         "                        DATEI.svg schreiben, die Reihen untereinander\n"
          "      --statistik       nach dem Bericht Minimum, Maximum, Spannweite, Median,\n"
          "                        Quartile, Standardabweichungen (mit n und n − 1) und\n"
          "                        Unsicherheit und 95-%-Vertrauensbereich des\n"
