@@ -281,7 +281,12 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
       }
     }
     const ssize_t n = datei.lies(stueck.text.data(), blockGroesse);
-    if (n < 0) {  // a header waiting for its lines is refused first, as the pieces have it
+    // A refusal waiting for the bytes after its token, or a header for its lines, comes before
+    // the failed read, as the pieces have it.
+    if (n < 0 && leser.wartet()) {
+      return uebernimm(Werteschub(spaltenJeSchub()), false, leser.ablehnung(), 0);
+    }
+    if (n < 0) {
       return kopfWartet ? entscheideKopf() : lehneAb(errno);
     }
     laenge = static_cast<std::size_t>(n);
