@@ -28,9 +28,12 @@ std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
     negativ = *zeichen == '-';
     return 1;
   }
+  if (*zeichen != kMinus[0]) {  // a digit, mostly: one compare more than before U+2212
+    return 0;
+  }
   const std::string_view rest(
       zeichen, std::min<std::size_t>(kMinus.size(), static_cast<std::size_t>(ende - zeichen)));
-  if (*zeichen == kMinus[0] && kMinus.compare(0, rest.size(), rest) == 0) {
+  if (kMinus.compare(0, rest.size(), rest) == 0) {
     negativ = true;
     return rest.size();
   }
@@ -179,22 +182,29 @@ bool ohneTausender(std::string_view token, char gruppe, std::string& ziel) {
   return rest.find(gruppe) == std::string_view::npos;
 }
 
+namespace {
+
+bool alsGruppierteZahl(std::string_view token, char dezimalzeichen, char tausender,
+                       std::string& puffer, double& wert) {
+  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
+}
+
+}  // namespace
+
 bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
              double& wert) {
   if (tausender == 0) {
     return alsZahl(token, dezimalzeichen, wert);
   }
   // The no-break spaces U+00A0 and U+202F group thousands too, as the group mark does.
-  const bool leerzeichen = token.find_first_of("\xc2\xe2") != std::string_view::npos;
-  if (!leerzeichen && token.find(tausender) == std::string_view::npos) {
+  if (token.find_first_of("\xc2\xe2") != std::string_view::npos) {
+    return alsGruppierteZahl(mitGruppenzeichen(token, tausender), dezimalzeichen, tausender, puffer,
+                             wert);
+  }
+  if (token.find(tausender) == std::string_view::npos) {
     return alsZahl(token, dezimalzeichen, wert);
   }
-  std::string gruppiert;
-  if (leerzeichen) {
-    gruppiert = mitGruppenzeichen(token, tausender);
-    token = gruppiert;
-  }
-  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
+  return alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
 }
 
 std::string mitGruppenzeichen(std::string_view token, char tausender) {
