@@ -18,7 +18,7 @@ _messreihe() {
     esac
   fi
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz)
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar)
       COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
       return
       ;;
@@ -29,7 +29,7 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
+      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
       --vergleich --ausgabe --bild -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return

@@ -43,12 +43,17 @@ bool wieEineUhrzeit(std::string_view token) {
           (token.size() == stunde + 6 && token[stunde + 3] == ':' && ziffern(stunde + 4, 2)));
 }
 
+// The hint at a record refused whose line begins with '#': a comment among the records.
+constexpr const char* kKommentar = "eine Kommentarzeile? Option --kommentar='#'";
+
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   const char trenner = ort.lesart.felder.trenner;
   std::string text = std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
                      std::to_string(grund.kopfFelder) + " (";
-  if (trenner == 0) {
+  if (grund.wieKommentar) {
+    text += kKommentar;
+  } else if (trenner == 0) {
     text += "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
     text += "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
@@ -57,6 +62,16 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
             "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
   }
   return text + ")";
+}
+
+// Why a record has fewer fields than its header names: where one is lost, every column after it
+// is shifted, and between runs of blanks an empty cell is no field at all.
+std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
+  return std::to_string(grund.felder) + (grund.felder == 1 ? " Feld" : " Felder") +
+         ", die Kopfzeile hat " + std::to_string(grund.kopfFelder) +
+         (ort.lesart.felder.trenner == 0 ? " (eine leere Zelle zwischen Leerzeichen?"
+                                         : " (ein Trenner zu wenig?") +
+         " Option --luecken überspringt solche Datensätze)";
 }
 
 // With --tausender, a group mark where the groups are not of three digits: the grouping is
@@ -75,6 +90,9 @@ bool falschGruppiert(const Ablehnung& grund, const Lesart& lesart) {
 std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   const bool ganz = !grund.gekuerzt && !grund.alsWindows1252;
+  if (grund.wieKommentar) {
+    return kKommentar;
+  }
   if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
     return "als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz";
   }
@@ -130,18 +148,22 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::KeinMesswert:
       return keinMesswert(grund, ort);
     case Ablehnung::Art::KeineSpalte:
-      return "keine " + spaltenName(ort.wahl, grund.spalte) +
-             " (Option --luecken überspringt fehlende Felder)";
+      return "keine " + spaltenName(ort.wahl, grund.spalte) + " (" +
+             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt fehlende Felder") +
+             ")";
     case Ablehnung::Art::SpalteLeer:
-      return spaltenName(ort.wahl, grund.spalte) +
-             " ist leer (Option --luecken überspringt leere Felder)";
+      return spaltenName(ort.wahl, grund.spalte) + " ist leer (" +
+             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt leere Felder") + ")";
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
-      return grund.grund;
+      return grund.grund + (grund.wieKommentar ? std::string("; ") + kKommentar : "");
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
+    case Ablehnung::Art::KurzerSatz:
+      return zuWenigeFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
-      return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);
+      return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge) +
+             (grund.wieKommentar ? std::string(" (") + kKommentar + ")" : "");
     case Ablehnung::Art::Lesefehler:
       if (!grund.grund.empty()) {
         return grund.grund;

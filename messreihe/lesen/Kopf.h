@@ -29,6 +29,12 @@ class ErsteZeile {
     std::size_t davor = 0;  // lines above this one, from 1, are skipped
     std::size_t ab = 0;     // lines after the header and above this one are skipped
     bool danach = false;    // the lines after the header are gathered, should it lack a name
+    // The byte that starts a comment above the line, after blanks; 0 for none. Unless erklaert
+    // (--kommentar), a '#' followed by a separator starts a header's first name instead ("#" of
+    // a row-number column), and a header given by its line is read without a leading '#'.
+    char kommentar = '#';
+    bool erklaert = false;
+    bool tabelle = false;  // records: comments above the first line are blanked out too
   };
 
   // The most lines after the header that are gathered.
@@ -40,6 +46,9 @@ class ErsteZeile {
 
   // The input has ended: a line without a line end is whole all the same.
   void ende() {
+    if (zustand == Zustand::Raute) {
+      entscheideRaute('\n');
+    }
     if (zustand == Zustand::Inhalt) {
       zustand = Zustand::Fertig;
     }
@@ -68,11 +77,16 @@ class ErsteZeile {
   [[nodiscard]] std::size_t zeile() const { return nummer; }
   // The line after the header, which may hold a quoted line end.
   [[nodiscard]] std::size_t ersteNachKopf() const { return nummer + kopfZeilen + 1; }
+  // The last comment above the line, from 1; 0 where none was. A header commented out is one.
+  [[nodiscard]] std::size_t kommentarZeile() const { return letzterKommentar; }
+  // Its text after the comment byte, gathered where the line's is.
+  [[nodiscard]] const std::string& kommentarText() const { return kommentar; }
   // The line, blanks at its start included; gathered only for a header or when asked to.
   [[nodiscard]] const std::string& text() const { return inhalt; }
 
  private:
-  enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
+  // Raute: a comment byte at a header's start, which the byte after it decides.
+  enum class Zustand : unsigned char { Zeilenanfang, Raute, Kommentar, Inhalt, Fertig };
   // Where a header's byte stands among its fields.
   enum class Feldstand : unsigned char { Anfang, Offen, Quotiert, Geschlossen };
   void ueberspringe(char& zeichen);
@@ -80,6 +94,12 @@ class ErsteZeile {
   void zeilenende();
   void zeichen(char& zeichen);
   void kopfzeichen(char zeichen);
+  void entscheideRaute(char zeichen);
+  void beginneKommentar() {
+    zustand = Zustand::Kommentar;
+    letzterKommentar = nummer;
+    kommentar.clear();
+  }
   [[nodiscard]] bool trenntFelder(char zeichen) const;
   const Art art;
   const bool sammle;
@@ -90,6 +110,8 @@ class ErsteZeile {
   Feldstand feldstand = Feldstand::Anfang;
   std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
   std::size_t verbindend = 0;
+  std::size_t letzterKommentar = 0;
+  std::string kommentar;
   std::string inhalt;
   bool zeileBegonnen = false;  // a byte of line nummer was seen
   std::vector<std::string> danach;

@@ -30,6 +30,14 @@ const Ablehnung& Leserwahl::ablehnung() const {
   return werteleser ? werteleser->ablehnung() : satzleser->ablehnung();
 }
 
+Fehlende Leserwahl::nimmFehlende() {
+  if (werteleser) {
+    const std::size_t fehlend = werteleser->nimmFehlende();
+    return fehlend == 0 ? Fehlende() : Fehlende{fehlend};
+  }
+  return satzleser->nimmFehlende();
+}
+
 std::size_t Leserwahl::zeile() const {
   return werteleser ? werteleser->zeile() : satzleser->zeile();
 }
@@ -44,6 +52,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);
   stueck.angenommen = gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
+  stueck.fehlend = leser.nimmFehlende();
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

@@ -15,15 +15,15 @@ const char* const temperatur =
 const char* const luftdruck =
     "AnzahlA=3\nMittelwert der Messwerte: 1016.13\nStreuung der Messwerte: 2.07703\n";
 
-// LabVIEW's .lvm: two blocks of settings, the names on line 23.
+// LabVIEW's .lvm: two blocks of settings, the names on line 23, an empty comment in each row.
 const std::string lvm =
     "LabVIEW Measurement\t\nWriter_Version\t2\nReader_Version\t2\nSeparator\tTab\n"
     "Decimal_Separator\t.\nMultiple_Headers\tNo\nX_Columns\tOne\nTime_Pref\tAbsolute\n"
     "Operator\tlab\nDate\t2026/12/22\nTime\t12:00:00\n***End_of_Header***\t\n\t\n"
     "Channels\t1\t\nSamples\t3\t\nDate\t2026/12/22\t\nTime\t12:00:00\t\nY_Unit_Label\tVolts\t\n"
     "X_Dimension\tTime\t\nX0\t0.0000000000000000E+0\t\nDelta_X\t1.000000\t\n"
-    "***End_of_Header***\t\nX_Value\tUntitled\tComment\n0.000000\t5.0\n1.000000\t5.2\n"
-    "2.000000\t5.3\n";
+    "***End_of_Header***\t\nX_Value\tUntitled\tComment\n0.000000\t5.0\t\n1.000000\t5.2\t\n"
+    "2.000000\t5.3\t\n";
 // A USB logger's export: five lines about the device, the names on line 6.
 const std::string logger =
     "Logger: EL-USB-2\nSerie: 12345\nStart: 22.12.2026\nIntervall: 60 s\n\n"
