@@ -29,11 +29,16 @@
 // accepted, each column's values and skipped values must add up to the records, and the skipped
 // ones to its gaps (at least, where markers are skipped too); without gaps skipped, a short
 // record must be refused, at its line or before.
+// Last, the file's bytes compressed in memory in each compression messreihe reads (gzip, xz,
+// bzip2, zstd, lz4) must give the answer of the bytes themselves, unless they are compressed
+// or an archive already. Raw compressed bytes, damaged or cut off (the seeds start so), go
+// through the file's reading as they are, which must not crash.
 // The file's line ends are Zeilenenden's: the answer must also be that for the input with them
 // made LF here, one byte after the other (a CR alone, or CRs before a LF, a final Ctrl-Z).
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
+#include <lesen/Archiv.h>
 #include <lesen/Eingabe.h>
 #include <lesen/Kopf.h>
 #include <lesen/Werteleser.h>
@@ -51,6 +56,7 @@
 #include <vector>
 
 #include "Bloecke.h"
+#include "Packer.h"
 #include "SchlichteSaetze.h"
 
 namespace {
@@ -297,6 +303,27 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   return waehleMehr(eingabe.substr(1), lesart);
 }
 
+// Each compression of the file's bytes, read as a file in blocks, gives what the bytes gave,
+// unless they are compressed or an archive themselves, which are read otherwise than their
+// bytes.
+void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std::size_t block,
+                   const std::string& meldung, const messreihe::Werteschub& werte) {
+  messreihe::Kompression schon{};
+  if (messreihe::erkenneKompression(datei, schon) || messreihe::istZip(datei) ||
+      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+      datei.rfind("Rar!", 0) == 0) {
+    return;
+  }
+  for (const messreihe::Kompression art : fuzz::kAlleKompressionen) {
+    const std::string gepackt = fuzz::packe(art, datei);
+    messreihe::Werteschub entpackt;
+    if (alsDatei(gepackt, lesart, block, entpackt) != meldung || !gleich(werte, entpackt)) {
+      std::fprintf(stderr, "compressed with %s:\n", messreihe::kompressionsName(art));
+      zeige("the answer of the compressed file differs", datei, block, lesart.dezimalkomma);
+    }
+  }
+}
+
 // The whole input as a file, as messreihe reads it: the same answer for any block size, for its
 // line ends made LF, and with the pieces parsed on helpers.
 void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block) {
@@ -333,6 +360,7 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
       !gleich(werteGanz, werteParallel)) {
     zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
   }
+  pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
 }
 
 }  // namespace
