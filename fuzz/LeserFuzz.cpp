@@ -21,8 +21,8 @@
 // bits, 0 for none); a byte after that from 0xf8 on places comments: bit 0
 // declares '#' (--kommentar), bit 1 '%' instead, bit 2 makes '#' the separator. Without a header
 // or a separator to find, the answer must also be the one of a plain sequential reading of the
-// same rules: comment lines blanked out line by line as written here, then one record reader
-// over the whole input.
+// same rules: the line ends made LF and comment lines blanked out line by line as written here,
+// then one record reader over the whole input.
 // For records of plain ASCII without quotes, comments and CR, a plain reading of the rules
 // counts the records, the gaps of each column (a record with fewer fields than its header names
 // counts in every column, else an empty or missing field) and finds the first short record:
@@ -335,7 +335,9 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
   const std::string meldungGanz =
       alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
   vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
-  if (!wieSequentiell(datei, lesart, meldungGanz, werteGanz)) {
+  // The plain reading goes by the line ends as the reader makes them.
+  const std::string lf = mitLf(datei);
+  if (!wieSequentiell(lf, lesart, meldungGanz, werteGanz)) {
     zeige("the answer differs from a plain sequential reading", eingabe, block, dezimalkomma);
   }
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
@@ -344,7 +346,6 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
   }
   // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark; and LF made
   // text that is read as it stands, not ending in a second Ctrl-Z.
-  const std::string lf = mitLf(datei);
   const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
                    datei.rfind("\xfe\xff", 0) != 0 && (lf.empty() || lf.back() != '\x1a');
   messreihe::Werteschub werteMitLf;
