@@ -255,8 +255,11 @@ std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesar
 // byte order mark, compression or archive to look at first.
 bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
                     const std::string& meldung, const messreihe::Werteschub& werte) {
+  messreihe::Kompression gepackt{};  // compressed or an archive: not read as its bytes
   if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
-      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr)) {
+      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr) ||
+      messreihe::erkenneKompression(datei, gepackt) || messreihe::istZip(datei) ||
+      messreihe::istTar(datei)) {
     return true;
   }
   messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
