@@ -259,7 +259,8 @@ bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
   if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
       (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr) ||
       messreihe::erkenneKompression(datei, gepackt) || messreihe::istZip(datei) ||
-      messreihe::istTar(datei)) {
+      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+      datei.rfind("Rar!", 0) == 0) {
     return true;
   }
   messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
