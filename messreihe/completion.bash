@@ -13,6 +13,16 @@ _messreihe() {
   for ((i = 1; i < COMP_CWORD; i++)); do
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
+  # --tausender=ZEICHEN, --kopf=ZEILE, --histogramm=KLASSEN: bash splits the word at =; a mark
+  # or a number, nothing to offer.
+  if [[ $vorher == = ]]; then
+    case ${COMP_WORDS[COMP_CWORD - 2]:-} in
+      --tausender | --kopf | --histogramm)
+        COMPREPLY=()
+        return
+        ;;
+    esac
+  fi
   case $vorher in
     -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar | \
       --quantile)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise and after --,
+# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender='), file names otherwise and after --,
 # and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
@@ -40,6 +40,7 @@ expect "-" "$(offers messreihe - | sort)" \
     --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
+expect "after --tausender=" "$(offers messreihe --tausender = '')" ""
 expect "after --kommentar" "$(offers messreihe --kommentar '')" ""
 expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" \
   "$(printf '%s\n' csv json jsonl tsv)"

@@ -127,6 +127,19 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+bool leseTausender(std::string_view text, char& zeichen) {
+  if (text == "\xc2\xa0" || text == "\xe2\x80\xaf") {
+    zeichen = '\0';
+    return true;
+  }
+  constexpr std::string_view kInZahlen = "0123456789+-eE\"\n";
+  if (text.size() != 1 || kInZahlen.find(text[0]) != std::string_view::npos) {
+    return false;
+  }
+  zeichen = text[0];
+  return true;
+}
+
 std::string leseKommentar(std::string_view text, char& kommentar) {
   if (text.size() != 1 || text[0] <= ' ' || text[0] > '~' || text[0] == '"' ||
       (text[0] >= '0' && text[0] <= '9') ||

@@ -22,6 +22,10 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
 
+// ZEICHEN of --tausender: one byte that stands in no number, or a no-break space (U+00A0,
+// U+202F), which groups thousands anyway (zeichen is then 0, the default).
+bool leseTausender(std::string_view text, char& zeichen);
+
 // ZEICHEN of --kommentar: one printable byte that no value and no quoted field begins with;
 // the message when it is none.
 std::string leseKommentar(std::string_view text, char& kommentar);

@@ -299,7 +299,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        {"--ausgabe=json"},
        "1 x",
        "",
-       m + "-:1: kein Messwert: „x“\n",
+       m + "-:1: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n",
        1},
       {"a wrong format",
        {"--ausgabe=xml"},
