@@ -25,6 +25,7 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
+constexpr int kBlattOption = 266;
 
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
@@ -93,6 +94,14 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
         optionen.lesart.zeichensatz = std::string(argument);
       }
       break;
+    case kBlattOption:
+      if (argument.empty() || argument.find_first_not_of('0') == std::string_view::npos) {
+        fehler = "ungültiges Blatt „" + sichtbar(argument) +
+                 "“: der Name eines Blatts der Arbeitsmappe, oder seine Nummer ab 1";
+      } else {
+        optionen.lesart.blatt = std::string(argument);
+      }
+      break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
         fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
@@ -129,6 +138,7 @@ constexpr option kLangeOptionen[] = {
     {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
     {"luecken", no_argument, nullptr, 'l'},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
+    {"blatt", required_argument, nullptr, kBlattOption},
     {"stellen", required_argument, nullptr, 'p'},
     {"hilfe", no_argument, nullptr, 'h'},
     {"help", no_argument, nullptr, 'h'},
@@ -246,6 +256,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kBlattOption:
       case kAusgabeOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {

@@ -6,12 +6,34 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Mappenort.h"
+#include "mappe/Blattschrift.h"
 
 namespace messreihe {
 
 using Gefuellt = Stueckschneider::Gefuellt;
 
 bool Eingabelauf::lies(const Datei& datei) {
+  const bool gelesen = liesGanz(datei);
+  if (datei.mappe() != nullptr) {
+    blatt = datei.mappe()->blattAnzeige();
+  }
+  return gelesen;
+}
+
+std::string Eingabelauf::mappenMeldung(const Ablehnung& grund, bool ersteZeileMitInhalt) const {
+  const std::string stelle = grund.art == Ablehnung::Art::Lesefehler
+                                 ? blatt
+                                 : mappenStelle(grund, wahl, lesart, blatt);
+  std::string text =
+      messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt}, stelle);
+  if (!text.empty() && text.back() != ')') {
+    text += mappenHinweis(grund);
+  }
+  return text;
+}
+
+bool Eingabelauf::liesGanz(const Datei& datei) {
   if (!datei.offen()) {
     return lehneAb(datei.oeffnungsFehler());
   }
@@ -19,6 +41,12 @@ bool Eingabelauf::lies(const Datei& datei) {
   Stueckschneider schneider(datei, blockGroesse, !lesart.spalten.empty());
   if (!schneider.ueberspringeBom()) {
     return lehneAb(errno);
+  }
+  if (datei.mappe() != nullptr) {
+    // A sheet comes as a table with a separator of its own, whatever -t says.
+    ausMappe = true;
+    lesart.felder.trenner = kMappenTrenner;
+    lesart.trennerAusDatei = false;
   }
   dateiGroesse = datei.groesse();
   Erzeugt erzeugt;
@@ -134,6 +162,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
     grund.zeile = ersteZeile.verbindendeZeile();
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
+    if (ausMappe) {  // a cell right of the header's is no shifted column, as in a CSV file
+      wahl.kopfFelder = std::max(wahl.kopfFelder, kMaxMappenSpalten);
+    }
     return true;
   }
   kopfAbgelehnt = grund;

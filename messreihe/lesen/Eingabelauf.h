@@ -60,7 +60,10 @@ class Eingabelauf {
     // over; any other refusal may come while the reading thread still looks for that line.
     const bool ersteZeileMitInhalt =
         grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
-    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
+    if (!ausMappe) {
+      return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
+    }
+    return mappenMeldung(grund, ersteZeileMitInhalt);
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -80,6 +83,9 @@ class Eingabelauf {
     std::exception_ptr ausnahme;  // thrown on the producer's own thread
   };
 
+  bool liesGanz(const Datei& datei);
+  // A sheet of a workbook: its cells named in a refusal, and what a cell is where it is no value.
+  [[nodiscard]] std::string mappenMeldung(const Ablehnung& grund, bool ersteZeileMitInhalt) const;
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
   // text nullptr: the bytes were seen as they were read.
@@ -115,6 +121,8 @@ class Eingabelauf {
   bool geschaetzt = false;
   bool ersteGesehen = false;               // the first line with content found and looked at
   const Datei* offeneDatei = nullptr;      // the input being read
+  bool ausMappe = false;                   // it is a workbook, read as a table
+  std::string blatt;                       // its sheet, as a message names it
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   ErsteZeile ersteZeile;

@@ -87,6 +87,7 @@ struct Lesart {
   std::string zeichensatz;    // the inputs' character set, for iconv(3); "" to go by their bytes
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
+  std::string blatt;          // the sheet of a workbook: a name, a number from 1, "" the first
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
   // What groups thousands: the other of ',' and '.', with --tausender; 0 without.
