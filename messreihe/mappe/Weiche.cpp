@@ -1,5 +1,7 @@
 #include "mappe/Weiche.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,6 +17,8 @@ void Weiche::entscheide() {
     return;
   }
   entschieden = true;
+  struct stat daten {};
+  regulaer = fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode);
   // A zip's first part tells the kind by its name (and an ods by its mimetype after it): some
   // hundred bytes. Only as many are waited for as the bytes so far may be a workbook.
   constexpr std::size_t kHoechstens = 512;
@@ -36,17 +40,30 @@ void Weiche::entscheide() {
 }
 
 ssize_t Weiche::roh(char* ziel, std::size_t anzahl) {
+  std::size_t n = 0;
   if (vorabGelesen < vorab.size()) {
-    const std::size_t n = std::min(anzahl, vorab.size() - vorabGelesen);
+    n = std::min(anzahl, vorab.size() - vorabGelesen);
     std::memcpy(ziel, vorab.data() + vorabGelesen, n);
     vorabGelesen += n;
-    return static_cast<ssize_t>(n);
+    // A plain file reads on in the same read, so that its reads are as without the look; a
+    // pipe's next bytes may be long in coming.
+    if (n == anzahl || !regulaer) {
+      return static_cast<ssize_t>(n);
+    }
   }
   if (lesefehler != 0) {
+    if (n > 0) {
+      return static_cast<ssize_t>(n);
+    }
     errno = std::exchange(lesefehler, 0);
     return -1;
   }
-  return liesEtwas(nummer, ziel, anzahl);
+  const ssize_t weiter = liesEtwas(nummer, ziel + n, anzahl - n);
+  if (weiter < 0 && n > 0) {
+    lesefehler = errno;
+    return static_cast<ssize_t>(n);
+  }
+  return weiter < 0 ? weiter : static_cast<ssize_t>(n) + weiter;
 }
 
 }  // namespace messreihe

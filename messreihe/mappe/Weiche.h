@@ -31,6 +31,7 @@ class Weiche {
   std::string wahl;
   bool komma;
   bool entschieden = false;
+  bool regulaer = false;  // a plain file, whose reads never wait
   int lesefehler = 0;
   std::string vorab;
   std::size_t vorabGelesen = 0;

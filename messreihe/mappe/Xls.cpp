@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "mappe/Biff.h"
 #include "mappe/Blattleser.h"
 #include "mappe/Mappe.h"
 
@@ -101,6 +102,9 @@ class Xlsleser : public Blattleser {
       return false;
     }
     blatt = namen[stelle];
+    if (!leseFormelwerte(datei, stelle, formeln, fehler)) {
+      return false;
+    }
     if (freexl_select_active_worksheet(mappe, static_cast<unsigned short>(stelle)) != FREEXL_OK ||
         freexl_worksheet_dimensions(mappe, &zeilen, &spalten) != FREEXL_OK) {
       fehler = "das Blatt „" + blatt + "“ ist beschädigt";
@@ -117,6 +121,11 @@ class Xlsleser : public Blattleser {
       return false;
     }
     bool gut = true;
+    const auto formel = formeln.find(formelSchluessel(zeile, spalte));
+    if (formel != formeln.end()) {
+      wert.type = FREEXL_CELL_NULL;
+      gut = schrift.zelle(zeile, spalte, formel->second.art, formel->second.text);
+    }
     switch (wert.type) {
       case FREEXL_CELL_INT:
         gut = schrift.zelle(zeile, spalte, Art::Zahl, Blattschrift::zahl(wert.value.int_value));
@@ -154,6 +163,7 @@ class Xlsleser : public Blattleser {
   unsigned int zeile = 0;
   unsigned int zeilen = 0;
   unsigned short spalten = 0;
+  Formelwerte formeln;  // which FreeXL leaves empty
 };
 
 }  // namespace

@@ -49,12 +49,6 @@ class Bezuege : public Xmlleser::Ereignisse {
   Xlsxwissen& wissen;
 };
 
-// The number formats Excel has built in that show a date or a time.
-bool istDatumsId(long id) {
-  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
-         (id >= 50 && id <= 58);
-}
-
 // xl/styles.xml: the number format of each cell style.
 class Stile : public Xmlleser::Ereignisse {
  public:
@@ -170,6 +164,11 @@ bool leseXlsxwissen(Zipteile& teile, Xlsxwissen& wissen, std::string& fehler) {
     return false;
   }
   return true;
+}
+
+bool istDatumsId(long id) {
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+         (id >= 50 && id <= 58);
 }
 
 bool istDatumsformat(const std::string& code) {

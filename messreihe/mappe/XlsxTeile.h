@@ -28,6 +28,9 @@ bool leseXlsxwissen(Zipteile& teile, Xlsxwissen& wissen, std::string& fehler);
 // brackets, or an elapsed time [h].
 bool istDatumsformat(const std::string& code);
 
+// Whether a number format Excel has built in shows a date or a time.
+bool istDatumsId(long id);
+
 // The path of a sheet's part, from a relationship target (relative to xl/, or from the root).
 std::string blattPfad(const std::string& ziel);
 
