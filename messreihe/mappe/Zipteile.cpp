@@ -55,6 +55,16 @@ la_int64_t ueberspringeZip(archive* zip, void* daten, la_int64_t anzahl) {
   return neu < 0 ? 0 : anzahl + (zustand.stelle - neu);
 }
 
+// libarchive's reason, without the line end it may have.
+std::string archivFehler(archive* zip) {
+  const char* text = archive_error_string(zip);
+  std::string grund = text != nullptr ? text : "unbekannter Fehler";
+  while (!grund.empty() && (grund.back() == '\n' || grund.back() == ' ')) {
+    grund.pop_back();
+  }
+  return grund;
+}
+
 // Whether a part's path stays inside the archive.
 bool sichererPfad(std::string_view pfad) {
   if (pfad.empty() || pfad.front() == '/' || pfad.find('\\') != std::string_view::npos) {
@@ -83,7 +93,7 @@ Zipteile::Zipteile(int datei, std::uint64_t hoechstens)
   archive_read_set_callback_data(zustand->zip, zustand.get());
   zustand->offen = archive_read_open1(zustand->zip) == ARCHIVE_OK;
   if (!zustand->offen) {
-    scheitere(std::string("kein lesbares Zip-Archiv (") + archive_error_string(zustand->zip) +
+    scheitere(std::string("kein lesbares Zip-Archiv (") + archivFehler(zustand->zip) +
               ")");
   }
 }
@@ -108,7 +118,7 @@ bool Zipteile::naechster(std::string& name) {
   }
   if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
     return scheitere(std::string("ein beschädigtes Zip-Archiv (") +
-                     archive_error_string(zustand->zip) + ")");
+                     archivFehler(zustand->zip) + ")");
   }
   const char* pfad = archive_entry_pathname(eintrag);
   name = pfad != nullptr ? pfad : "";
@@ -134,7 +144,7 @@ ssize_t Zipteile::lies(char* ziel, std::size_t anzahl) {
   }
   const la_ssize_t n = archive_read_data(zustand->zip, ziel, anzahl);
   if (n < 0) {
-    scheitere("der Teil „" + teil + "“ ist beschädigt (" + archive_error_string(zustand->zip) +
+    scheitere("der Teil „" + teil + "“ ist beschädigt (" + archivFehler(zustand->zip) +
               ")");
     return -1;
   }

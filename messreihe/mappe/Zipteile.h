@@ -12,8 +12,8 @@
 namespace messreihe {
 
 // The most bytes one part of a workbook may decompress to: more is a zip bomb, not a sheet (a
-// sheet of 2^20 rows of a few numbers is some 100 MB of XML).
-constexpr std::uint64_t kMaxTeilGroesse = std::uint64_t{4} << 30U;
+// sheet of 10^6 rows of 3 numbers is some 100 MB of XML).
+constexpr std::uint64_t kMaxTeilGroesse = std::uint64_t{2} << 30U;
 
 // The parts of a zip, one after the other as they stand in it, read with libarchive and
 // decompressed as they are read. A part whose path leaves the archive (.., /), is encrypted, or
