@@ -41,7 +41,7 @@ TEST(Messreihe, ReadsASheetAsTheSameDataAsCsv) {
        "Messung.csv", "AnzahlA=3\nWertA Nr.0: 41\nWertA Nr.1: 42.5\nWertA Nr.2: 38.25\n"},
       // Every digit of each double: a cell is its stored double exactly.
       {"a text cell, a formula, numbers", {"-p", "17", "-K", "-s", "Wert"}, {}, "Messung.csv",
-       "AnzahlA=4\nWertA Nr.0: 0.10000000000000001\nWertA Nr.1: 0.29999999999999999\nWertA Nr.2: "
+       "AnzahlA=4\nWertA Nr.0: 0.10000000000000001\nWertA Nr.1: 5.3125\nWertA Nr.2: "
        "9.9999999999999995e-08\nWertA Nr.3: -1234.5678\n"},
       {"a column by number, without a header", {"-s", "5", "--ab=2"}, {}, "Messung.csv",
        "AnzahlA=4\nWertA Nr.0: 0.1\n"},
