@@ -18,6 +18,12 @@ bool wieDatum(std::string_view text) {
          istZiffer(text[5]) && text[7] == '-' && istZiffer(text[9]);
 }
 
+// 12:30:00, as Mappe writes a time of day.
+bool wieUhrzeit(std::string_view text) {
+  return text.size() == 8 && istZiffer(text[0]) && istZiffer(text[1]) && text[2] == ':' &&
+         istZiffer(text[3]) && text[5] == ':' && istZiffer(text[7]);
+}
+
 // The codes spreadsheets show for an error of a formula, German and English.
 bool wieFormelfehler(std::string_view text) {
   constexpr std::array<std::string_view, 15> kFehler = {
@@ -48,8 +54,8 @@ std::string mappenHinweis(const Ablehnung& grund) {
   if (wieFormelfehler(text)) {
     return " (ein Fehler der Formel; Option --fehlwert=" + text + " liest ihn als fehlenden Wert)";
   }
-  if (wieDatum(text)) {
-    return " (ein Datum, kein Messwert; Option --spalte wählt die Spalten der Messwerte)";
+  if (wieDatum(text) || wieUhrzeit(text)) {
+    return " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die Spalten der Messwerte)";
   }
   if (text == "WAHR" || text == "FALSCH") {
     return " (ein Wahrheitswert, kein Messwert; Option --spalte wählt die Spalten der Messwerte)";

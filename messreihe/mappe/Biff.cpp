@@ -27,7 +27,8 @@ class Ole {
   explicit Ole(int quelle) : datei(quelle) {}
 
   bool lies(std::string& workbook, std::string& fehler) {
-    if (!roh(0, 512, kopf) || le(kopf, 0x1e, 2) < 7 || le(kopf, 0x1e, 2) > 16) {
+    if (!roh(0, 512, kopf) || kopf.compare(0, 8, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1") != 0 ||
+        le(kopf, 0x1e, 2) < 7 || le(kopf, 0x1e, 2) > 16) {
       fehler = "eine beschädigte OLE2-Datei (ihr Kopf)";
       return false;
     }

@@ -95,8 +95,8 @@ TEST(Messreihe, NamesTheCellOfASheetItRefuses) {
        ", Blatt „Messung“, Zelle D4: Spalte 4 („Druck“): kein Messwert: „#DIV/0!“ (ein Fehler "
        "der Formel; Option --fehlwert=#DIV/0! liest ihn als fehlenden Wert)\n"},
       {"a date", {"-K", "-s", "Datum"},
-       ", Blatt „Messung“, Zelle B2: Spalte 2 („Datum“): kein Messwert: „2024-03-01“ (ein Datum, "
-       "kein Messwert; Option --spalte wählt die Spalten der Messwerte)\n"},
+       ", Blatt „Messung“, Zelle B2: Spalte 2 („Datum“): kein Messwert: „2024-03-01“ (ein Datum oder "
+       "eine Uhrzeit, kein Messwert; Option --spalte wählt die Spalten der Messwerte)\n"},
       {"an empty cell", {"-K", "-s", "Temperatur"},
        ", Blatt „Messung“, Zelle C4: Spalte 3 („Temperatur“) ist leer (Option --luecken "
        "überspringt leere Felder)\n"},
