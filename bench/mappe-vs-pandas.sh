@@ -12,18 +12,20 @@
 # count or mean, and with --check also when messreihe on the workbook is not 5 times as fast
 # as pandas, or takes more than 8 times its time on the CSV file.
 #
-# usage: bench/mappe-vs-pandas.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
-# needs: soffice (libreoffice-calc), python3 with pandas and openpyxl (python3-pandas,
-# python3-openpyxl), GNU time (/usr/bin/time), gawk or mawk
+# usage: [PYTHON=python3] bench/mappe-vs-pandas.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
+# needs: soffice (libreoffice-calc), a python3 with pandas and openpyxl (python3-pandas,
+# python3-openpyxl; PYTHON names it where the first python3 has them not), GNU time
+# (/usr/bin/time), gawk or mawk
 set -euo pipefail
 
 # shellcheck source=bench/messen.sh
 source "$(dirname "$0")/messen.sh"
 args=("$@")
 [ "${args[0]:-}" = "--check" ] && rows_arg=${args[2]:-} || rows_arg=${args[1]:-}
-begin soffice python3 -- "$@"
+python=${PYTHON:-python3}
+begin soffice "$python" -- "$@"
 size=${rows_arg:-1000000}
-python3 -c 'import pandas, openpyxl' 2>/dev/null || {
+"$python" -c 'import pandas, openpyxl' 2>/dev/null || {
   echo "not found: pandas and openpyxl for python3" >&2
   exit 1
 }
@@ -47,7 +49,7 @@ for ((round = 1; round <= rounds; ++round)); do
   measure "$work/xlsx" sh -c 'exec "$1" -k -K -s 2 "$2" >/dev/null' sh "$messreihe" "$mappe"
   measure "$work/csv" sh -c 'exec "$1" -k -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
   if [ "$round" = 1 ]; then
-    measure "$work/pandas" python3 -c 'import sys, pandas
+    measure "$work/pandas" "$python" -c 'import sys, pandas
 werte = pandas.read_excel(sys.argv[1], engine="openpyxl")["Temperatur"]
 print(len(werte), "%.6g" % werte.mean())' "$mappe" >"$work/pandas.out"
   fi

@@ -8,8 +8,8 @@ _messreihe() {
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz)
-      COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --blatt)
+      COMPREPLY=()  # a column, a separator, a count, a marker, a sheet: nothing to offer
       return
       ;;
     --ausgabe)
@@ -19,7 +19,7 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
+      --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
       --vergleich --ausgabe -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
