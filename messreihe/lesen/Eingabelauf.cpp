@@ -22,9 +22,8 @@ bool Eingabelauf::lies(const Datei& datei) {
 }
 
 std::string Eingabelauf::mappenMeldung(const Ablehnung& grund, bool ersteZeileMitInhalt) const {
-  const std::string stelle = grund.art == Ablehnung::Art::Lesefehler
-                                 ? blatt
-                                 : mappenStelle(grund, wahl, lesart, blatt);
+  const std::string stelle =
+      grund.art == Ablehnung::Art::Lesefehler ? blatt : mappenStelle(grund, wahl, lesart, blatt);
   std::string text =
       messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt}, stelle);
   if (!text.empty() && text.back() != ')') {

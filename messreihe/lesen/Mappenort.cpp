@@ -27,8 +27,8 @@ bool wieUhrzeit(std::string_view text) {
 // The codes spreadsheets show for an error of a formula, German and English.
 bool wieFormelfehler(std::string_view text) {
   constexpr std::array<std::string_view, 15> kFehler = {
-      "#DIV/0!", "#NV",    "#N/A",  "#WERT!", "#VALUE!", "#BEZUG!", "#REF!", "#NAME?",
-      "#ZAHL!",  "#NUM!",  "#NULL!", "#LEER!", "#ÜBERLAUF!", "#SPILL!", "#FEHLER!"};
+      "#DIV/0!", "#NV",   "#N/A",   "#WERT!", "#VALUE!",    "#BEZUG!", "#REF!",   "#NAME?",
+      "#ZAHL!",  "#NUM!", "#NULL!", "#LEER!", "#ÜBERLAUF!", "#SPILL!", "#FEHLER!"};
   return std::find(kFehler.begin(), kFehler.end(), text) != kFehler.end();
 }
 
@@ -40,9 +40,9 @@ std::string mappenStelle(const Ablehnung& grund, const Spaltenwahl& wahl, const 
       (grund.art == Ablehnung::Art::KeineSpalte || grund.art == Ablehnung::Art::SpalteLeer ||
        (grund.art == Ablehnung::Art::KeinMesswert && !lesart.spalten.empty())) &&
       grund.spalte < wahl.felder.size() && wahl.felder[grund.spalte] != Spaltenwahl::kUngenannt;
-  const std::string ort =
-      mitSpalte ? "Zelle " + spaltenBuchstaben(wahl.felder[grund.spalte]) + std::to_string(grund.zeile)
-                : "Zeile " + std::to_string(grund.zeile);
+  const std::string ort = mitSpalte ? "Zelle " + spaltenBuchstaben(wahl.felder[grund.spalte]) +
+                                          std::to_string(grund.zeile)
+                                    : "Zeile " + std::to_string(grund.zeile);
   return blatt.empty() ? ort : blatt + ", " + ort;
 }
 
@@ -55,7 +55,8 @@ std::string mappenHinweis(const Ablehnung& grund) {
     return " (ein Fehler der Formel; Option --fehlwert=" + text + " liest ihn als fehlenden Wert)";
   }
   if (wieDatum(text) || wieUhrzeit(text)) {
-    return " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die Spalten der Messwerte)";
+    return " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die Spalten der "
+           "Messwerte)";
   }
   if (text == "WAHR" || text == "FALSCH") {
     return " (ein Wahrheitswert, kein Messwert; Option --spalte wählt die Spalten der Messwerte)";

@@ -5,157 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "mappe/Ole.h"
 #include "mappe/XlsxTeile.h"
 
 namespace messreihe {
 
 namespace {
-
-std::uint32_t le(const std::string& daten, std::size_t stelle, std::size_t breite) {
-  std::uint32_t wert = 0;
-  for (std::size_t i = breite; i-- > 0;) {
-    wert = (wert << 8U) | static_cast<unsigned char>(daten[stelle + i]);
-  }
-  return wert;
-}
-
-constexpr std::uint32_t kEndeDerKette = 0xfffffffeU;
-
-// The streams of an OLE2 compound file, as far as the Workbook stream needs them.
-class Ole {
- public:
-  explicit Ole(int quelle) : datei(quelle) {}
-
-  bool lies(std::string& workbook, std::string& fehler) {
-    if (!roh(0, 512, kopf) || kopf.compare(0, 8, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1") != 0 ||
-        le(kopf, 0x1e, 2) < 7 || le(kopf, 0x1e, 2) > 16) {
-      fehler = "eine beschädigte OLE2-Datei (ihr Kopf)";
-      return false;
-    }
-    sektor = std::size_t{1} << le(kopf, 0x1e, 2);
-    if (!leseFat() || !kette(le(kopf, 0x30, 4), fat, sektor, nullptr, verzeichnis)) {
-      fehler = "eine beschädigte OLE2-Datei (ihre Sektorliste)";
-      return false;
-    }
-    for (std::size_t eintrag = 0; eintrag + 128 <= verzeichnis.size(); eintrag += 128) {
-      const std::size_t laenge = le(verzeichnis, eintrag + 0x40, 2);
-      const std::string name = utf16Name(verzeichnis.substr(eintrag, std::min<std::size_t>(laenge, 64)));
-      if (name == "Workbook" || name == "Book") {
-        return strom(eintrag, workbook, fehler);
-      }
-    }
-    fehler = "eine OLE2-Datei ohne Workbook: keine Excel-Arbeitsmappe";
-    return false;
-  }
-
- private:
-  static std::string utf16Name(const std::string& roh) {
-    std::string name;
-    for (std::size_t i = 0; i + 1 < roh.size() && roh[i] != '\0'; i += 2) {
-      name += roh[i];
-    }
-    return name;
-  }
-
-  bool roh(std::uint64_t stelle, std::size_t anzahl, std::string& ziel) const {
-    ziel.resize(anzahl);
-    std::size_t gelesen = 0;
-    while (gelesen < anzahl) {
-      const ssize_t n = pread(datei, &ziel[gelesen], anzahl - gelesen,
-                              static_cast<off_t>(stelle + gelesen));
-      if (n <= 0) {
-        return false;
-      }
-      gelesen += static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-
-  bool leseFat() {
-    std::vector<std::uint32_t> sektoren;
-    const std::size_t anzahl = le(kopf, 0x2c, 4);
-    for (std::size_t i = 0; i < 109 && sektoren.size() < anzahl; ++i) {
-      sektoren.push_back(le(kopf, 0x4c + 4 * i, 4));
-    }
-    std::uint32_t difat = le(kopf, 0x44, 4);
-    std::string block;
-    for (std::size_t runde = 0; sektoren.size() < anzahl && difat < kEndeDerKette; ++runde) {
-      if (runde > anzahl || !roh((std::uint64_t{difat} + 1) * sektor, sektor, block)) {
-        return false;
-      }
-      for (std::size_t i = 0; i + 4 < sektor && sektoren.size() < anzahl; i += 4) {
-        sektoren.push_back(le(block, i, 4));
-      }
-      difat = le(block, sektor - 4, 4);
-    }
-    for (const std::uint32_t nummer : sektoren) {
-      if (!roh((std::uint64_t{nummer} + 1) * sektor, sektor, block)) {
-        return false;
-      }
-      for (std::size_t i = 0; i < sektor; i += 4) {
-        fat.push_back(le(block, i, 4));
-      }
-    }
-    return true;
-  }
-
-  // The sectors of a chain, from a table of sectors of the given size, read from the file, or
-  // from the mini stream (behaelter) where given.
-  bool kette(std::uint32_t erster, const std::vector<std::uint32_t>& tabelle, std::size_t groesse,
-             const std::string* behaelter, std::string& ziel) const {
-    ziel.clear();
-    std::string block;
-    for (std::uint32_t nummer = erster; nummer < kEndeDerKette;) {
-      if (nummer >= tabelle.size() || ziel.size() > tabelle.size() * groesse) {
-        return false;  // out of the table, or a loop
-      }
-      if (behaelter != nullptr) {
-        if ((std::size_t{nummer} + 1) * groesse > behaelter->size()) {
-          return false;
-        }
-        ziel.append(*behaelter, std::size_t{nummer} * groesse, groesse);
-      } else {
-        if (!roh((std::uint64_t{nummer} + 1) * groesse, groesse, block)) {
-          return false;
-        }
-        ziel += block;
-      }
-      nummer = tabelle[nummer];
-    }
-    return true;
-  }
-
-  bool strom(std::size_t eintrag, std::string& ziel, std::string& fehler) {
-    const std::uint32_t erster = le(verzeichnis, eintrag + 0x74, 4);
-    const std::size_t groesse = le(verzeichnis, eintrag + 0x78, 4);
-    bool gut = false;
-    if (groesse >= le(kopf, 0x38, 4)) {
-      gut = kette(erster, fat, sektor, nullptr, ziel);
-    } else {  // in the mini stream, which the root entry holds
-      std::string miniTabelle;
-      std::string behaelter;
-      std::vector<std::uint32_t> mini;
-      gut = kette(le(kopf, 0x3c, 4), fat, sektor, nullptr, miniTabelle) &&
-            kette(le(verzeichnis, 0x74, 4), fat, sektor, nullptr, behaelter);
-      for (std::size_t i = 0; gut && i + 4 <= miniTabelle.size(); i += 4) {
-        mini.push_back(le(miniTabelle, i, 4));
-      }
-      gut = gut && kette(erster, mini, std::size_t{1} << le(kopf, 0x20, 2), &behaelter, ziel);
-    }
-    if (!gut || ziel.size() < groesse) {
-      fehler = "eine beschädigte OLE2-Datei (ihr Workbook)";
-      return false;
-    }
-    ziel.resize(groesse);
-    return true;
-  }
-
-  const int datei;
-  std::string kopf;
-  std::size_t sektor = 512;
-  std::vector<std::uint32_t> fat;
-  std::string verzeichnis;
-};
 
 // A BIFF8 unicode string without its length: Latin-1 or UTF-16LE, in UTF-8.
 std::string alsUtf8(const std::string& daten, std::size_t stelle, std::size_t zeichen, bool breit) {
@@ -182,13 +37,20 @@ std::string alsUtf8(const std::string& daten, std::size_t stelle, std::size_t ze
 
 std::string fehlerCode(unsigned code) {
   switch (code) {
-    case 0x00: return "#NULL!";
-    case 0x07: return "#DIV/0!";
-    case 0x0f: return "#VALUE!";
-    case 0x17: return "#REF!";
-    case 0x1d: return "#NAME?";
-    case 0x24: return "#NUM!";
-    default: return "#N/A";
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0f:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1d:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    default:
+      return "#N/A";
   }
 }
 

@@ -23,7 +23,8 @@ void ausTagen(long long tage, long long& jahr, unsigned& monat, unsigned& tag) {
   const auto tagDerAera = static_cast<unsigned>(tage - aera * 146097);
   const unsigned jahrDerAera =
       (tagDerAera - tagDerAera / 1460 + tagDerAera / 36524 - tagDerAera / 146096) / 365;
-  const unsigned tagDesJahres = tagDerAera - (365 * jahrDerAera + jahrDerAera / 4 - jahrDerAera / 100);
+  const unsigned tagDesJahres =
+      tagDerAera - (365 * jahrDerAera + jahrDerAera / 4 - jahrDerAera / 100);
   const unsigned m = (5 * tagDesJahres + 2) / 153;
   tag = tagDesJahres - (153 * m + 2) / 5 + 1;
   monat = m < 10 ? m + 3 : m - 9;
@@ -112,6 +113,21 @@ std::string Blattschrift::datum(double serie, bool basis1904) {
       rest == 0 ? std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", jahr, monat, tag)
                 : std::snprintf(text.data(), text.size(), "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
                                 jahr, monat, tag, rest / 3600, rest / 60 % 60, rest % 60);
+  return {text.data(), static_cast<std::size_t>(laenge)};
+}
+
+std::string Blattschrift::uhrzeit(const std::string& dauer) {
+  unsigned stunden = 0;
+  unsigned minuten = 0;
+  unsigned sekunden = 0;
+  char rest = 0;
+  if (std::sscanf(dauer.c_str(), "PT%uH%uM%uS%c", &stunden, &minuten, &sekunden, &rest) != 3 &&
+      std::sscanf(dauer.c_str(), "PT%uH%uM%u.%*uS%c", &stunden, &minuten, &sekunden, &rest) != 3) {
+    return dauer;
+  }
+  std::array<char, 32> text{};
+  const int laenge =
+      std::snprintf(text.data(), text.size(), "%02u:%02u:%02u", stunden, minuten, sekunden);
   return {text.data(), static_cast<std::size_t>(laenge)};
 }
 

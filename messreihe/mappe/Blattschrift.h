@@ -36,6 +36,9 @@ class Blattschrift {
   // A date from a serial number of days since 1899-12-30 (1904-01-01 with basis1904): 2024-03-01,
   // with T12:00:00 where it has a time of day.
   static std::string datum(double serie, bool basis1904);
+  // A time as ods writes it, an ISO 8601 duration (PT12H30M00S), as a sheet shows it: 12:30:00.
+  // Any other text is kept.
+  static std::string uhrzeit(const std::string& dauer);
 
  private:
   bool lehneAb(std::string text);

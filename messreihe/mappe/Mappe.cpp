@@ -53,8 +53,7 @@ Mappenart zipArt(std::string_view anfang, bool ganz) {
     return Mappenart::Xlsx;
   }
   if (beginntMit(name, "Index/") || beginntMit(name, "Metadata/") || beginntMit(name, "Data/") ||
-      beginntMit(name, "preview") ||
-      (name.size() > 4 && name.substr(name.size() - 4) == ".iwa")) {
+      beginntMit(name, "preview") || (name.size() > 4 && name.substr(name.size() - 4) == ".iwa")) {
     return Mappenart::Numbers;
   }
   return Mappenart::Keine;
@@ -76,9 +75,9 @@ int lesbareDatei(int datei, const std::string& vorab, bool& eigene) {
     return datei;
   }
   const char* verzeichnis = std::getenv("TMPDIR");
-  std::string pfad = std::string(verzeichnis != nullptr && *verzeichnis != '\0' ? verzeichnis
-                                                                                 : "/tmp") +
-                     "/messreihe-mappe-XXXXXX";
+  std::string pfad =
+      std::string(verzeichnis != nullptr && *verzeichnis != '\0' ? verzeichnis : "/tmp") +
+      "/messreihe-mappe-XXXXXX";
   const int kopie = mkstemp(pfad.data());
   if (kopie < 0) {
     return -1;
@@ -89,7 +88,9 @@ int lesbareDatei(int datei, const std::string& vorab, bool& eigene) {
   int fehler = schreibeAlles(kopie, {vorab});
   for (ssize_t n = 1; fehler == 0 && n > 0;) {
     n = liesEtwas(datei, block.data(), block.size());
-    fehler = n < 0 ? errno : schreibeAlles(kopie, {std::string_view(block.data(), static_cast<std::size_t>(n))});
+    fehler =
+        n < 0 ? errno
+              : schreibeAlles(kopie, {std::string_view(block.data(), static_cast<std::size_t>(n))});
   }
   if (fehler != 0) {
     close(kopie);
@@ -109,7 +110,7 @@ Mappenart erkenneMappe(std::string_view anfang, bool ganz) {
     return zipArt(anfang, ganz);
   }
   return !ganz && (vielleicht(anfang, kOle) || vielleicht(anfang, kZip)) ? Mappenart::Mehr
-                                                                          : Mappenart::Keine;
+                                                                         : Mappenart::Keine;
 }
 
 struct Mappe::Leser {
@@ -199,10 +200,10 @@ std::size_t waehleBlatt(const std::vector<std::string>& namen, const std::string
     }
   }
   fehler = namen.empty() ? "die Arbeitsmappe hat kein Blatt"
-                         : "kein Blatt " + (wahl.find_first_not_of("0123456789") ==
-                                                    std::string::npos
-                                                ? wahl
-                                                : "„" + wahl + "“") +
+                         : "kein Blatt " +
+                               (wahl.find_first_not_of("0123456789") == std::string::npos
+                                    ? wahl
+                                    : "„" + wahl + "“") +
                                " (die Mappe hat";
   if (!namen.empty()) {
     for (std::size_t i = 0; i < namen.size(); ++i) {

@@ -1,6 +1,5 @@
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -25,23 +24,6 @@ std::size_t wiederholt(const char** attribute, std::string_view name,
   const char* text = attribut(attribute, name, raum);
   const long anzahl = text != nullptr ? std::strtol(text, nullptr, 10) : 1;
   return anzahl > 0 ? static_cast<std::size_t>(anzahl) : 1;
-}
-
-// An ISO 8601 duration as ods writes a time, PT12H30M00S, as a sheet shows it: 12:30:00. Any
-// other text is kept.
-std::string alsUhrzeit(const std::string& dauer) {
-  unsigned stunden = 0;
-  unsigned minuten = 0;
-  unsigned sekunden = 0;
-  char rest = 0;
-  if (std::sscanf(dauer.c_str(), "PT%uH%uM%uS%c", &stunden, &minuten, &sekunden, &rest) != 3 &&
-      std::sscanf(dauer.c_str(), "PT%uH%uM%u.%*uS%c", &stunden, &minuten, &sekunden, &rest) != 3) {
-    return dauer;
-  }
-  std::array<char, 32> text{};
-  const int laenge =
-      std::snprintf(text.data(), text.size(), "%02u:%02u:%02u", stunden, minuten, sekunden);
-  return {text.data(), static_cast<std::size_t>(laenge)};
 }
 
 struct Zelle {
@@ -144,7 +126,7 @@ class Inhalt : public Xmlleser::Ereignisse {
     } else if (art == "date" || art == "time") {
       const char* wert = attribut(attribute, art == "date" ? "date-value" : "time-value", kOffice);
       zelle.art = Art::Datum;
-      zelle.text = wert == nullptr ? "" : art == "date" ? wert : alsUhrzeit(wert);
+      zelle.text = wert == nullptr ? "" : art == "date" ? wert : Blattschrift::uhrzeit(wert);
     } else if (art == "boolean") {
       const char* wert = attribut(attribute, "boolean-value", kOffice);
       zelle.art = Art::Wahrheit;
@@ -233,7 +215,10 @@ class Inhalt : public Xmlleser::Ereignisse {
 class Odsleser : public Blattleser {
  public:
   Odsleser(int quelle, std::string gewaehlt, bool dezimalkomma)
-      : Blattleser(dezimalkomma), wahl(gewaehlt), teile(quelle), inhalt(std::move(gewaehlt), schrift) {
+      : Blattleser(dezimalkomma),
+        wahl(gewaehlt),
+        teile(quelle),
+        inhalt(std::move(gewaehlt), schrift) {
     inhalt.setze(xml);
   }
 
@@ -294,7 +279,7 @@ class Odsleser : public Blattleser {
       }
     }
     fehler = !teile.fehler().empty() ? teile.fehler()
-                                      : "keine OpenDocument-Tabelle: der Teil content.xml fehlt";
+                                     : "keine OpenDocument-Tabelle: der Teil content.xml fehlt";
     return false;
   }
 

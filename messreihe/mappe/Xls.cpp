@@ -15,8 +15,7 @@ namespace {
 // An OOXML workbook saved with a password is an OLE2 file with an EncryptionInfo stream; its
 // name, in UTF-16, stands in the file's directory.
 bool istVerschluesselt(int datei) {
-  static constexpr std::string_view kName{
-      "E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28};
+  static constexpr std::string_view kName{"E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28};
   std::array<char, 1U << 16U> block{};
   std::string rest;
   for (off_t stelle = 0;;) {
@@ -93,9 +92,8 @@ class Xlsleser : public Blattleser {
     std::vector<std::string> namen;
     for (unsigned short i = 0; i < anzahl; ++i) {
       const char* name = nullptr;
-      namen.emplace_back(freexl_get_worksheet_name(mappe, i, &name) == FREEXL_OK && name != nullptr
-                             ? name
-                             : "");
+      namen.emplace_back(
+          freexl_get_worksheet_name(mappe, i, &name) == FREEXL_OK && name != nullptr ? name : "");
     }
     const std::size_t stelle = waehleBlatt(namen, wahl, fehler);
     if (stelle == std::string::npos) {

@@ -154,8 +154,7 @@ class Xlsxleser : public Blattleser {
         fehler = teile->fehler();
         return false;
       }
-      if (xml->nimm(block.data(), static_cast<std::size_t>(n), n == 0) !=
-          Xmlleser::Stand::Weiter) {
+      if (xml->nimm(block.data(), static_cast<std::size_t>(n), n == 0) != Xmlleser::Stand::Weiter) {
         fehler = blattPfad(wissen.ziele[wissen.blattIds[stelle]]) + ": " + xml->fehler();
         return false;
       }

@@ -20,8 +20,8 @@ class Mappenteil : public Xmlleser::Ereignisse {
       wissen.blattIds.emplace_back(id != nullptr ? id : "");
     } else if (art == "workbookPr") {
       const char* basis = attribut(attribute, "date1904");
-      wissen.basis1904 = basis != nullptr && (std::string_view(basis) == "1" ||
-                                              std::string_view(basis) == "true");
+      wissen.basis1904 =
+          basis != nullptr && (std::string_view(basis) == "1" || std::string_view(basis) == "true");
     }
   }
   void ende(std::string_view /*name*/) override {}

@@ -12,11 +12,11 @@ namespace messreihe {
 // What the parts of an xlsx around its sheets say: the sheets' names and paths, the shared
 // strings, which cell styles show a date, and the date system.
 struct Xlsxwissen {
-  std::vector<std::string> blaetter;       // names, in the workbook's order
-  std::vector<std::string> blattIds;       // their relationship ids
+  std::vector<std::string> blaetter;         // names, in the workbook's order
+  std::vector<std::string> blattIds;         // their relationship ids
   std::map<std::string, std::string> ziele;  // relationship id: path, from xl/
-  std::vector<std::string> texte;          // the shared strings
-  std::vector<bool> datumsStile;           // by cell style: the number format shows a date
+  std::vector<std::string> texte;            // the shared strings
+  std::vector<bool> datumsStile;             // by cell style: the number format shows a date
   bool basis1904 = false;
   bool mappeGefunden = false;
 };

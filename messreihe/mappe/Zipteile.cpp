@@ -24,8 +24,8 @@ namespace {
 la_ssize_t liesZip(archive* zip, void* daten, const void** block) {
   auto& zustand = *static_cast<Zipteile::Zustand*>(daten);
   for (;;) {
-    const ssize_t n = pread(zustand.datei, zustand.puffer.data(), zustand.puffer.size(),
-                            zustand.stelle);
+    const ssize_t n =
+        pread(zustand.datei, zustand.puffer.data(), zustand.puffer.size(), zustand.stelle);
     if (n >= 0) {
       zustand.stelle += n;
       *block = zustand.puffer.data();
@@ -93,8 +93,7 @@ Zipteile::Zipteile(int datei, std::uint64_t hoechstens)
   archive_read_set_callback_data(zustand->zip, zustand.get());
   zustand->offen = archive_read_open1(zustand->zip) == ARCHIVE_OK;
   if (!zustand->offen) {
-    scheitere(std::string("kein lesbares Zip-Archiv (") + archivFehler(zustand->zip) +
-              ")");
+    scheitere(std::string("kein lesbares Zip-Archiv (") + archivFehler(zustand->zip) + ")");
   }
 }
 
@@ -117,8 +116,8 @@ bool Zipteile::naechster(std::string& name) {
     return false;
   }
   if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
-    return scheitere(std::string("ein beschädigtes Zip-Archiv (") +
-                     archivFehler(zustand->zip) + ")");
+    return scheitere(std::string("ein beschädigtes Zip-Archiv (") + archivFehler(zustand->zip) +
+                     ")");
   }
   const char* pfad = archive_entry_pathname(eintrag);
   name = pfad != nullptr ? pfad : "";
@@ -132,8 +131,8 @@ bool Zipteile::naechster(std::string& name) {
   }
   if (archive_entry_size_is_set(eintrag) != 0 &&
       static_cast<std::uint64_t>(archive_entry_size(eintrag)) > grenze) {
-    return scheitere("der Teil „" + name + "“ ist entpackt größer als " +
-                     std::to_string(grenze) + " Bytes (eine Zip-Bombe?)");
+    return scheitere("der Teil „" + name + "“ ist entpackt größer als " + std::to_string(grenze) +
+                     " Bytes (eine Zip-Bombe?)");
   }
   return true;
 }
@@ -144,8 +143,7 @@ ssize_t Zipteile::lies(char* ziel, std::size_t anzahl) {
   }
   const la_ssize_t n = archive_read_data(zustand->zip, ziel, anzahl);
   if (n < 0) {
-    scheitere("der Teil „" + teil + "“ ist beschädigt (" + archivFehler(zustand->zip) +
-              ")");
+    scheitere("der Teil „" + teil + "“ ist beschädigt (" + archivFehler(zustand->zip) + ")");
     return -1;
   }
   teilGelesen += static_cast<std::uint64_t>(n);
@@ -259,8 +257,9 @@ const char* attribut(const char** attribute, std::string_view name, std::string_
   for (const char** a = attribute; *a != nullptr; a += 2) {
     const std::string_view ganz(*a);
     const std::string_view vorne = namensraum(ganz);
-    if (lokal(ganz) == name && (raum.empty() || (vorne.size() >= raum.size() &&
-                                                 vorne.substr(vorne.size() - raum.size()) == raum))) {
+    if (lokal(ganz) == name &&
+        (raum.empty() ||
+         (vorne.size() >= raum.size() && vorne.substr(vorne.size() - raum.size()) == raum))) {
       return a[1];
     }
   }

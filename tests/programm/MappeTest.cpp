@@ -35,27 +35,52 @@ TEST(Messreihe, ReadsASheetAsTheSameDataAsCsv) {
     const char* werte;                   // the values the report lists first
   };
   const Fall faelle[] = {
-      {"an empty cell skipped", {"-K", "-s", "Temperatur", "--luecken"}, {}, "Messung.csv",
+      {"an empty cell skipped",
+       {"-K", "-s", "Temperatur", "--luecken"},
+       {},
+       "Messung.csv",
        "AnzahlA=3\nWertA Nr.0: 20.5\nWertA Nr.1: 21.25\nWertA Nr.2: 19.125\n"},
-      {"formulas, their error a missing value", {"-K", "-s", "Druck", "--fehlwert=#DIV/0!"}, {},
-       "Messung.csv", "AnzahlA=3\nWertA Nr.0: 41\nWertA Nr.1: 42.5\nWertA Nr.2: 38.25\n"},
+      {"formulas, their error a missing value",
+       {"-K", "-s", "Druck", "--fehlwert=#DIV/0!"},
+       {},
+       "Messung.csv",
+       "AnzahlA=3\nWertA Nr.0: 41\nWertA Nr.1: 42.5\nWertA Nr.2: 38.25\n"},
       // Every digit of each double: a cell is its stored double exactly.
-      {"a text cell, a formula, numbers", {"-p", "17", "-K", "-s", "Wert"}, {}, "Messung.csv",
+      {"a text cell, a formula, numbers",
+       {"-p", "17", "-K", "-s", "Wert"},
+       {},
+       "Messung.csv",
        "AnzahlA=4\nWertA Nr.0: 0.10000000000000001\nWertA Nr.1: 5.3125\nWertA Nr.2: "
        "9.9999999999999995e-08\nWertA Nr.3: -1234.5678\n"},
-      {"a column by number, without a header", {"-s", "5", "--ab=2"}, {}, "Messung.csv",
+      {"a column by number, without a header",
+       {"-s", "5", "--ab=2"},
+       {},
+       "Messung.csv",
        "AnzahlA=4\nWertA Nr.0: 0.1\n"},
       {"the decimal comma is harmless to numeric cells",
-       {"-d", "-K", "-s", "Temperatur", "--luecken"}, {"-K", "-s", "Temperatur", "--luecken"},
-       "Messung.csv", "AnzahlA=3\nWertA Nr.0: 20.5\n"},
+       {"-d", "-K", "-s", "Temperatur", "--luecken"},
+       {"-K", "-s", "Temperatur", "--luecken"},
+       "Messung.csv",
+       "AnzahlA=3\nWertA Nr.0: 20.5\n"},
       {"two columns, the header given as line 1",
-       {"-k", "--kopf=1", "-s", "Druck,Temperatur", "--luecken", "--fehlwert=#DIV/0!"}, {},
-       "Messung.csv", ""},
-      {"the second sheet by number", {"--blatt=2", "-K", "-s", "Länge"}, {}, "Zweites.csv",
+       {"-k", "--kopf=1", "-s", "Druck,Temperatur", "--luecken", "--fehlwert=#DIV/0!"},
+       {},
+       "Messung.csv",
+       ""},
+      {"the second sheet by number",
+       {"--blatt=2", "-K", "-s", "Länge"},
+       {},
+       "Zweites.csv",
        "AnzahlA=3\nWertA Nr.0: 1.5\nWertA Nr.1: 1.5\nWertA Nr.2: 4\n"},
-      {"the second sheet by name", {"--blatt=Zweites Blatt", "-K", "-s", "1"}, {}, "Zweites.csv",
+      {"the second sheet by name",
+       {"--blatt=Zweites Blatt", "-K", "-s", "1"},
+       {},
+       "Zweites.csv",
        "AnzahlA=3\n"},
-      {"values anywhere, from line 2", {"--blatt=2", "--ab=2"}, {}, "Zweites.csv",
+      {"values anywhere, from line 2",
+       {"--blatt=2", "--ab=2"},
+       {},
+       "Zweites.csv",
        "AnzahlA=3\nWertA Nr.0: 1.5\n"},
   };
   for (const Fall& fall : faelle) {
@@ -91,20 +116,27 @@ TEST(Messreihe, NamesTheCellOfASheetItRefuses) {
     const char* meldung;  // after "messreihe: " and the file's name
   };
   const Fall faelle[] = {
-      {"an error of a formula", {"-K", "-s", "Druck"},
+      {"an error of a formula",
+       {"-K", "-s", "Druck"},
        ", Blatt „Messung“, Zelle D4: Spalte 4 („Druck“): kein Messwert: „#DIV/0!“ (ein Fehler "
        "der Formel; Option --fehlwert=#DIV/0! liest ihn als fehlenden Wert)\n"},
-      {"a date", {"-K", "-s", "Datum"},
-       ", Blatt „Messung“, Zelle B2: Spalte 2 („Datum“): kein Messwert: „2024-03-01“ (ein Datum oder "
+      {"a date",
+       {"-K", "-s", "Datum"},
+       ", Blatt „Messung“, Zelle B2: Spalte 2 („Datum“): kein Messwert: „2024-03-01“ (ein Datum "
+       "oder "
        "eine Uhrzeit, kein Messwert; Option --spalte wählt die Spalten der Messwerte)\n"},
-      {"an empty cell", {"-K", "-s", "Temperatur"},
+      {"an empty cell",
+       {"-K", "-s", "Temperatur"},
        ", Blatt „Messung“, Zelle C4: Spalte 3 („Temperatur“) ist leer (Option --luecken "
        "überspringt leere Felder)\n"},
-      {"a # id is data", {"-s", "1", "--ab=2"},
+      {"a # id is data",
+       {"-s", "1", "--ab=2"},
        ", Blatt „Messung“, Zelle A2: Spalte 1: kein Messwert: „#1“\n"},
-      {"no such sheet by number", {"--blatt=3"},
+      {"no such sheet by number",
+       {"--blatt=3"},
        ": kein Blatt 3 (die Mappe hat 1 „Messung“, 2 „Zweites Blatt“; Option --blatt)\n"},
-      {"no such sheet by name", {"--blatt=Drittes"},
+      {"no such sheet by name",
+       {"--blatt=Drittes"},
        ": kein Blatt „Drittes“ (die Mappe hat 1 „Messung“, 2 „Zweites Blatt“; Option --blatt)\n"},
   };
   for (const Fall& fall : faelle) {
@@ -112,8 +144,7 @@ TEST(Messreihe, NamesTheCellOfASheetItRefuses) {
     for (const char* format : kFormate) {
       SCOPED_TRACE(format);
       const std::string datei = mappe(std::string("Messung.") + format);
-      pruefe({format, mit(fall.argumente, datei), "", "",
-              "messreihe: " + datei + fall.meldung, 1});
+      pruefe({format, mit(fall.argumente, datei), "", "", "messreihe: " + datei + fall.meldung, 1});
     }
   }
 }
@@ -139,11 +170,19 @@ TEST(Messreihe, RefusesHostileBrokenAndForeignWorkbooks) {
   };
   for (const auto& [name, meldung] : faelle) {
     const std::string datei = mappe(name);
-    pruefe({name, {"-K", "-s", "Wert", datei}, "", "",
-            "messreihe: " + datei + ": " + meldung + "\n", 1});
+    pruefe({name,
+            {"-K", "-s", "Wert", datei},
+            "",
+            "",
+            "messreihe: " + datei + ": " + meldung + "\n",
+            1});
     // From standard input, read to its end and judged the same.
-    pruefe({name, {"-K", "-s", "Wert"}, dateiInhalt(datei), "",
-            std::string("messreihe: -: ") + meldung + "\n", 1});
+    pruefe({name,
+            {"-K", "-s", "Wert"},
+            dateiInhalt(datei),
+            "",
+            std::string("messreihe: -: ") + meldung + "\n",
+            1});
   }
 }
 

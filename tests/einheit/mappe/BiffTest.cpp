@@ -1,10 +1,9 @@
-#include "mappe/Biff.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Mappentext.h"
+#include "mappe/Biff.h"
 
 namespace {
 

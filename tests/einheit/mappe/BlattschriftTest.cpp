@@ -1,9 +1,9 @@
-#include "mappe/Blattschrift.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "mappe/Blattschrift.h"
 
 namespace {
 
@@ -28,17 +28,26 @@ TEST(Blattschrift, WritesLineNForRowNAndQuotesWhatWouldChangeTheLine) {
     const char* text;
   };
   const Fall faelle[] = {
-      {"sparse", {{1, 2, Art::Zahl, "1.5"}, {1, 4, Art::Zahl, "2"}, {3, 0, Art::Text, "x"}}, false,
+      {"sparse",
+       {{1, 2, Art::Zahl, "1.5"}, {1, 4, Art::Zahl, "2"}, {3, 0, Art::Text, "x"}},
+       false,
        "\n\t\t1.5\t\t2\n\nx\n"},
-      {"quoted", {{0, 0, Art::Text, "#1"}, {0, 1, Art::Text, "a\tb"}, {0, 2, Art::Text, "x\"y"}},
-       false, "\"#1\"\t\"a\tb\"\t\"x\"\"y\"\n"},
-      {"blanks kept", {{0, 0, Art::Text, " 12"}, {0, 1, Art::Text, "1 2"}}, false,
+      {"quoted",
+       {{0, 0, Art::Text, "#1"}, {0, 1, Art::Text, "a\tb"}, {0, 2, Art::Text, "x\"y"}},
+       false,
+       "\"#1\"\t\"a\tb\"\t\"x\"\"y\"\n"},
+      {"blanks kept",
+       {{0, 0, Art::Text, " 12"}, {0, 1, Art::Text, "1 2"}},
+       false,
        "\" 12\"\t1 2\n"},
-      {"line ends", {{0, 0, Art::Text, "a\nb\r\nc"}, {1, 0, Art::Zahl, "3"}}, false,
-       "a b  c\n3\n"},
-      {"comma", {{0, 0, Art::Zahl, "-1.25e-05"}, {0, 1, Art::Text, "1.5"}}, true,
+      {"line ends", {{0, 0, Art::Text, "a\nb\r\nc"}, {1, 0, Art::Zahl, "3"}}, false, "a b  c\n3\n"},
+      {"comma",
+       {{0, 0, Art::Zahl, "-1.25e-05"}, {0, 1, Art::Text, "1.5"}},
+       true,
        "-1,25e-05\t1.5\n"},
-      {"empty texts", {{0, 3, Art::Text, ""}, {2, 1, Art::Fehler, "#NV"}}, false,
+      {"empty texts",
+       {{0, 3, Art::Text, ""}, {2, 1, Art::Fehler, "#NV"}},
+       false,
        "\n\n\t\"#NV\"\n"},
   };
   for (const Fall& fall : faelle) {
@@ -60,13 +69,21 @@ TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
     const char* fehler;
   };
   const Fall faelle[] = {
-      {"an earlier row", {2, 0, Art::Zahl, "1"}, {1, 5, Art::Zahl, "1"},
+      {"an earlier row",
+       {2, 0, Art::Zahl, "1"},
+       {1, 5, Art::Zahl, "1"},
        "die Zellen stehen nicht in ihrer Reihenfolge"},
-      {"the same cell", {2, 3, Art::Zahl, "1"}, {2, 3, Art::Zahl, "1"},
+      {"the same cell",
+       {2, 3, Art::Zahl, "1"},
+       {2, 3, Art::Zahl, "1"},
        "die Zellen stehen nicht in ihrer Reihenfolge"},
-      {"past the last row", {0, 0, Art::Zahl, "1"}, {1048576, 0, Art::Zahl, "1"},
+      {"past the last row",
+       {0, 0, Art::Zahl, "1"},
+       {1048576, 0, Art::Zahl, "1"},
        "eine Zelle nach Zeile 1048576"},
-      {"past the last column", {0, 0, Art::Zahl, "1"}, {0, 16384, Art::Zahl, "1"},
+      {"past the last column",
+       {0, 0, Art::Zahl, "1"},
+       {0, 16384, Art::Zahl, "1"},
        "eine Zelle nach Spalte 16384"},
   };
   for (const Fall& fall : faelle) {
@@ -83,8 +100,13 @@ TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
 // The shortest text that reads back as the double, as Python's repr has them.
 TEST(Blattschrift, WritesANumberAsItsShortestExactText) {
   const std::pair<double, const char*> faelle[] = {
-      {0.1, "0.1"},   {0.1 + 0.2, "0.30000000000000004"}, {1e-7, "1e-07"}, {45352, "45352"},
-      {-0.0, "-0"},   {5e-324, "5e-324"}, {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e-7, "1e-07"},
+      {45352, "45352"},
+      {-0.0, "-0"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
       {123456789012345678.0, "123456789012345680"}};
   for (const auto& [wert, text] : faelle) {
     EXPECT_EQ(Blattschrift::zahl(wert), text);
@@ -111,6 +133,13 @@ TEST(Blattschrift, WritesASerialNumberAsItsDate) {
     SCOPED_TRACE(fall.serie);
     EXPECT_EQ(Blattschrift::datum(fall.serie, fall.basis1904), fall.datum);
   }
+}
+
+TEST(Blattschrift, WritesAnOdsTimeAsASheetShowsIt) {
+  EXPECT_EQ(Blattschrift::uhrzeit("PT12H30M00S"), "12:30:00");
+  EXPECT_EQ(Blattschrift::uhrzeit("PT07H05M09.5S"), "07:05:09");
+  EXPECT_EQ(Blattschrift::uhrzeit("PT36H00M00S"), "36:00:00");  // an elapsed time
+  EXPECT_EQ(Blattschrift::uhrzeit("P1DT2H"), "P1DT2H");
 }
 
 }  // namespace

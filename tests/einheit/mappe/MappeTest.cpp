@@ -1,5 +1,3 @@
-#include "mappe/Mappe.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "Mappentext.h"
+#include "mappe/Mappe.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "lesen/Mappenort.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "lesen/Mappenort.h"
 
 namespace {
 
@@ -46,17 +46,22 @@ TEST(Mappenort, NamesTheCellOrTheRow) {
 
 TEST(Mappenort, HintsAtWhatACellHolds) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"#DIV/0!", " (ein Fehler der Formel; Option --fehlwert=#DIV/0! liest ihn als fehlenden "
-                  "Wert)"},
+      {"#DIV/0!",
+       " (ein Fehler der Formel; Option --fehlwert=#DIV/0! liest ihn als fehlenden "
+       "Wert)"},
       {"#REF!", " (ein Fehler der Formel; Option --fehlwert=#REF! liest ihn als fehlenden Wert)"},
-      {"2024-03-01", " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die "
-                     "Spalten der Messwerte)"},
-      {"2024-03-01T12:00:00", " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte "
-                              "wählt die Spalten der Messwerte)"},
-      {"12:30:00", " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die "
-                   "Spalten der Messwerte)"},
-      {"WAHR", " (ein Wahrheitswert, kein Messwert; Option --spalte wählt die Spalten der "
-               "Messwerte)"},
+      {"2024-03-01",
+       " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die "
+       "Spalten der Messwerte)"},
+      {"2024-03-01T12:00:00",
+       " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte "
+       "wählt die Spalten der Messwerte)"},
+      {"12:30:00",
+       " (ein Datum oder eine Uhrzeit, kein Messwert; Option --spalte wählt die "
+       "Spalten der Messwerte)"},
+      {"WAHR",
+       " (ein Wahrheitswert, kein Messwert; Option --spalte wählt die Spalten der "
+       "Messwerte)"},
       {"#DIV/0", ""},
       {"2024-3-1", ""},
       {"Wahr", ""},

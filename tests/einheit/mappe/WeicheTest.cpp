@@ -1,5 +1,3 @@
-#include "mappe/Weiche.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "Mappentext.h"
+#include "mappe/Weiche.h"
 
 namespace {
 
@@ -38,8 +37,9 @@ TEST(Weiche, TellsAWorkbookByItsFirstBytes) {
       {"ole2's start, at the end", "\xd0\xcf\x11", true, Mappenart::Keine},
       {"a table", "1;2\n", false, Mappenart::Keine},
       {"nothing yet", "", false, Mappenart::Mehr},
-      {"a zip of a table", std::string("PK\x03\x04", 4) + std::string(22, '\0') +
-                               std::string("\x08\0\0\0", 4) + "data.csv",
+      {"a zip of a table",
+       std::string("PK\x03\x04", 4) + std::string(22, '\0') + std::string("\x08\0\0\0", 4) +
+           "data.csv",
        false, Mappenart::Keine},
   };
   for (const Fall& fall : faelle) {

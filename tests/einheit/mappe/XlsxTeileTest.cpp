@@ -1,21 +1,26 @@
-#include "mappe/XlsxTeile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "mappe/XlsxTeile.h"
 
 namespace {
 
 // A format shows a date or a time by d, m, y, h, s outside quotes, brackets and escapes, or by
 // an elapsed time; as Excel's and LibreOffice's own formats are.
 TEST(XlsxTeile, TellsADateFormatByItsCode) {
-  const std::pair<const char*, bool> faelle[] = {
-      {"yyyy\\-mm\\-dd", true},        {"[$-407]dd/mm/yyyy\\ hh:mm", true},
-      {"[h]:mm:ss", true},             {"h:mm AM/PM", true},
-      {"General", false},              {"0.00", false},
-      {"0.00\" d\"", false},           {"#,##0 \\m", false},
-      {"[Red]0.00;[Blue]-0.00", false}, {"0.00E+00", false},
-      {"_(* #,##0_)", false},          {"[$€-407] #,##0.00", false}};
+  const std::pair<const char*, bool> faelle[] = {{"yyyy\\-mm\\-dd", true},
+                                                 {"[$-407]dd/mm/yyyy\\ hh:mm", true},
+                                                 {"[h]:mm:ss", true},
+                                                 {"h:mm AM/PM", true},
+                                                 {"General", false},
+                                                 {"0.00", false},
+                                                 {"0.00\" d\"", false},
+                                                 {"#,##0 \\m", false},
+                                                 {"[Red]0.00;[Blue]-0.00", false},
+                                                 {"0.00E+00", false},
+                                                 {"_(* #,##0_)", false},
+                                                 {"[$€-407] #,##0.00", false}};
   for (const auto& [code, datum] : faelle) {
     SCOPED_TRACE(code);
     EXPECT_EQ(messreihe::istDatumsformat(code), datum);

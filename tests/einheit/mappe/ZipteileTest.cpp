@@ -1,5 +1,3 @@
-#include "mappe/Zipteile.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "Mappentext.h"
+#include "mappe/Zipteile.h"
 
 namespace {
 
@@ -32,9 +31,8 @@ TEST(Zipteile, ReadsThePartsInTheirOrder) {
   std::vector<std::pair<std::string, long long>> gelesen;
   std::string name;
   while (teile.naechster(name)) {
-    gelesen.emplace_back(name, name == "xl/sharedStrings.xml" || name == "_rels/.rels"
-                                   ? liesTeil(teile)
-                                   : -2);
+    gelesen.emplace_back(
+        name, name == "xl/sharedStrings.xml" || name == "_rels/.rels" ? liesTeil(teile) : -2);
   }
   EXPECT_EQ(teile.fehler(), "");
   ASSERT_EQ(gelesen.size(), 10U);
@@ -89,7 +87,8 @@ class Namen : public messreihe::Xmlleser::Ereignisse {
 TEST(Zipteile, ParsesXmlAsItComesAndRefusesADoctype) {
   Namen namen;
   messreihe::Xmlleser xml(namen);
-  const std::string teil1 = "<a xmlns:p=\"urn:raum\" xmlns:q=\"urn:andere\"><p:b q:v=\"1\" p:v=\"2\">x";
+  const std::string teil1 =
+      "<a xmlns:p=\"urn:raum\" xmlns:q=\"urn:andere\"><p:b q:v=\"1\" p:v=\"2\">x";
   EXPECT_EQ(xml.nimm(teil1.data(), teil1.size(), false), messreihe::Xmlleser::Stand::Weiter);
   const std::string teil2 = "y</p:b></a>";
   EXPECT_EQ(xml.nimm(teil2.data(), teil2.size(), true), messreihe::Xmlleser::Stand::Weiter);
