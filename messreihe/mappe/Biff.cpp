@@ -12,15 +12,23 @@ namespace messreihe {
 
 namespace {
 
-// A BIFF8 unicode string without its length: Latin-1 or UTF-16LE, in UTF-8.
-std::string alsUtf8(const std::string& daten, std::size_t stelle, std::size_t zeichen, bool breit) {
+// The characters of a BIFF8 unicode string at stelle: Latin-1, or UTF-16LE where breit.
+struct Zeichenfolge {
+  std::size_t stelle = 0;
+  std::size_t zeichen = 0;
+  bool breit = false;
+};
+
+// Such a string in UTF-8, as far as the record holds it.
+std::string alsUtf8(const std::string& daten, Zeichenfolge folge) {
   std::string text;
-  for (std::size_t i = 0; i < zeichen; ++i) {
-    const std::size_t an = stelle + (breit ? 2 * i : i);
-    if (an + (breit ? 2 : 1) > daten.size()) {
+  const std::size_t breite = folge.breit ? 2 : 1;
+  for (std::size_t i = 0; i < folge.zeichen; ++i) {
+    const std::size_t an = folge.stelle + breite * i;
+    if (an + breite > daten.size()) {
       break;
     }
-    const std::uint32_t code = breit ? le(daten, an, 2) : le(daten, an, 1);
+    const std::uint32_t code = folge.breit ? le<2>(daten, an) : le<1>(daten, an);
     if (code < 0x80) {
       text += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -69,8 +77,8 @@ bool satzAn(const std::string& strom, std::size_t stelle, Satz& satz) {
   if (stelle + 4 > strom.size()) {
     return false;
   }
-  satz.art = le(strom, stelle, 2);
-  satz.laenge = le(strom, stelle + 2, 2);
+  satz.art = le<2>(strom, stelle);
+  satz.laenge = le<2>(strom, stelle + 2);
   satz.anfang = stelle + 4;
   return satz.anfang + satz.laenge <= strom.size();
 }
@@ -92,18 +100,18 @@ Globales leseGlobales(const std::string& strom) {
   for (std::size_t stelle = 0; satzAn(strom, stelle, satz) && satz.art != kEof;
        stelle = satz.anfang + satz.laenge) {
     if (satz.art == 0x041e && satz.laenge >= 5) {  // FORMAT
-      const std::size_t zeichen = le(strom, satz.anfang + 2, 2);
-      const bool breit = (le(strom, satz.anfang + 4, 1) & 1U) != 0;
-      eigeneFormate[le(strom, satz.anfang, 2)] =
-          istDatumsformat(alsUtf8(strom, satz.anfang + 5, zeichen, breit));
+      const std::size_t zeichen = le<2>(strom, satz.anfang + 2);
+      const bool breit = (le<1>(strom, satz.anfang + 4) & 1U) != 0;
+      eigeneFormate[le<2>(strom, satz.anfang)] =
+          istDatumsformat(alsUtf8(strom, {satz.anfang + 5, zeichen, breit}));
     } else if (satz.art == 0x00e0 && satz.laenge >= 4) {  // XF
-      xfFormate.push_back(le(strom, satz.anfang + 2, 2));
+      xfFormate.push_back(le<2>(strom, satz.anfang + 2));
     } else if (satz.art == 0x0085 && satz.laenge >= 6) {  // BOUNDSHEET
-      if (le(strom, satz.anfang + 5, 1) == 0) {
-        globales.blaetter.push_back(le(strom, satz.anfang, 4));
+      if (le<1>(strom, satz.anfang + 5) == 0) {
+        globales.blaetter.push_back(le<4>(strom, satz.anfang));
       }
     } else if (satz.art == 0x0022 && satz.laenge >= 2) {  // DATEMODE
-      globales.basis1904 = le(strom, satz.anfang, 2) == 1;
+      globales.basis1904 = le<2>(strom, satz.anfang) == 1;
     }
   }
   for (const unsigned format : xfFormate) {
@@ -118,19 +126,19 @@ Globales leseGlobales(const std::string& strom) {
 void nimmFormel(const std::string& strom, const Satz& satz, const Globales& globales,
                 Formelwerte& werte, Formelwert*& offen) {
   using Art = Blattschrift::Art;
-  const std::size_t zeile = le(strom, satz.anfang, 2);
-  const std::size_t spalte = le(strom, satz.anfang + 2, 2);
-  const std::size_t xf = le(strom, satz.anfang + 4, 2);
+  const std::size_t zeile = le<2>(strom, satz.anfang);
+  const std::size_t spalte = le<2>(strom, satz.anfang + 2);
+  const std::size_t xf = le<2>(strom, satz.anfang + 4);
   const std::size_t wert = satz.anfang + 6;
   Formelwert ergebnis;
-  if (le(strom, wert + 6, 2) == 0xffff) {
-    const unsigned art = le(strom, wert, 1);
+  if (le<2>(strom, wert + 6) == 0xffff) {
+    const unsigned art = le<1>(strom, wert);
     if (art == 0) {
       ergebnis.art = Art::Text;
     } else if (art == 1) {
-      ergebnis = {Art::Wahrheit, le(strom, wert + 2, 1) != 0 ? "WAHR" : "FALSCH"};
+      ergebnis = {Art::Wahrheit, le<1>(strom, wert + 2) != 0 ? "WAHR" : "FALSCH"};
     } else if (art == 2) {
-      ergebnis = {Art::Fehler, fehlerCode(le(strom, wert + 2, 1))};
+      ergebnis = {Art::Fehler, fehlerCode(le<1>(strom, wert + 2))};
     } else {
       return;  // an empty text
     }
@@ -148,6 +156,7 @@ void nimmFormel(const std::string& strom, const Satz& satz, const Globales& glob
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a descriptor and a sheet's place
 bool leseFormelwerte(int datei, std::size_t blatt, Formelwerte& werte, std::string& fehler) {
   std::string strom;
   Ole ole(datei);
@@ -166,9 +175,9 @@ bool leseFormelwerte(int datei, std::size_t blatt, Formelwerte& werte, std::stri
     if (satz.art == 0x0006 && satz.laenge >= 14) {  // FORMULA
       nimmFormel(strom, satz, globales, werte, offen);
     } else if (satz.art == 0x0207 && offen != nullptr && satz.laenge >= 3) {  // STRING
-      const std::size_t zeichen = le(strom, satz.anfang, 2);
-      const bool breit = (le(strom, satz.anfang + 2, 1) & 1U) != 0;
-      offen->text = alsUtf8(strom, satz.anfang + 3, zeichen, breit);
+      const std::size_t zeichen = le<2>(strom, satz.anfang);
+      const bool breit = (le<1>(strom, satz.anfang + 2) & 1U) != 0;
+      offen->text = alsUtf8(strom, {satz.anfang + 3, zeichen, breit});
       offen = nullptr;
     }
   }

@@ -16,8 +16,14 @@ bool braucheAnfuehrung(std::string_view text) {
          text.back() == ' ';
 }
 
+struct Tag {
+  long long jahr = 0;
+  unsigned monat = 0;
+  unsigned tag = 0;
+};
+
 // Days since 1970-01-01 as a civil date (proleptic Gregorian).
-void ausTagen(long long tage, long long& jahr, unsigned& monat, unsigned& tag) {
+Tag ausTagen(long long tage) {
   tage += 719468;
   const long long aera = (tage >= 0 ? tage : tage - 146096) / 146097;
   const auto tagDerAera = static_cast<unsigned>(tage - aera * 146097);
@@ -26,9 +32,11 @@ void ausTagen(long long tage, long long& jahr, unsigned& monat, unsigned& tag) {
   const unsigned tagDesJahres =
       tagDerAera - (365 * jahrDerAera + jahrDerAera / 4 - jahrDerAera / 100);
   const unsigned m = (5 * tagDesJahres + 2) / 153;
-  tag = tagDesJahres - (153 * m + 2) / 5 + 1;
-  monat = m < 10 ? m + 3 : m - 9;
-  jahr = static_cast<long long>(jahrDerAera) + aera * 400 + (monat <= 2 ? 1 : 0);
+  Tag datum;
+  datum.tag = tagDesJahres - (153 * m + 2) / 5 + 1;
+  datum.monat = m < 10 ? m + 3 : m - 9;
+  datum.jahr = static_cast<long long>(jahrDerAera) + aera * 400 + (datum.monat <= 2 ? 1 : 0);
+  return datum;
 }
 
 }  // namespace
@@ -63,14 +71,17 @@ bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
   if (art == Art::Zahl) {
     const std::size_t anfang = puffer.size();
     puffer.append(text);
-    if (komma) {
-      const std::size_t punkt = puffer.find('.', anfang);
-      if (punkt != std::string::npos) {
-        puffer[punkt] = ',';
-      }
+    const std::size_t punkt = komma ? puffer.find('.', anfang) : std::string::npos;
+    if (punkt != std::string::npos) {
+      puffer[punkt] = ',';
     }
     return true;
   }
+  schreibeText(text);
+  return true;
+}
+
+void Blattschrift::schreibeText(std::string_view text) {
   // A line end in a text would end its row: a blank, so that line n stays row n.
   const bool quoten = braucheAnfuehrung(text);
   if (quoten) {
@@ -83,7 +94,6 @@ bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
   if (quoten) {
     puffer += '"';
   }
-  return true;
 }
 
 void Blattschrift::ende() {
@@ -102,17 +112,15 @@ std::string Blattschrift::datum(double serie, bool basis1904) {
   const double tage = std::floor(serie);
   const auto sekunden = static_cast<long long>(std::llround((serie - tage) * 86400.0));
   // 1899-12-30 is day -25569 of 1970, 1904-01-01 day -24107.
-  long long jahr = 0;
-  unsigned monat = 0;
-  unsigned tag = 0;
-  ausTagen(static_cast<long long>(tage) + (basis1904 ? -24107 : -25569) + sekunden / 86400, jahr,
-           monat, tag);
+  const Tag am =
+      ausTagen(static_cast<long long>(tage) + (basis1904 ? -24107 : -25569) + sekunden / 86400);
   std::array<char, 48> text{};
   const long long rest = sekunden % 86400;
   const int laenge =
-      rest == 0 ? std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", jahr, monat, tag)
-                : std::snprintf(text.data(), text.size(), "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
-                                jahr, monat, tag, rest / 3600, rest / 60 % 60, rest % 60);
+      rest == 0
+          ? std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", am.jahr, am.monat, am.tag)
+          : std::snprintf(text.data(), text.size(), "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
+                          am.jahr, am.monat, am.tag, rest / 3600, rest / 60 % 60, rest % 60);
   return {text.data(), static_cast<std::size_t>(laenge)};
 }
 

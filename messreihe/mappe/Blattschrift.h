@@ -42,6 +42,7 @@ class Blattschrift {
 
  private:
   bool lehneAb(std::string text);
+  void schreibeText(std::string_view text);
 
   const bool komma;
   std::size_t zeile = 0;   // the row being written

@@ -20,8 +20,8 @@ constexpr std::string_view kZip = "PK\x03\x04";
 constexpr std::string_view kOle = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1";
 constexpr std::string_view kOdsTyp = "application/vnd.oasis.opendocument.spreadsheet";
 
-bool beginntMit(std::string_view text, std::string_view anfang) {
-  return text.substr(0, anfang.size()) == anfang;
+bool beginntMit(std::string_view ganz, std::string_view vorn) {
+  return ganz.substr(0, vorn.size()) == vorn;
 }
 
 unsigned zweiBytes(std::string_view text, std::size_t stelle) {
@@ -126,7 +126,9 @@ struct Mappe::Leser {
   }
 };
 
-Mappe::Mappe(Mappenart art, int datei, std::string vorab, std::string blatt, bool dezimalkomma)
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the bytes read, and a sheet's name
+Mappe::Mappe(Mappenart art, int datei, const std::string& vorab, const std::string& blatt,
+             bool dezimalkomma)
     : leser(std::make_unique<Leser>()) {
   if (art == Mappenart::Numbers) {
     grund =

@@ -37,7 +37,8 @@ class Mappe {
  public:
   // The bytes of the input: vorab, already read from datei, then the rest of datei.
   // blatt: a sheet's name or number from 1, or "" for the first.
-  Mappe(Mappenart art, int datei, std::string vorab, std::string blatt, bool dezimalkomma);
+  Mappe(Mappenart art, int datei, const std::string& vorab, const std::string& blatt,
+        bool dezimalkomma);
   Mappe(const Mappe&) = delete;
   Mappe& operator=(const Mappe&) = delete;
   ~Mappe();

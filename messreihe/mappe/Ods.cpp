@@ -112,17 +112,7 @@ class Inhalt : public Xmlleser::Ereignisse {
       zelle.art = Art::Fehler;
       sammeln = true;
     } else if (art == "float" || art == "percentage" || art == "currency") {
-      const char* wert = attribut(attribute, "value", kOffice);
-      double zahl = 0;
-      const std::string_view text = wert != nullptr ? wert : "";
-      const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
-      if (fehler != std::errc() || ende != text.data() + text.size()) {
-        xml->brichAb("keine Zahl „" + std::string(text) + "“ in Zeile " +
-                     std::to_string(zeile + 1) + " von „" + namen.back() + "“");
-        return;
-      }
-      zelle.art = Art::Zahl;
-      zelle.text = Blattschrift::zahl(zahl);
+      nimmZahl(attribut(attribute, "value", kOffice));
     } else if (art == "date" || art == "time") {
       const char* wert = attribut(attribute, art == "date" ? "date-value" : "time-value", kOffice);
       zelle.art = Art::Datum;
@@ -141,16 +131,27 @@ class Inhalt : public Xmlleser::Ereignisse {
     }
   }
 
+  void nimmZahl(const char* wert) {
+    double zahl = 0;
+    const std::string_view text = wert != nullptr ? wert : "";
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
+    if (fehler != std::errc() || ende != text.data() + text.size()) {
+      xml->brichAb("keine Zahl „" + std::string(text) + "“ in Zeile " + std::to_string(zeile + 1) +
+                   " von „" + namen.back() + "“");
+      return;
+    }
+    zelle.art = Blattschrift::Art::Zahl;
+    zelle.text = Blattschrift::zahl(zahl);
+  }
+
   // The parts of a cell's text: paragraphs on lines of their own, runs of blanks, tabs.
   void beiText(std::string_view art, const char** attribute) {
-    if (art == "p" && absaetze++ > 0) {
+    if ((art == "p" && absaetze++ > 0) || art == "line-break") {
       zelle.text += '\n';
     } else if (art == "s") {
       zelle.text.append(std::min(wiederholt(attribute, "c", kText), kMaxMappenSpalten), ' ');
     } else if (art == "tab") {
       zelle.text += '\t';
-    } else if (art == "line-break") {
-      zelle.text += '\n';
     }
   }
 

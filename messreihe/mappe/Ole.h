@@ -12,7 +12,8 @@
 namespace messreihe {
 
 // A little-endian number of breite bytes at stelle.
-inline std::uint32_t le(const std::string& daten, std::size_t stelle, std::size_t breite) {
+template <std::size_t breite>
+std::uint32_t le(const std::string& daten, std::size_t stelle) {
   std::uint32_t wert = 0;
   for (std::size_t i = breite; i-- > 0;) {
     wert = (wert << 8U) | static_cast<unsigned char>(daten[stelle + i]);
@@ -30,21 +31,25 @@ class Ole {
   // The Workbook stream (or BIFF5's Book); false, with fehler, where the file is broken.
   bool lies(std::string& workbook, std::string& fehler) {
     if (!roh(0, 512, kopf) || kopf.compare(0, 8, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1") != 0 ||
-        le(kopf, 0x1e, 2) < 7 || le(kopf, 0x1e, 2) > 16) {
+        le<2>(kopf, 0x1e) < 7 || le<2>(kopf, 0x1e) > 16) {
       fehler = "eine beschädigte OLE2-Datei (ihr Kopf)";
       return false;
     }
-    sektor = std::size_t{1} << le(kopf, 0x1e, 2);
-    if (!leseFat() || !kette(le(kopf, 0x30, 4), fat, sektor, nullptr, verzeichnis)) {
+    sektor = std::size_t{1} << le<2>(kopf, 0x1e);
+    if (!leseFat() || !kette(le<4>(kopf, 0x30), fat, sektor, nullptr, verzeichnis)) {
       fehler = "eine beschädigte OLE2-Datei (ihre Sektorliste)";
       return false;
     }
     for (std::size_t eintrag = 0; eintrag + 128 <= verzeichnis.size(); eintrag += 128) {
-      const std::size_t laenge = le(verzeichnis, eintrag + 0x40, 2);
+      const std::size_t laenge = le<2>(verzeichnis, eintrag + 0x40);
       const std::string name =
           utf16Name(verzeichnis.substr(eintrag, std::min<std::size_t>(laenge, 64)));
       if (name == "Workbook" || name == "Book") {
-        return strom(eintrag, workbook, fehler);
+        if (!strom(eintrag, workbook)) {
+          fehler = "eine beschädigte OLE2-Datei (ihr Workbook)";
+          return false;
+        }
+        return true;
       }
     }
     fehler = "eine OLE2-Datei ohne Workbook: keine Excel-Arbeitsmappe";
@@ -76,27 +81,27 @@ class Ole {
 
   bool leseFat() {
     std::vector<std::uint32_t> sektoren;
-    const std::size_t anzahl = le(kopf, 0x2c, 4);
+    const std::size_t anzahl = le<4>(kopf, 0x2c);
     for (std::size_t i = 0; i < 109 && sektoren.size() < anzahl; ++i) {
-      sektoren.push_back(le(kopf, 0x4c + 4 * i, 4));
+      sektoren.push_back(le<4>(kopf, 0x4c + 4 * i));
     }
-    std::uint32_t difat = le(kopf, 0x44, 4);
+    std::uint32_t difat = le<4>(kopf, 0x44);
     std::string block;
     for (std::size_t runde = 0; sektoren.size() < anzahl && difat < kEndeDerKette; ++runde) {
       if (runde > anzahl || !roh((std::uint64_t{difat} + 1) * sektor, sektor, block)) {
         return false;
       }
       for (std::size_t i = 0; i + 4 < sektor && sektoren.size() < anzahl; i += 4) {
-        sektoren.push_back(le(block, i, 4));
+        sektoren.push_back(le<4>(block, i));
       }
-      difat = le(block, sektor - 4, 4);
+      difat = le<4>(block, sektor - 4);
     }
     for (const std::uint32_t nummer : sektoren) {
       if (!roh((std::uint64_t{nummer} + 1) * sektor, sektor, block)) {
         return false;
       }
       for (std::size_t i = 0; i < sektor; i += 4) {
-        fat.push_back(le(block, i, 4));
+        fat.push_back(le<4>(block, i));
       }
     }
     return true;
@@ -128,25 +133,25 @@ class Ole {
     return true;
   }
 
-  bool strom(std::size_t eintrag, std::string& ziel, std::string& fehler) {
-    const std::uint32_t erster = le(verzeichnis, eintrag + 0x74, 4);
-    const std::size_t groesse = le(verzeichnis, eintrag + 0x78, 4);
+  // The stream of the directory entry at eintrag; false where its chain is broken.
+  bool strom(std::size_t eintrag, std::string& ziel) {
+    const std::uint32_t erster = le<4>(verzeichnis, eintrag + 0x74);
+    const std::size_t groesse = le<4>(verzeichnis, eintrag + 0x78);
     bool gut = false;
-    if (groesse >= le(kopf, 0x38, 4)) {
+    if (groesse >= le<4>(kopf, 0x38)) {
       gut = kette(erster, fat, sektor, nullptr, ziel);
     } else {  // in the mini stream, which the root entry holds
       std::string miniTabelle;
       std::string behaelter;
       std::vector<std::uint32_t> mini;
-      gut = kette(le(kopf, 0x3c, 4), fat, sektor, nullptr, miniTabelle) &&
-            kette(le(verzeichnis, 0x74, 4), fat, sektor, nullptr, behaelter);
+      gut = kette(le<4>(kopf, 0x3c), fat, sektor, nullptr, miniTabelle) &&
+            kette(le<4>(verzeichnis, 0x74), fat, sektor, nullptr, behaelter);
       for (std::size_t i = 0; gut && i + 4 <= miniTabelle.size(); i += 4) {
-        mini.push_back(le(miniTabelle, i, 4));
+        mini.push_back(le<4>(miniTabelle, i));
       }
-      gut = gut && kette(erster, mini, std::size_t{1} << le(kopf, 0x20, 2), &behaelter, ziel);
+      gut = gut && kette(erster, mini, std::size_t{1} << le<2>(kopf, 0x20), &behaelter, ziel);
     }
     if (!gut || ziel.size() < groesse) {
-      fehler = "eine beschädigte OLE2-Datei (ihr Workbook)";
       return false;
     }
     ziel.resize(groesse);
