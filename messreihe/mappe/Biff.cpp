@@ -160,7 +160,8 @@ void nimmFormel(const std::string& strom, const Satz& satz, const Globales& glob
 bool leseFormelwerte(int datei, std::size_t blatt, Formelwerte& werte, std::string& fehler) {
   std::string strom;
   Ole ole(datei);
-  if (!ole.lies(strom, fehler)) {
+  if (!ole.lies(strom)) {
+    fehler = ole.fehler();
     return false;
   }
   const Globales globales = leseGlobales(strom);

@@ -28,16 +28,16 @@ class Ole {
  public:
   explicit Ole(int quelle) : datei(quelle) {}
 
-  // The Workbook stream (or BIFF5's Book); false, with fehler, where the file is broken.
-  bool lies(std::string& workbook, std::string& fehler) {
+  // The Workbook stream (or BIFF5's Book); false, with fehler(), where the file is broken.
+  bool lies(std::string& workbook) {
     if (!roh(0, 512, kopf) || kopf.compare(0, 8, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1") != 0 ||
         le<2>(kopf, 0x1e) < 7 || le<2>(kopf, 0x1e) > 16) {
-      fehler = "eine beschädigte OLE2-Datei (ihr Kopf)";
+      grund = "eine beschädigte OLE2-Datei (ihr Kopf)";
       return false;
     }
     sektor = std::size_t{1} << le<2>(kopf, 0x1e);
     if (!leseFat() || !kette(le<4>(kopf, 0x30), fat, sektor, nullptr, verzeichnis)) {
-      fehler = "eine beschädigte OLE2-Datei (ihre Sektorliste)";
+      grund = "eine beschädigte OLE2-Datei (ihre Sektorliste)";
       return false;
     }
     for (std::size_t eintrag = 0; eintrag + 128 <= verzeichnis.size(); eintrag += 128) {
@@ -46,15 +46,17 @@ class Ole {
           utf16Name(verzeichnis.substr(eintrag, std::min<std::size_t>(laenge, 64)));
       if (name == "Workbook" || name == "Book") {
         if (!strom(eintrag, workbook)) {
-          fehler = "eine beschädigte OLE2-Datei (ihr Workbook)";
+          grund = "eine beschädigte OLE2-Datei (ihr Workbook)";
           return false;
         }
         return true;
       }
     }
-    fehler = "eine OLE2-Datei ohne Workbook: keine Excel-Arbeitsmappe";
+    grund = "eine OLE2-Datei ohne Workbook: keine Excel-Arbeitsmappe";
     return false;
   }
+
+  [[nodiscard]] const std::string& fehler() const { return grund; }
 
  private:
   static std::string utf16Name(const std::string& roh) {
@@ -159,6 +161,7 @@ class Ole {
   }
 
   const int datei;
+  std::string grund;
   std::string kopf;
   std::size_t sektor = 512;
   std::vector<std::uint32_t> fat;

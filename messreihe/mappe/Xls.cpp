@@ -90,10 +90,11 @@ class Xlsleser : public Blattleser {
     unsigned int anzahl = 0;
     freexl_get_info(mappe, FREEXL_BIFF_SHEET_COUNT, &anzahl);
     std::vector<std::string> namen;
-    for (unsigned short i = 0; i < anzahl; ++i) {
+    for (unsigned int i = 0; i < anzahl && i <= 0xffffU; ++i) {
       const char* name = nullptr;
-      namen.emplace_back(
-          freexl_get_worksheet_name(mappe, i, &name) == FREEXL_OK && name != nullptr ? name : "");
+      const bool gut =
+          freexl_get_worksheet_name(mappe, static_cast<unsigned short>(i), &name) == FREEXL_OK;
+      namen.emplace_back(gut && name != nullptr ? name : "");
     }
     const std::size_t stelle = waehleBlatt(namen, wahl, fehler);
     if (stelle == std::string::npos) {

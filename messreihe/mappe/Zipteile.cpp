@@ -38,6 +38,7 @@ la_ssize_t liesZip(archive* zip, void* daten, const void** block) {
   }
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): libarchive's callback
 la_int64_t sucheZip(archive* /*zip*/, void* daten, la_int64_t wohin, int woher) {
   auto& zustand = *static_cast<Zipteile::Zustand*>(daten);
   const off_t ende = lseek(zustand.datei, 0, SEEK_END);
@@ -82,6 +83,7 @@ bool sichererPfad(std::string_view pfad) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a descriptor and a size
 Zipteile::Zipteile(int datei, std::uint64_t hoechstens)
     : zustand(std::make_unique<Zustand>()), grenze(hoechstens) {
   zustand->datei = datei;

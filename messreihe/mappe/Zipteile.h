@@ -20,8 +20,9 @@ constexpr std::uint64_t kMaxTeilGroesse = std::uint64_t{2} << 30U;
 // grows past grenze is refused, never read.
 class Zipteile {
  public:
-  // datei: an open file that can be read at any offset, read from its start.
-  explicit Zipteile(int datei, std::uint64_t grenze = kMaxTeilGroesse);
+  // datei: an open file that can be read at any offset, read from its start; hoechstens: what
+  // a part may decompress to.
+  explicit Zipteile(int datei, std::uint64_t hoechstens = kMaxTeilGroesse);
   Zipteile(const Zipteile&) = delete;
   Zipteile& operator=(const Zipteile&) = delete;
   ~Zipteile();

@@ -17,18 +17,18 @@ TEST(Mappenort, NamesTheCellOrTheRow) {
   messreihe::Lesart lesart;
   lesart.spalten.resize(3);
   struct Fall {
-    Ablehnung::Art art;
     std::size_t spalte;
-    bool mitSpalten;
     const char* stelle;
+    Ablehnung::Art art;
+    bool mitSpalten;
   };
   const Fall faelle[] = {
-      {Ablehnung::Art::KeinMesswert, 0, true, "Blatt „B“, Zelle D7"},
-      {Ablehnung::Art::SpalteLeer, 1, true, "Blatt „B“, Zelle AB7"},
-      {Ablehnung::Art::KeineSpalte, 0, true, "Blatt „B“, Zelle D7"},
-      {Ablehnung::Art::KeineSpalte, 2, true, "Blatt „B“, Zeile 7"},  // a name no header had
-      {Ablehnung::Art::KeinMesswert, 0, false, "Blatt „B“, Zeile 7"},
-      {Ablehnung::Art::ZeileZuLang, 0, true, "Blatt „B“, Zeile 7"},
+      {0, "Blatt „B“, Zelle D7", Ablehnung::Art::KeinMesswert, true},
+      {1, "Blatt „B“, Zelle AB7", Ablehnung::Art::SpalteLeer, true},
+      {0, "Blatt „B“, Zelle D7", Ablehnung::Art::KeineSpalte, true},
+      {2, "Blatt „B“, Zeile 7", Ablehnung::Art::KeineSpalte, true},  // a name no header had
+      {0, "Blatt „B“, Zeile 7", Ablehnung::Art::KeinMesswert, false},
+      {0, "Blatt „B“, Zeile 7", Ablehnung::Art::ZeileZuLang, true},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.stelle);

@@ -42,6 +42,7 @@ inline std::string ganzerText(messreihe::Blattleser& leser) {
 
 // The sheet wahl of a workbook as the reader of its kind (xlsxLeser, ...) writes it.
 template <typename Leser>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a file's name and a sheet's
 std::string blattText(Leser macheLeser, const std::string& name, const std::string& wahl = "",
                       bool komma = false) {
   const Offen datei(name);

@@ -87,8 +87,7 @@ class Namen : public messreihe::Xmlleser::Ereignisse {
 TEST(Zipteile, ParsesXmlAsItComesAndRefusesADoctype) {
   Namen namen;
   messreihe::Xmlleser xml(namen);
-  const std::string teil1 =
-      "<a xmlns:p=\"urn:raum\" xmlns:q=\"urn:andere\"><p:b q:v=\"1\" p:v=\"2\">x";
+  const std::string teil1 = R"(<a xmlns:p="urn:raum" xmlns:q="urn:andere"><p:b q:v="1" p:v="2">x)";
   EXPECT_EQ(xml.nimm(teil1.data(), teil1.size(), false), messreihe::Xmlleser::Stand::Weiter);
   const std::string teil2 = "y</p:b></a>";
   EXPECT_EQ(xml.nimm(teil2.data(), teil2.size(), true), messreihe::Xmlleser::Stand::Weiter);
@@ -96,7 +95,7 @@ TEST(Zipteile, ParsesXmlAsItComesAndRefusesADoctype) {
 
   Namen leer;
   messreihe::Xmlleser boese(leer);
-  const std::string lachen = "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"lol\">]><a>&e;</a>";
+  const std::string lachen = R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY e "lol">]><a>&e;</a>)";
   EXPECT_EQ(boese.nimm(lachen.data(), lachen.size(), true), messreihe::Xmlleser::Stand::Fehler);
   EXPECT_EQ(boese.fehler(), "XML mit einer DOCTYPE-Deklaration (Entitäten werden nicht gelesen)");
   EXPECT_EQ(leer.gesehen, "");
