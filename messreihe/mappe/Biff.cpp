@@ -1,10 +1,9 @@
 #include "mappe/Biff.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <vector>
 
+#include "mappe/Blattleser.h"
 #include "mappe/Ole.h"
 #include "mappe/XlsxTeile.h"
 
@@ -12,85 +11,89 @@ namespace messreihe {
 
 namespace {
 
-// The characters of a BIFF8 unicode string at stelle: Latin-1, or UTF-16LE where breit.
-struct Zeichenfolge {
-  std::size_t stelle = 0;
-  std::size_t zeichen = 0;
-  bool breit = false;
-};
-
-// Such a string in UTF-8, as far as the record holds it.
-std::string alsUtf8(const std::string& daten, Zeichenfolge folge) {
-  std::string text;
-  const std::size_t breite = folge.breit ? 2 : 1;
-  for (std::size_t i = 0; i < folge.zeichen; ++i) {
-    const std::size_t an = folge.stelle + breite * i;
-    if (an + breite > daten.size()) {
-      break;
-    }
-    const std::uint32_t code = folge.breit ? le<2>(daten, an) : le<1>(daten, an);
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xc0U | (code >> 6U));
-      text += static_cast<char>(0x80U | (code & 0x3fU));
-    } else {
-      text += static_cast<char>(0xe0U | (code >> 12U));
-      text += static_cast<char>(0x80U | ((code >> 6U) & 0x3fU));
-      text += static_cast<char>(0x80U | (code & 0x3fU));
-    }
-  }
-  return text;
-}
-
-std::string fehlerCode(unsigned code) {
-  switch (code) {
-    case 0x00:
-      return "#NULL!";
-    case 0x07:
-      return "#DIV/0!";
-    case 0x0f:
-      return "#VALUE!";
-    case 0x17:
-      return "#REF!";
-    case 0x1d:
-      return "#NAME?";
-    case 0x24:
-      return "#NUM!";
-    default:
-      return "#N/A";
-  }
-}
-
-}  // namespace
-
-namespace {
-
-struct Satz {
-  unsigned art = 0;
-  std::size_t anfang = 0;  // of its data
-  std::size_t laenge = 0;
-};
-
-// The record at stelle of the stream; false past its end.
-bool satzAn(const std::string& strom, std::size_t stelle, Satz& satz) {
-  if (stelle + 4 > strom.size()) {
-    return false;
-  }
-  satz.art = le<2>(strom, stelle);
-  satz.laenge = le<2>(strom, stelle + 2);
-  satz.anfang = stelle + 4;
-  return satz.anfang + satz.laenge <= strom.size();
-}
-
 constexpr unsigned kEof = 0x000a;
+constexpr unsigned kContinue = 0x003c;
 
-// What the workbook globals say: where each worksheet starts, which cell formats show a date.
+// What the workbook globals say: the worksheets, where each starts, the shared strings, which
+// cell formats show a date.
 struct Globales {
-  std::vector<std::size_t> blaetter;
+  std::vector<std::string> namen;
+  std::vector<std::size_t> anfaenge;
+  std::vector<std::string> texte;
   std::vector<bool> datumsXf;
   bool basis1904 = false;
+  bool verschluesselt = false;
 };
+
+// The shared strings of an SST record and the CONTINUE records after it. A string's characters
+// may go on in the next CONTINUE, which then starts with their width again.
+void leseTexte(const std::string& strom, Satz satz, std::vector<std::string>& texte) {
+  std::string daten;
+  std::vector<std::size_t> grenzen;  // where in daten a CONTINUE's bytes begin
+  for (;;) {
+    daten.append(strom, satz.anfang, satz.laenge);
+    Satz naechster;
+    if (!satzAn(strom, satz.anfang + satz.laenge, naechster) || naechster.art != kContinue) {
+      break;
+    }
+    grenzen.push_back(daten.size());
+    satz = naechster;
+  }
+  const std::size_t anzahl = le<4>(daten, 4);
+  std::size_t stelle = 8;
+  std::size_t grenze = 0;  // the next of grenzen
+  for (std::size_t i = 0; i < anzahl && stelle + 3 <= daten.size(); ++i) {
+    std::size_t rest = le<2>(daten, stelle);
+    const unsigned art = le<1>(daten, stelle + 2);
+    stelle += 3;
+    const std::size_t laeufe = (art & 8U) != 0 ? le<2>(daten, stelle) : 0;
+    stelle += (art & 8U) != 0 ? 2 : 0;
+    const std::size_t erweitert = (art & 4U) != 0 ? le<4>(daten, stelle) : 0;
+    stelle += (art & 4U) != 0 ? 4 : 0;
+    bool breit = (art & 1U) != 0;
+    std::string text;
+    while (rest > 0 && stelle < daten.size()) {
+      while (grenze < grenzen.size() && grenzen[grenze] <= stelle) {
+        ++grenze;
+      }
+      const std::size_t bis = grenze < grenzen.size() ? grenzen[grenze] : daten.size();
+      const std::size_t zeichen = std::min(rest, (bis - stelle) / (breit ? 2 : 1));
+      text += alsUtf8(daten, {stelle, zeichen, breit});
+      stelle += zeichen * (breit ? 2 : 1);
+      rest -= zeichen;
+      if (rest > 0 && stelle == bis && bis < daten.size()) {
+        breit = (le<1>(daten, stelle) & 1U) != 0;  // the width of the characters after it
+        ++stelle;
+      } else if (rest > 0 && zeichen == 0) {
+        break;  // half a character before the end
+      }
+    }
+    texte.push_back(text);
+    stelle += 4 * laeufe + erweitert;
+  }
+}
+
+void nimmGlobal(const std::string& strom, const Satz& satz, Globales& globales,
+                std::map<unsigned, bool>& eigeneFormate, std::vector<unsigned>& xfFormate) {
+  const std::size_t da = satz.anfang;
+  if (satz.art == 0x041e && satz.laenge >= 5) {  // FORMAT
+    const bool breit = (le<1>(strom, da + 4) & 1U) != 0;
+    eigeneFormate[le<2>(strom, da)] =
+        istDatumsformat(alsUtf8(strom, {da + 5, le<2>(strom, da + 2), breit}));
+  } else if (satz.art == 0x00e0 && satz.laenge >= 4) {  // XF
+    xfFormate.push_back(le<2>(strom, da + 2));
+  } else if (satz.art == 0x0085 && satz.laenge >= 8 && le<1>(strom, da + 5) == 0) {  // BOUNDSHEET
+    globales.anfaenge.push_back(le<4>(strom, da));
+    const bool breit = (le<1>(strom, da + 7) & 1U) != 0;
+    globales.namen.push_back(alsUtf8(strom, {da + 8, le<1>(strom, da + 6), breit}));
+  } else if (satz.art == 0x0022 && satz.laenge >= 2) {  // DATEMODE
+    globales.basis1904 = le<2>(strom, da) == 1;
+  } else if (satz.art == 0x002f) {  // FILEPASS
+    globales.verschluesselt = true;
+  } else if (satz.art == 0x00fc && satz.laenge >= 8) {  // SST
+    leseTexte(strom, satz, globales.texte);
+  }
+}
 
 Globales leseGlobales(const std::string& strom) {
   Globales globales;
@@ -99,20 +102,7 @@ Globales leseGlobales(const std::string& strom) {
   Satz satz;
   for (std::size_t stelle = 0; satzAn(strom, stelle, satz) && satz.art != kEof;
        stelle = satz.anfang + satz.laenge) {
-    if (satz.art == 0x041e && satz.laenge >= 5) {  // FORMAT
-      const std::size_t zeichen = le<2>(strom, satz.anfang + 2);
-      const bool breit = (le<1>(strom, satz.anfang + 4) & 1U) != 0;
-      eigeneFormate[le<2>(strom, satz.anfang)] =
-          istDatumsformat(alsUtf8(strom, {satz.anfang + 5, zeichen, breit}));
-    } else if (satz.art == 0x00e0 && satz.laenge >= 4) {  // XF
-      xfFormate.push_back(le<2>(strom, satz.anfang + 2));
-    } else if (satz.art == 0x0085 && satz.laenge >= 6) {  // BOUNDSHEET
-      if (le<1>(strom, satz.anfang + 5) == 0) {
-        globales.blaetter.push_back(le<4>(strom, satz.anfang));
-      }
-    } else if (satz.art == 0x0022 && satz.laenge >= 2) {  // DATEMODE
-      globales.basis1904 = le<2>(strom, satz.anfang) == 1;
-    }
+    nimmGlobal(strom, satz, globales, eigeneFormate, xfFormate);
   }
   for (const unsigned format : xfFormate) {
     const auto eigenes = eigeneFormate.find(format);
@@ -122,67 +112,134 @@ Globales leseGlobales(const std::string& strom) {
   return globales;
 }
 
-// A FORMULA record's cached result; a text comes in the STRING record after it (offen).
-void nimmFormel(const std::string& strom, const Satz& satz, const Globales& globales,
-                Formelwerte& werte, Formelwert*& offen) {
-  using Art = Blattschrift::Art;
-  const std::size_t zeile = le<2>(strom, satz.anfang);
-  const std::size_t spalte = le<2>(strom, satz.anfang + 2);
-  const std::size_t xf = le<2>(strom, satz.anfang + 4);
-  const std::size_t wert = satz.anfang + 6;
-  Formelwert ergebnis;
-  if (le<2>(strom, wert + 6) == 0xffff) {
-    const unsigned art = le<1>(strom, wert);
-    if (art == 0) {
-      ergebnis.art = Art::Text;
-    } else if (art == 1) {
-      ergebnis = {Art::Wahrheit, le<1>(strom, wert + 2) != 0 ? "WAHR" : "FALSCH"};
-    } else if (art == 2) {
-      ergebnis = {Art::Fehler, fehlerCode(le<1>(strom, wert + 2))};
-    } else {
-      return;  // an empty text
-    }
+// RK, a number in four bytes: an integer or the high half of a double, either divided by 100.
+double ausRk(std::uint32_t rk) {
+  double wert = 0;
+  if ((rk & 2U) != 0) {
+    wert = static_cast<double>(static_cast<std::int32_t>(rk) >> 2);
   } else {
-    double zahl = 0;
-    std::memcpy(&zahl, &strom[wert], sizeof zahl);
-    const bool datum = xf < globales.datumsXf.size() && globales.datumsXf[xf];
-    ergebnis = datum ? Formelwert{Art::Datum, Blattschrift::datum(zahl, globales.basis1904)}
-                     : Formelwert{Art::Zahl, Blattschrift::zahl(zahl)};
+    const std::uint64_t bits = static_cast<std::uint64_t>(rk & 0xfffffffcU) << 32U;
+    std::memcpy(&wert, &bits, sizeof wert);
   }
-  Formelwert& ziel = werte[formelSchluessel(zeile, spalte)];
-  ziel = ergebnis;
-  offen = ergebnis.art == Art::Text ? &ziel : nullptr;
+  return (rk & 1U) != 0 ? wert / 100 : wert;
 }
 
-}  // namespace
+// The cells of one sheet's records.
+class Zellen {
+ public:
+  Zellen(const std::string& daten, const Globales& wissen) : strom(daten), globales(wissen) {}
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a descriptor and a sheet's place
-bool leseFormelwerte(int datei, std::size_t blatt, Formelwerte& werte, std::string& fehler) {
-  std::string strom;
-  Ole ole(datei);
-  if (!ole.lies(strom)) {
-    fehler = ole.fehler();
-    return false;
-  }
-  const Globales globales = leseGlobales(strom);
-  if (blatt >= globales.blaetter.size()) {
-    fehler = "das Blatt fehlt in der BIFF-Tabelle";
-    return false;
-  }
-  Formelwert* offen = nullptr;
-  Satz satz;
-  for (std::size_t stelle = globales.blaetter[blatt];
-       satzAn(strom, stelle, satz) && satz.art != kEof; stelle = satz.anfang + satz.laenge) {
-    if (satz.art == 0x0006 && satz.laenge >= 14) {  // FORMULA
-      nimmFormel(strom, satz, globales, werte, offen);
+  void nimm(const Satz& satz, Zellwerte& zellen) {
+    using Art = Blattschrift::Art;
+    const std::size_t da = satz.anfang;
+    const std::size_t zeile = le<2>(strom, da);
+    const std::size_t spalte = le<2>(strom, da + 2);
+    if (satz.art != kContinue && satz.art != 0x0207) {
+      offen = nullptr;
+    }
+    if (satz.art == 0x0203 && satz.laenge >= 14) {  // NUMBER
+      double wert = 0;
+      std::memcpy(&wert, &strom[da + 6], sizeof wert);
+      zellen[zellSchluessel(zeile, spalte)] = zahl(le<2>(strom, da + 4), wert);
+    } else if (satz.art == 0x027e && satz.laenge >= 10) {  // RK
+      zellen[zellSchluessel(zeile, spalte)] =
+          zahl(le<2>(strom, da + 4), ausRk(le<4>(strom, da + 6)));
+    } else if (satz.art == 0x00bd && satz.laenge >= 6) {  // MULRK: xf and RK for each column
+      for (std::size_t i = 0; 6 * i + 12 <= satz.laenge; ++i) {
+        const std::size_t an = da + 4 + 6 * i;
+        zellen[zellSchluessel(zeile, spalte + i)] =
+            zahl(le<2>(strom, an), ausRk(le<4>(strom, an + 2)));
+      }
+    } else if (satz.art == 0x00fd && satz.laenge >= 10) {  // LABELSST
+      const std::size_t index = le<4>(strom, da + 6);
+      zellen[zellSchluessel(zeile, spalte)] = {
+          Art::Text, index < globales.texte.size() ? globales.texte[index] : ""};
+    } else if (satz.art == 0x0204 && satz.laenge >= 9) {  // LABEL
+      const bool breit = (le<1>(strom, da + 8) & 1U) != 0;
+      zellen[zellSchluessel(zeile, spalte)] = {
+          Art::Text, alsUtf8(strom, {da + 9, le<2>(strom, da + 6), breit})};
+    } else if (satz.art == 0x0205 && satz.laenge >= 8) {  // BOOLERR
+      const unsigned wert = le<1>(strom, da + 6);
+      zellen[zellSchluessel(zeile, spalte)] =
+          le<1>(strom, da + 7) == 0 ? Zellwert{Art::Wahrheit, wert != 0 ? "WAHR" : "FALSCH"}
+                                    : Zellwert{Art::Fehler, fehlerCode(wert)};
+    } else if (satz.art == 0x0006 && satz.laenge >= 14) {  // FORMULA
+      formel(satz, zellen[zellSchluessel(zeile, spalte)]);
     } else if (satz.art == 0x0207 && offen != nullptr && satz.laenge >= 3) {  // STRING
-      const std::size_t zeichen = le<2>(strom, satz.anfang);
-      const bool breit = (le<1>(strom, satz.anfang + 2) & 1U) != 0;
-      offen->text = alsUtf8(strom, {satz.anfang + 3, zeichen, breit});
+      const bool breit = (le<1>(strom, da + 2) & 1U) != 0;
+      offen->text = alsUtf8(strom, {da + 3, le<2>(strom, da), breit});
       offen = nullptr;
     }
   }
-  return true;
+
+ private:
+  [[nodiscard]] Zellwert zahl(std::size_t xf, double wert) const {
+    const bool datum = xf < globales.datumsXf.size() && globales.datumsXf[xf];
+    return datum ? Zellwert{Blattschrift::Art::Datum, Blattschrift::datum(wert, globales.basis1904)}
+                 : Zellwert{Blattschrift::Art::Zahl, Blattschrift::zahl(wert)};
+  }
+
+  // A FORMULA record's cached result; a text comes in the STRING record after it.
+  void formel(const Satz& satz, Zellwert& ziel) {
+    using Art = Blattschrift::Art;
+    const std::size_t wert = satz.anfang + 6;
+    if (le<2>(strom, wert + 6) != 0xffff) {
+      double zahlWert = 0;
+      std::memcpy(&zahlWert, &strom[wert], sizeof zahlWert);
+      ziel = zahl(le<2>(strom, satz.anfang + 4), zahlWert);
+      return;
+    }
+    const unsigned art = le<1>(strom, wert);
+    if (art == 1) {
+      ziel = {Art::Wahrheit, le<1>(strom, wert + 2) != 0 ? "WAHR" : "FALSCH"};
+    } else if (art == 2) {
+      ziel = {Art::Fehler, fehlerCode(le<1>(strom, wert + 2))};
+    } else {  // a text, or an empty one
+      ziel = {Art::Text, ""};
+      offen = art == 0 ? &ziel : nullptr;
+    }
+  }
+
+  const std::string& strom;
+  const Globales& globales;
+  Zellwert* offen = nullptr;  // a formula's text, to come
+};
+
+}  // namespace
+
+Xlsblatt leseXls(int datei, const std::string& wahl) {
+  Xlsblatt blatt;
+  std::string strom;
+  Ole ole(datei);
+  if (!ole.lies(strom)) {
+    blatt.fehler = ole.fehler();
+    return blatt;
+  }
+  // BOF of the globals: BIFF8 is version 0x0600.
+  Satz satz;
+  if (!satzAn(strom, 0, satz) || satz.art != 0x0809 || le<2>(strom, satz.anfang) != 0x0600) {
+    blatt.fehler =
+        "eine Excel-Arbeitsmappe vor Excel 97 (BIFF5 oder älter), die messreihe nicht liest "
+        "(Excel oder LibreOffice speichern sie als xlsx, ods oder CSV)";
+    return blatt;
+  }
+  const Globales globales = leseGlobales(strom);
+  if (globales.verschluesselt) {
+    blatt.fehler = kVerschluesselteMappe;
+    return blatt;
+  }
+  blatt.namen = globales.namen;
+  const std::size_t stelle = waehleBlatt(globales.namen, wahl, blatt.fehler);
+  if (stelle == std::string::npos) {
+    return blatt;
+  }
+  blatt.name = globales.namen[stelle];
+  Zellen zellen(strom, globales);
+  for (std::size_t an = globales.anfaenge[stelle]; satzAn(strom, an, satz) && satz.art != kEof;
+       an = satz.anfang + satz.laenge) {
+    zellen.nimm(satz, blatt.zellen);
+  }
+  return blatt;
 }
 
 }  // namespace messreihe

@@ -28,6 +28,11 @@ class Blattleser {
   Blattschrift schrift;
 };
 
+// An encrypted workbook's refusal, for an encrypted xlsx (an OLE2 file) as for an xls.
+constexpr const char* kVerschluesselteMappe =
+    "eine verschlüsselte Arbeitsmappe: messreihe liest sie nicht (Excel oder LibreOffice öffnen "
+    "sie mit dem Kennwort und speichern sie ohne, als xlsx, ods oder CSV)";
+
 // How much text a step writes before it hands it on.
 constexpr std::size_t kSchrittText = std::size_t{1} << 20U;
 

@@ -1,3 +1,5 @@
+// The streams of an OLE2 compound file, and the records of BIFF8 in them.
+
 #ifndef MESSREIHE_MAPPE_OLE_H
 #define MESSREIHE_MAPPE_OLE_H
 
@@ -11,9 +13,12 @@
 
 namespace messreihe {
 
-// A little-endian number of breite bytes at stelle.
+// A little-endian number of breite bytes at stelle; 0 where they are not all there.
 template <std::size_t breite>
 std::uint32_t le(const std::string& daten, std::size_t stelle) {
+  if (stelle > daten.size() || daten.size() - stelle < breite) {
+    return 0;
+  }
   std::uint32_t wert = 0;
   for (std::size_t i = breite; i-- > 0;) {
     wert = (wert << 8U) | static_cast<unsigned char>(daten[stelle + i]);
@@ -167,6 +172,75 @@ class Ole {
   std::vector<std::uint32_t> fat;
   std::string verzeichnis;
 };
+
+// BIFF8, the records of an xls's Workbook stream.
+
+// The characters of a BIFF8 unicode string at stelle: Latin-1, or UTF-16LE where breit.
+struct Zeichenfolge {
+  std::size_t stelle = 0;
+  std::size_t zeichen = 0;
+  bool breit = false;
+};
+
+// Such a string in UTF-8, as far as the record holds it.
+inline std::string alsUtf8(const std::string& daten, Zeichenfolge folge) {
+  std::string text;
+  const std::size_t breite = folge.breit ? 2 : 1;
+  for (std::size_t i = 0; i < folge.zeichen; ++i) {
+    const std::size_t an = folge.stelle + breite * i;
+    if (an + breite > daten.size()) {
+      break;
+    }
+    const std::uint32_t code = folge.breit ? le<2>(daten, an) : le<1>(daten, an);
+    if (code < 0x80) {
+      text += static_cast<char>(code);
+    } else if (code < 0x800) {
+      text += static_cast<char>(0xc0U | (code >> 6U));
+      text += static_cast<char>(0x80U | (code & 0x3fU));
+    } else {
+      text += static_cast<char>(0xe0U | (code >> 12U));
+      text += static_cast<char>(0x80U | ((code >> 6U) & 0x3fU));
+      text += static_cast<char>(0x80U | (code & 0x3fU));
+    }
+  }
+  return text;
+}
+
+inline std::string fehlerCode(unsigned code) {
+  switch (code) {
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0f:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1d:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    default:
+      return "#N/A";
+  }
+}
+
+struct Satz {
+  unsigned art = 0;
+  std::size_t anfang = 0;  // of its data
+  std::size_t laenge = 0;
+};
+
+// The record at stelle of the stream; false past its end.
+inline bool satzAn(const std::string& strom, std::size_t stelle, Satz& satz) {
+  if (stelle + 4 > strom.size()) {
+    return false;
+  }
+  satz.art = le<2>(strom, stelle);
+  satz.laenge = le<2>(strom, stelle + 2);
+  satz.anfang = stelle + 4;
+  return satz.anfang + satz.laenge <= strom.size();
+}
 
 }  // namespace messreihe
 

@@ -8,7 +8,7 @@ namespace {
 
 using messreihe::xlsLeser;
 
-// LibreOffice's xls: FreeXL's cells, with the formulas' results from their records.
+// LibreOffice's xls, cell by cell in the order of its rows.
 TEST(Xls, WritesLibreOfficesSheetsCellByCell) {
   EXPECT_EQ(blattText(xlsLeser, "Messung.xls"), kMessungText);
   EXPECT_EQ(blattText(xlsLeser, "Messung.xls", "2"), "Länge\n1.5\n1.5\n4\n");
@@ -18,8 +18,7 @@ TEST(Xls, RefusesAnEncryptedWorkbookAndOneItDoesNotRead) {
   const std::string verschluesselt = blattText(xlsLeser, "verschluesselt.xlsx");
   EXPECT_EQ(verschluesselt.rfind("FEHLER: eine verschlüsselte Arbeitsmappe", 0), 0U)
       << verschluesselt;
-  const std::string fremd = blattText(xlsLeser, "Messung.xlsx");
-  EXPECT_EQ(fremd.rfind("FEHLER: keine lesbare Excel-Arbeitsmappe", 0), 0U) << fremd;
+  EXPECT_EQ(blattText(xlsLeser, "Messung.xlsx"), "FEHLER: eine beschädigte OLE2-Datei (ihr Kopf)");
 }
 
 }  // namespace
