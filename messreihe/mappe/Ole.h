@@ -3,6 +3,7 @@
 #ifndef MESSREIHE_MAPPE_OLE_H
 #define MESSREIHE_MAPPE_OLE_H
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,6 +90,11 @@ class Ole {
   bool leseFat() {
     std::vector<std::uint32_t> sektoren;
     const std::size_t anzahl = le<4>(kopf, 0x2c);
+    struct stat daten {};
+    // No more sectors of the table than the file has sectors: a count past them is hostile.
+    if (fstat(datei, &daten) != 0 || anzahl > static_cast<std::size_t>(daten.st_size) / sektor) {
+      return false;
+    }
     for (std::size_t i = 0; i < 109 && sektoren.size() < anzahl; ++i) {
       sektoren.push_back(le<4>(kopf, 0x4c + 4 * i));
     }
