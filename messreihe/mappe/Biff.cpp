@@ -1,5 +1,6 @@
 #include "mappe/Biff.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -25,50 +26,64 @@ struct Globales {
   bool verschluesselt = false;
 };
 
-// The shared strings of an SST record and the CONTINUE records after it. A string's characters
-// may go on in the next CONTINUE, which then starts with their width again.
-void leseTexte(const std::string& strom, Satz satz, std::vector<std::string>& texte) {
+// An SST record with the CONTINUE records after it, their bytes one after the other, and where
+// each CONTINUE's bytes begin.
+struct Textsaetze {
   std::string daten;
-  std::vector<std::size_t> grenzen;  // where in daten a CONTINUE's bytes begin
+  std::vector<std::size_t> grenzen;
+};
+
+Textsaetze sammleTexte(const std::string& strom, Satz satz) {
+  Textsaetze saetze;
   for (;;) {
-    daten.append(strom, satz.anfang, satz.laenge);
+    saetze.daten.append(strom, satz.anfang, satz.laenge);
     Satz naechster;
     if (!satzAn(strom, satz.anfang + satz.laenge, naechster) || naechster.art != kContinue) {
-      break;
+      return saetze;
     }
-    grenzen.push_back(daten.size());
+    saetze.grenzen.push_back(saetze.daten.size());
     satz = naechster;
   }
+}
+
+// The characters of one shared string from stelle on, rest of them; a CONTINUE in them starts
+// with their width again. stelle ends after them.
+std::string zeichenAb(const Textsaetze& saetze, std::size_t& stelle, std::size_t rest, bool breit) {
+  const std::string& daten = saetze.daten;
+  std::string text;
+  while (rest > 0 && stelle < daten.size()) {
+    const auto grenze = std::upper_bound(saetze.grenzen.begin(), saetze.grenzen.end(), stelle);
+    const std::size_t bis = grenze != saetze.grenzen.end() ? *grenze : daten.size();
+    const std::size_t zeichen = std::min(rest, (bis - stelle) / (breit ? 2 : 1));
+    text += alsUtf8(daten, {stelle, zeichen, breit});
+    stelle += zeichen * (breit ? 2 : 1);
+    rest -= zeichen;
+    if (rest > 0 && stelle == bis && bis < daten.size()) {
+      breit = (le<1>(daten, stelle) & 1U) != 0;  // the width of the characters after it
+      ++stelle;
+    } else if (rest > 0 && zeichen == 0) {
+      break;  // half a character before the end
+    }
+  }
+  return text;
+}
+
+// The shared strings of an SST record and the CONTINUE records after it: each its length, its
+// flags, its runs of formatting and phonetic data (skipped), its characters.
+void leseTexte(const std::string& strom, const Satz& satz, std::vector<std::string>& texte) {
+  const Textsaetze saetze = sammleTexte(strom, satz);
+  const std::string& daten = saetze.daten;
   const std::size_t anzahl = le<4>(daten, 4);
   std::size_t stelle = 8;
-  std::size_t grenze = 0;  // the next of grenzen
   for (std::size_t i = 0; i < anzahl && stelle + 3 <= daten.size(); ++i) {
-    std::size_t rest = le<2>(daten, stelle);
+    const std::size_t laenge = le<2>(daten, stelle);
     const unsigned art = le<1>(daten, stelle + 2);
     stelle += 3;
     const std::size_t laeufe = (art & 8U) != 0 ? le<2>(daten, stelle) : 0;
     stelle += (art & 8U) != 0 ? 2 : 0;
     const std::size_t erweitert = (art & 4U) != 0 ? le<4>(daten, stelle) : 0;
     stelle += (art & 4U) != 0 ? 4 : 0;
-    bool breit = (art & 1U) != 0;
-    std::string text;
-    while (rest > 0 && stelle < daten.size()) {
-      while (grenze < grenzen.size() && grenzen[grenze] <= stelle) {
-        ++grenze;
-      }
-      const std::size_t bis = grenze < grenzen.size() ? grenzen[grenze] : daten.size();
-      const std::size_t zeichen = std::min(rest, (bis - stelle) / (breit ? 2 : 1));
-      text += alsUtf8(daten, {stelle, zeichen, breit});
-      stelle += zeichen * (breit ? 2 : 1);
-      rest -= zeichen;
-      if (rest > 0 && stelle == bis && bis < daten.size()) {
-        breit = (le<1>(daten, stelle) & 1U) != 0;  // the width of the characters after it
-        ++stelle;
-      } else if (rest > 0 && zeichen == 0) {
-        break;  // half a character before the end
-      }
-    }
-    texte.push_back(text);
+    texte.push_back(zeichenAb(saetze, stelle, laenge, (art & 1U) != 0));
     stelle += 4 * laeufe + erweitert;
   }
 }
@@ -137,20 +152,10 @@ class Zellen {
     if (satz.art != kContinue && satz.art != 0x0207) {
       offen = nullptr;
     }
-    if (satz.art == 0x0203 && satz.laenge >= 14) {  // NUMBER
-      double wert = 0;
-      std::memcpy(&wert, &strom[da + 6], sizeof wert);
-      zellen[zellSchluessel(zeile, spalte)] = zahl(le<2>(strom, da + 4), wert);
-    } else if (satz.art == 0x027e && satz.laenge >= 10) {  // RK
-      zellen[zellSchluessel(zeile, spalte)] =
-          zahl(le<2>(strom, da + 4), ausRk(le<4>(strom, da + 6)));
-    } else if (satz.art == 0x00bd && satz.laenge >= 6) {  // MULRK: xf and RK for each column
-      for (std::size_t i = 0; 6 * i + 12 <= satz.laenge; ++i) {
-        const std::size_t an = da + 4 + 6 * i;
-        zellen[zellSchluessel(zeile, spalte + i)] =
-            zahl(le<2>(strom, an), ausRk(le<4>(strom, an + 2)));
-      }
-    } else if (satz.art == 0x00fd && satz.laenge >= 10) {  // LABELSST
+    if (nimmZahl(satz, zellen)) {
+      return;
+    }
+    if (satz.art == 0x00fd && satz.laenge >= 10) {  // LABELSST
       const std::size_t index = le<4>(strom, da + 6);
       zellen[zellSchluessel(zeile, spalte)] = {
           Art::Text, index < globales.texte.size() ? globales.texte[index] : ""};
@@ -173,6 +178,31 @@ class Zellen {
   }
 
  private:
+  // NUMBER, RK, MULRK; false for any other record.
+  bool nimmZahl(const Satz& satz, Zellwerte& zellen) const {
+    const std::size_t da = satz.anfang;
+    const std::size_t zeile = le<2>(strom, da);
+    const std::size_t spalte = le<2>(strom, da + 2);
+    if (satz.art == 0x0203 && satz.laenge >= 14) {  // NUMBER
+      double wert = 0;
+      std::memcpy(&wert, &strom[da + 6], sizeof wert);
+      zellen[zellSchluessel(zeile, spalte)] = zahl(le<2>(strom, da + 4), wert);
+    } else if (satz.art == 0x027e && satz.laenge >= 10) {  // RK
+      zellen[zellSchluessel(zeile, spalte)] =
+          zahl(le<2>(strom, da + 4), ausRk(le<4>(strom, da + 6)));
+    } else if (satz.art == 0x00bd && satz.laenge >= 6) {  // MULRK: xf and RK for each column
+      for (std::size_t i = 0; 6 * i + 12 <= satz.laenge; ++i) {
+        const std::size_t an = da + 4 + 6 * i;
+        zellen[zellSchluessel(zeile, spalte + i)] =
+            zahl(le<2>(strom, an), ausRk(le<4>(strom, an + 2)));
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a format's index and a value
   [[nodiscard]] Zellwert zahl(std::size_t xf, double wert) const {
     const bool datum = xf < globales.datumsXf.size() && globales.datumsXf[xf];
     return datum ? Zellwert{Blattschrift::Art::Datum, Blattschrift::datum(wert, globales.basis1904)}
