@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "basis/Meldung.h"
+
 namespace messreihe {
 
 // A little-endian number of breite bytes at stelle; 0 where they are not all there.
@@ -197,17 +199,16 @@ inline std::string alsUtf8(const std::string& daten, Zeichenfolge folge) {
     if (an + breite > daten.size()) {
       break;
     }
-    const std::uint32_t code = folge.breit ? le<2>(daten, an) : le<1>(daten, an);
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xc0U | (code >> 6U));
-      text += static_cast<char>(0x80U | (code & 0x3fU));
-    } else {
-      text += static_cast<char>(0xe0U | (code >> 12U));
-      text += static_cast<char>(0x80U | ((code >> 6U) & 0x3fU));
-      text += static_cast<char>(0x80U | (code & 0x3fU));
+    char32_t punkt = folge.breit ? le<2>(daten, an) : le<1>(daten, an);
+    const char32_t zweites = folge.breit ? le<2>(daten, an + 2) : 0;
+    if (punkt >= 0xd800 && punkt < 0xdc00 && zweites >= 0xdc00 && zweites < 0xe000 &&
+        i + 1 < folge.zeichen) {  // a surrogate pair
+      punkt = 0x10000 + ((punkt - 0xd800) << 10U) + (zweites - 0xdc00);
+      ++i;
+    } else if (punkt >= 0xd800 && punkt < 0xe000) {
+      punkt = 0xfffd;  // half a pair
     }
+    haengeUtf8An(text, punkt);
   }
   return text;
 }
