@@ -8,7 +8,8 @@ _messreihe() {
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --blatt)
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | \
+      --kommentar | --blatt)
       COMPREPLY=()  # a column, a separator, a count, a marker, a sheet: nothing to offer
       return
       ;;
@@ -19,8 +20,8 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
-      --vergleich --ausgabe --bild -h --hilfe --help --version'
+      --kommentar --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik
+      --je-datei --vergleich --ausgabe --bild -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

@@ -13,8 +13,10 @@
 #include "lesen/Ablehnung.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Kommentare.h"
 #include "lesen/Kopf.h"
 #include "lesen/Lesart.h"
+#include "lesen/Mappenort.h"
 #include "lesen/Stuecke.h"
 
 namespace messreihe {
@@ -34,6 +36,7 @@ class Eingabelauf {
         faeden(abstimmung.faeden),
         empfaenger(ziel),
         ersteZeile(ersteZeileArt(lesart)),
+        kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
         wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
@@ -48,6 +51,11 @@ class Eingabelauf {
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
+    art.kommentar = lesart.kommentar != 0          ? lesart.kommentar
+                    : lesart.felder.trenner == '#' ? '\0'
+                                                   : '#';
+    art.erklaert = lesart.kommentar != 0;
+    art.tabelle = !lesart.spalten.empty();
     return art;
   }
 
@@ -60,10 +68,8 @@ class Eingabelauf {
     // over; any other refusal may come while the reading thread still looks for that line.
     const bool ersteZeileMitInhalt =
         grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
-    if (!ausMappe) {
-      return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
-    }
-    return mappenMeldung(grund, ersteZeileMitInhalt);
+    const Fundort ort{anzeige, lesart, wahl, ersteZeileMitInhalt};
+    return ausMappe ? mappenMeldung(grund, ort, blatt) : messreihe::meldung(grund, ort);
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -84,10 +90,16 @@ class Eingabelauf {
   };
 
   bool liesGanz(const Datei& datei);
-  // A sheet of a workbook: its cells named in a refusal, and what a cell is where it is no value.
-  [[nodiscard]] std::string mappenMeldung(const Ablehnung& grund, bool ersteZeileMitInhalt) const;
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
+  // Each byte read, once, before it is cut into pieces: the first line looked for, and the
+  // comments declared blanked out.
+  void vorher(char* text, std::size_t laenge) {
+    ersteZeile.sieh(text, laenge);
+    if (kommentare) {
+      kommentare->sieh(text, laenge);
+    }
+  }
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
   bool nimmStueck(const Stueck& stueck);
@@ -99,8 +111,8 @@ class Eingabelauf {
   }
   void schaetze(const Stueck& stueck);
   bool liesSeriell(const Datei& datei, Stueck& stueck);
-  bool uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
-                 std::size_t zeilenenden);
+  bool uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
+                 const Ablehnung& grund, std::size_t zeilenenden);
   bool lehneAb(int fehler) {
     abgelehnt.emplace();
     abgelehnt->art = Ablehnung::Art::Lesefehler;
@@ -126,6 +138,7 @@ class Eingabelauf {
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   ErsteZeile ersteZeile;
+  std::optional<Kommentare> kommentare;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
   Helferschar ohneHelfer{0};
   Lieferband<Stueck> band;

@@ -46,6 +46,17 @@ std::string mappenStelle(const Ablehnung& grund, const Spaltenwahl& wahl, const 
   return blatt.empty() ? ort : blatt + ", " + ort;
 }
 
+std::string mappenMeldung(const Ablehnung& grund, const Fundort& ort, const std::string& blatt) {
+  const std::string stelle = grund.art == Ablehnung::Art::Lesefehler
+                                 ? blatt
+                                 : mappenStelle(grund, ort.wahl, ort.lesart, blatt);
+  std::string text = meldung(grund, ort, stelle);
+  if (!text.empty() && text.back() != ')') {
+    text += mappenHinweis(grund);
+  }
+  return text;
+}
+
 std::string mappenHinweis(const Ablehnung& grund) {
   if (grund.art != Ablehnung::Art::KeinMesswert || grund.gekuerzt) {
     return "";

@@ -18,6 +18,10 @@ std::string mappenStelle(const Ablehnung& grund, const Spaltenwahl& wahl, const 
 // boolean, an error of a formula. "" where it has none to give.
 std::string mappenHinweis(const Ablehnung& grund);
 
+// The message for a refusal in a sheet: its cell named instead of a line, and the hint of
+// mappenHinweis where the reader of tables gives none.
+std::string mappenMeldung(const Ablehnung& grund, const Fundort& ort, const std::string& blatt);
+
 }  // namespace messreihe
 
 #endif  // MESSREIHE_LESEN_MAPPENORT_H

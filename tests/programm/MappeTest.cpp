@@ -149,6 +149,18 @@ TEST(Messreihe, NamesTheCellOfASheetItRefuses) {
   }
 }
 
+// A row's last cells, empty, are left out of a sheet: they are empty fields, as a CSV export
+// writes them, not a record too short for its header (wiederholt.ods, rows 8 and 9: 3 and 5;
+// the header's three names above them).
+TEST(Messreihe, ReadsARowWithoutItsLastCellsAsEmptyFields) {
+  pruefe({"rows 8 and 9",
+          {"-k", "--blatt=Wiederholt", "-K", "-s", "1", "--ab=8", mappe("wiederholt.ods")},
+          "",
+          "AnzahlA=2\nMittelwert der Messwerte: 4\nStreuung der Messwerte: 0.707107\n",
+          "",
+          0});
+}
+
 // Workbooks that are hostile, broken, or of a kind messreihe does not read are refused, with
 // what is wrong and, where it cannot read them, what would.
 TEST(Messreihe, RefusesHostileBrokenAndForeignWorkbooks) {

@@ -105,8 +105,8 @@ typen = {
 schreibe("typen.xlsx", typen)
 
 # What an ods may hold beyond LibreOffice's plain cells: rows and columns repeated with content,
-# covered cells, texts of several paragraphs with runs of blanks, trailing empty rows repeated
-# to the sheet's end.
+# covered cells, texts of several paragraphs with runs of blanks, rows without their last cells,
+# trailing empty rows repeated to the sheet's end.
 ODS = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
        'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"')
@@ -120,6 +120,8 @@ inhalt = f"""<?xml version="1.0" encoding="UTF-8"?><office:document-content {ODS
 <table:table-row table:number-rows-repeated="2"/>
 <table:table-row><table:covered-table-cell/><table:table-cell office:value-type="boolean" office:boolean-value="true"/>
 <table:table-cell office:value-type="time" office:time-value="PT12H30M00S"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="float" office:value="3"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="float" office:value="5"/></table:table-row>
 <table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row>
 </table:table></office:spreadsheet></office:body></office:document-content>"""
 with zipfile.ZipFile(hier / "wiederholt.ods", "w") as ods:

@@ -19,7 +19,7 @@ TEST(Ods, WritesLibreOfficesSheetsCellByCell) {
 // write nothing (wiederholt.ods, see von-hand.py).
 TEST(Ods, RepeatsRowsAndCellsAsTheySay) {
   EXPECT_EQ(blattText(odsLeser, "wiederholt.ods", "Wiederholt"),
-            "A  B zwei\t7\t7\n\t\t0.25\n\t\t0.25\n\t\t0.25\n\n\n\tWAHR\t12:30:00\n");
+            "A  B zwei\t7\t7\n\t\t0.25\n\t\t0.25\n\t\t0.25\n\n\n\tWAHR\t12:30:00\n3\n5\n");
   EXPECT_EQ(blattText(odsLeser, "wiederholt.ods"), "");  // the first sheet is empty
   EXPECT_EQ(blattText(odsLeser, "wiederholt.ods", "3"),
             "FEHLER: kein Blatt 3 (die Mappe hat 1 „Leer“, 2 „Wiederholt“; Option --blatt)");
