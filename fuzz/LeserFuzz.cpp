@@ -27,9 +27,14 @@
 // accepted, each column's values and skipped values must add up to the records, and the skipped
 // ones to its gaps (at least, where markers are skipped too); without gaps skipped, a short
 // record must be refused, at its line or before.
+// Last, the file's bytes compressed in memory in each compression messreihe reads (gzip, xz,
+// bzip2, zstd, lz4) must give the answer of the bytes themselves, unless they are compressed
+// or an archive already. Raw compressed bytes, damaged or cut off (the seeds start so), go
+// through the file's reading as they are, which must not crash.
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
+#include <lesen/Archiv.h>
 #include <lesen/Eingabe.h>
 #include <lesen/Kopf.h>
 #include <lesen/Werteleser.h>
@@ -48,6 +53,7 @@
 
 #include "Bloecke.h"
 #include "SchlichteSaetze.h"
+#include "Packer.h"
 
 namespace {
 
@@ -269,6 +275,27 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
   return waehleMehr(eingabe.substr(1), lesart);
 }
 
+// Each compression of the file's bytes, read as a file in blocks, gives what the bytes gave,
+// unless they are compressed or an archive themselves, which are read otherwise than their
+// bytes.
+void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std::size_t block,
+                   const std::string& meldung, const messreihe::Werteschub& werte) {
+  messreihe::Kompression schon{};
+  if (messreihe::erkenneKompression(datei, schon) || messreihe::istZip(datei) ||
+      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+      datei.rfind("Rar!", 0) == 0) {
+    return;
+  }
+  for (const messreihe::Kompression art : fuzz::kAlleKompressionen) {
+    const std::string gepackt = fuzz::packe(art, datei);
+    messreihe::Werteschub entpackt;
+    if (alsDatei(gepackt, lesart, block, entpackt) != meldung || !gleich(werte, entpackt)) {
+      std::fprintf(stderr, "compressed with %s:\n", messreihe::kompressionsName(art));
+      zeige("the answer of the compressed file differs", datei, block, lesart.dezimalkomma);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -326,5 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       !gleich(werteGanz, werteParallel)) {
     zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
   }
+  pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
   return 0;
 }

@@ -45,7 +45,7 @@ inline std::vector<std::string_view> felderDerZeile(std::string_view zeile, char
 }
 
 // The plain reading: the records, and the line of the first with fewer fields than the header
-// names (0: none). Only for inputs it knows all the rules of.
+// names (0: none). Only for inputs it knows all the rules of: no comments, declared or not.
 struct Modell {
   bool gilt = false;
   std::size_t saetze = 0;
@@ -59,7 +59,7 @@ inline Modell liesSchlicht(std::string_view text, const messreihe::Lesart& lesar
     return c == '\n' || c == '\t' || (c >= ' ' && c <= '~' && c != '"' && c != '#');
   });
   if (!schlicht || lesart.spalten.empty() || lesart.trennerAusDatei || lesart.kopfZeile != 0 ||
-      lesart.abZeile != 0 || !lesart.ganzeNamen.empty()) {
+      lesart.abZeile != 0 || !lesart.ganzeNamen.empty() || lesart.kommentar != 0) {
     return modell;
   }
   modell.gilt = true;

@@ -66,8 +66,13 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
 // Why a record has fewer fields than its header names: where one is lost, every column after it
 // is shifted, and between runs of blanks an empty cell is no field at all.
 std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
-  return std::to_string(grund.felder) + (grund.felder == 1 ? " Feld" : " Felder") +
-         ", die Kopfzeile hat " + std::to_string(grund.kopfFelder) +
+  const std::string zahlen = std::to_string(grund.felder) +
+                             (grund.felder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
+                             std::to_string(grund.kopfFelder);
+  if (grund.wieKommentar) {
+    return zahlen + " (" + kKommentar + ")";
+  }
+  return zahlen +
          (ort.lesart.felder.trenner == 0 ? " (eine leere Zelle zwischen Leerzeichen?"
                                          : " (ein Trenner zu wenig?") +
          " Option --luecken überspringt solche Datensätze)";

@@ -52,10 +52,6 @@ Mappenart zipArt(std::string_view anfang, bool ganz) {
       beginntMit(name, "docProps/")) {
     return Mappenart::Xlsx;
   }
-  if (beginntMit(name, "Index/") || beginntMit(name, "Metadata/") || beginntMit(name, "Data/") ||
-      beginntMit(name, "preview") || (name.size() > 4 && name.substr(name.size() - 4) == ".iwa")) {
-    return Mappenart::Numbers;
-  }
   return Mappenart::Keine;
 }
 
@@ -130,12 +126,6 @@ struct Mappe::Leser {
 Mappe::Mappe(Mappenart art, int datei, const std::string& vorab, const std::string& blatt,
              bool dezimalkomma)
     : leser(std::make_unique<Leser>()) {
-  if (art == Mappenart::Numbers) {
-    grund =
-        "eine Apple-Numbers-Datei: messreihe liest sie nicht (Numbers schreibt sie mit „Ablage › "
-        "Exportieren“ als CSV oder Excel-Arbeitsmappe, und die liest messreihe)";
-    return;
-  }
   leser->datei = lesbareDatei(datei, vorab, leser->eigene);
   if (leser->datei < 0) {
     grund = std::string("die Arbeitsmappe lässt sich nicht lesen: ") + std::strerror(errno);

@@ -17,7 +17,6 @@ enum class Mappenart : unsigned char {
   Xlsx,     // Office Open XML: a zip whose parts are [Content_Types].xml, xl/...
   Ods,      // OpenDocument: a zip that starts with its mimetype
   Ole,      // an OLE2 compound file: a BIFF8 workbook (.xls), or an encrypted one
-  Numbers,  // Apple Numbers: a zip of Index/*.iwa
 };
 
 // By the first bytes of an input (ganz: there are no more).

@@ -94,7 +94,7 @@ TEST(Messreihe, ReadsCommentsOnlyAboveTheHeaderUnlessDeclared) {
        {"-K", "-s", "Wert"},
        "Zeit;Wert\n1;10\n# Ende\n",
        "",
-       m + "3: keine Spalte 2 („Wert“) (" + kRohrHinweis + ")\n",
+       m + "3: 1 Feld, die Kopfzeile hat 2 (" + kRohrHinweis + ")\n",
        1},
       {"comments above the header, a quote in one",
        {"-K", "-k", "-s", "Wert"},

@@ -176,9 +176,7 @@ TEST(Messreihe, RefusesHostileBrokenAndForeignWorkbooks) {
       {"verschluesselt.xlsx",
        "eine verschlüsselte Arbeitsmappe: messreihe liest sie nicht (Excel oder LibreOffice "
        "öffnen sie mit dem Kennwort und speichern sie ohne, als xlsx, ods oder CSV)"},
-      {"Messung.numbers",
-       "eine Apple-Numbers-Datei: messreihe liest sie nicht (Numbers schreibt sie mit „Ablage › "
-       "Exportieren“ als CSV oder Excel-Arbeitsmappe, und die liest messreihe)"},
+      {"Messung.numbers", "ein Numbers-Dokument, keine Tabelle (in Numbers: Exportieren > CSV)"},
   };
   for (const auto& [name, meldung] : faelle) {
     const std::string datei = mappe(name);

@@ -392,12 +392,12 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        "",
        0},
       {"a gzip file", {"-d", "-K", "-k", "-s", "Wert"}, gzip, temperatur, "", 0},
-      {"a ZIP archive",
+      {"a ZIP archive cut off in its first header",
        {"-K", "-s", "2"},
        std::string("PK\x03\x04\x14\x00\x00\x00", 8),
        "",
-       "messreihe: -: ein ZIP-Archiv, keine Tabelle („unzip -p DATEI | messreihe …“ liest die "
-       "Datei darin)\n",
+       "messreihe: -: das ZIP-Archiv ist beschädigt oder endet zu früh (Truncated ZIP file "
+       "header); „unzip -p ARCHIV NAME | messreihe …“ liest, was davon zu lesen ist\n",
        1},
       {"a name as people type it",
        {"-d", "-K", "-k", "-s", "Luftdruck", "-s", "Temperatur"},

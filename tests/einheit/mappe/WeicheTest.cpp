@@ -31,7 +31,7 @@ TEST(Weiche, TellsAWorkbookByItsFirstBytes) {
        Mappenart::Keine},
       {"xlsx", xlsx, false, Mappenart::Xlsx},
       {"xlsx cut in its first name", xlsx.substr(0, 33), false, Mappenart::Mehr},
-      {"numbers", numbers, false, Mappenart::Numbers},
+      {"an Apple Numbers file, which the archives refuse", numbers, false, Mappenart::Keine},
       {"ole2", "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", false, Mappenart::Ole},
       {"ole2's start", "\xd0\xcf\x11", false, Mappenart::Mehr},
       {"ole2's start, at the end", "\xd0\xcf\x11", true, Mappenart::Keine},
