@@ -12,11 +12,11 @@ namespace messreihe {
 
 // What the first bytes of an input say it is, as far as workbooks go.
 enum class Mappenart : unsigned char {
-  Keine,    // no workbook: a table, or something the other readers judge
-  Mehr,     // too few bytes yet to tell
-  Xlsx,     // Office Open XML: a zip whose parts are [Content_Types].xml, xl/...
-  Ods,      // OpenDocument: a zip that starts with its mimetype
-  Ole,      // an OLE2 compound file: a BIFF8 workbook (.xls), or an encrypted one
+  Keine,  // no workbook: a table, or something the other readers judge
+  Mehr,   // too few bytes yet to tell
+  Xlsx,   // Office Open XML: a zip whose parts are [Content_Types].xml, xl/...
+  Ods,    // OpenDocument: a zip that starts with its mimetype
+  Ole,    // an OLE2 compound file: a BIFF8 workbook (.xls), or an encrypted one
 };
 
 // By the first bytes of an input (ganz: there are no more).
