@@ -27,9 +27,10 @@ _messreihe() {
     esac
   fi
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar | \
-      --quantile)
-      COMPREPLY=()  # a column, a separator, a count, a marker, probabilities: nothing to offer
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | \
+      --kommentar | --quantile | --blatt)
+      # a column, a separator, a count, a marker, probabilities, a sheet: nothing to offer
+      COMPREPLY=()
       return
       ;;
     --ausgabe)
@@ -39,7 +40,7 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik
+      --kommentar --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik
       --quantile --je-datei --vergleich --ausgabe --bild -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return

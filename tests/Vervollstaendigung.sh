@@ -35,7 +35,7 @@ expect "--k" "$(offers messreihe --k | sort)" "$(printf '%s\n' --kommentar --kop
 expect "--ku" "$(offers messreihe --ku)" "--kurz"
 expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
 expect "-" "$(offers messreihe - | sort)" \
-  "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
+  "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --blatt --help --hilfe \
     --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner \
     --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <array>
+
 #include "basis/EinAus.h"
 
 namespace messreihe {
@@ -29,6 +31,19 @@ bool unsichtbar(std::string_view zeichen) {
 }
 
 }  // namespace
+
+void haengeUtf8An(std::string& ziel, char32_t punkt) {
+  if (punkt < 0x80) {
+    ziel += static_cast<char>(punkt);
+    return;
+  }
+  const std::size_t folgende = punkt < 0x800 ? 1 : punkt < 0x10000 ? 2 : 3;
+  constexpr std::array<unsigned, 4> kAnfang = {0, 0xc0U, 0xe0U, 0xf0U};
+  ziel += static_cast<char>(kAnfang[folgende] | (punkt >> (6 * folgende)));
+  for (std::size_t i = folgende; i-- > 0;) {
+    ziel += static_cast<char>(0x80U | ((punkt >> (6 * i)) & 0x3fU));
+  }
+}
 
 std::size_t utf8Laenge(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -15,6 +15,9 @@ void melde(std::string_view text, std::string_view grund = {});
 // ASCII; not overlong, no surrogate, up to U+10FFFF); 0 for none.
 std::size_t utf8Laenge(std::string_view text);
 
+// Appends a code point (up to U+10FFFF) to ziel in UTF-8.
+void haengeUtf8An(std::string& ziel, char32_t punkt);
+
 // text as a terminal may show it: valid UTF-8 as it is written; control bytes, invalid
 // sequences, characters that show nothing or turn the text around, and the backslash as \xNN,
 // so that input can neither send control sequences nor fake an escape.

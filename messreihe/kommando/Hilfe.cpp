@@ -50,6 +50,8 @@ std::string hilfe() {
              "                        ist ein Kommentar, auch zwischen den Datensätzen\n"
              "      --fehlwert=TEXT   TEXT ist ein fehlender Wert und wird übersprungen\n"
              "                        (-999 auch als -999.0, NaN auch als nan); mehrmals\n"
+             "      --blatt=BLATT     in einer Arbeitsmappe (xlsx, ods, xls) das Blatt BLATT:\n"
+             "                        sein Name oder seine Nummer ab 1; ohne das erste\n"
              "  -p, --stellen=N       Zahlen mit N gültigen Stellen (") +
          alsBereich(1, kHoechstensStellen) + ") statt " + std::to_string(kStandardStellen) +
          "\n"

@@ -28,6 +28,7 @@ constexpr int kZeichensatzOption = 265;
 constexpr int kBildOption = 266;
 constexpr int kKommentarOption = 267;
 constexpr int kQuantilOption = 268;
+constexpr int kBlattOption = 269;
 
 // Whether name ends in ".svg", in any case.
 bool istSvg(std::string_view name) {
@@ -135,6 +136,14 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
         optionen.lesart.zeichensatz = std::string(argument);
       }
       break;
+    case kBlattOption:
+      if (argument.empty() || argument.find_first_not_of('0') == std::string_view::npos) {
+        fehler = "ungültiges Blatt „" + sichtbar(argument) +
+                 "“: der Name eines Blatts der Arbeitsmappe, oder seine Nummer ab 1";
+      } else {
+        optionen.lesart.blatt = std::string(argument);
+      }
+      break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
         fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
@@ -184,6 +193,7 @@ constexpr option kLangeOptionen[] = {
     {"luecken", no_argument, nullptr, 'l'},
     {"kommentar", required_argument, nullptr, kKommentarOption},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
+    {"blatt", required_argument, nullptr, kBlattOption},
     {"stellen", required_argument, nullptr, 'p'},
     {"hilfe", no_argument, nullptr, 'h'},
     {"help", no_argument, nullptr, 'h'},
@@ -303,6 +313,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kKopfOption:
       case kZeichensatzOption:
       case kTausenderOption:
+      case kBlattOption:
       case kKommentarOption:
       case kAusgabeOption:
       case kQuantilOption:

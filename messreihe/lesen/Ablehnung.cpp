@@ -257,9 +257,11 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
       (dezimalzeichen == ',' || token.find('.') != std::string_view::npos || gruppiert != token);
 }
 
-std::string meldung(const Ablehnung& grund, const Fundort& ort) {
+std::string meldung(const Ablehnung& grund, const Fundort& ort, std::string_view stelle) {
   std::string text(ort.datei);
-  if (grund.art != Ablehnung::Art::Lesefehler) {
+  if (!stelle.empty()) {
+    text.append(", ").append(stelle);
+  } else if (grund.art != Ablehnung::Art::Lesefehler) {
     text += ':' + std::to_string(grund.zeile);
   }
   return text + ": " + warum(grund, ort);

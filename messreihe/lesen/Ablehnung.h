@@ -68,8 +68,9 @@ struct Fundort {
 };
 
 // The message for a refusal, without the program's name: "datei:zeile: why" (or "datei: why"
-// when the input itself could not be read).
-std::string meldung(const Ablehnung& grund, const Fundort& ort);
+// when the input itself could not be read). With a stelle, where in a workbook, said instead of
+// the line: "datei, stelle: why".
+std::string meldung(const Ablehnung& grund, const Fundort& ort, std::string_view stelle = {});
 
 // How a message names a selected column: "Spalte 3", or "Spalte 3 („Druck“)"; and how a report
 // is headed with it: "Spalte 3", or "Spalte 3: Druck", the name made visible (or as given, for

@@ -28,8 +28,10 @@ Datei::Datei(const std::string& name, const Lesart* lesart)
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
       grund(nummer < 0 ? errno : 0),
+      weiche(std::make_unique<Weiche>(nummer, lesart != nullptr ? lesart->blatt : std::string(),
+                                      lesart != nullptr && lesart->dezimalkomma)),
       wandler(std::make_unique<Wandler>(
-          [this](char* ziel, std::size_t anzahl) { return liesEtwas(nummer, ziel, anzahl); },
+          [this](char* ziel, std::size_t anzahl) { return weiche->roh(ziel, anzahl); },
           lesart != nullptr ? lesart->zeichensatz : std::string())) {}
 
 Datei::~Datei() {
@@ -45,6 +47,10 @@ std::size_t Datei::groesse() const {
              : 0;
 }
 
-ssize_t Datei::lies(char* ziel, std::size_t anzahl) const { return wandler->lies(ziel, anzahl); }
+ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
+  weiche->entscheide();
+  Mappe* const mappe = weiche->mappe();
+  return mappe != nullptr ? mappe->lies(ziel, anzahl) : wandler->lies(ziel, anzahl);
+}
 
 }  // namespace messreihe

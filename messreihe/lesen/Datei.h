@@ -9,6 +9,7 @@
 
 #include "lesen/Lesart.h"
 #include "lesen/Wandler.h"
+#include "mappe/Weiche.h"
 
 namespace messreihe {
 
@@ -31,13 +32,18 @@ class Datei {
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
   // Wandler: decompressed and in UTF-8.
   ssize_t lies(char* ziel, std::size_t anzahl) const;
-  // Why a read failed where the Wandler says, else "".
-  [[nodiscard]] const std::string& fehlerText() const { return wandler->fehler(); }
+  // Why a read failed where the Wandler (or the workbook) says, else "".
+  [[nodiscard]] const std::string& fehlerText() const {
+    return weiche->mappe() != nullptr ? weiche->mappe()->fehler() : wandler->fehler();
+  }
+  // The workbook the input is, once read from, or nullptr.
+  [[nodiscard]] const Mappe* mappe() const { return weiche->mappe(); }
 
  private:
   int nummer;
   bool eigene;
   int grund;
+  std::unique_ptr<Weiche> weiche;    // a workbook goes to its Mappe, not to the Wandler
   std::unique_ptr<Wandler> wandler;  // its reads change what is left, not the input
 };
 

@@ -11,6 +11,7 @@
 #include "lesen/Felder.h"
 #include "lesen/Kopfsuche.h"
 #include "lesen/Zahl.h"
+#include "mappe/Blattschrift.h"
 
 namespace messreihe {
 
@@ -76,7 +77,11 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
 }  // namespace
 
 bool Eingabelauf::lies(const Datei& datei) {
-  if (liesGanz(datei)) {
+  const bool gelesen = liesGanz(datei);
+  if (datei.mappe() != nullptr) {
+    blatt = datei.mappe()->blattAnzeige();
+  }
+  if (gelesen) {
     return true;
   }
   // A value refused under the header may be in a row of units: all the lines gathered after the
@@ -95,6 +100,12 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
   Stueckschneider schneider(datei, blockGroesse, !lesart.spalten.empty());
   if (!schneider.ueberspringeBom()) {
     return lehneAb(errno);
+  }
+  if (datei.mappe() != nullptr) {
+    // A sheet comes as a table with a separator of its own, whatever -t says.
+    ausMappe = true;
+    lesart.felder.trenner = kMappenTrenner;
+    lesart.trennerAusDatei = false;
   }
   dateiGroesse = datei.groesse();
   Erzeugt erzeugt;
@@ -244,6 +255,10 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     grund.art = Ablehnung::Art::Kopf;
     grund.grund = satz;
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
+    if (ausMappe) {  // no shifted columns in a sheet: a cell right of the header's is one more,
+      wahl.kopfFelder = std::max(wahl.kopfFelder, kMaxMappenSpalten);
+      wahl.kopfBenannt = 0;  // and a row's last cells, left out, are empty ones
+    }
     return true;
   } else if (const std::string anderer = zeichensatzMitNamen(kopf, lesart); !anderer.empty()) {
     ersetzeAnderswo(grund.grund,

@@ -17,6 +17,7 @@
 #include "lesen/Kommentare.h"
 #include "lesen/Kopf.h"
 #include "lesen/Lesart.h"
+#include "lesen/Mappenort.h"
 #include "lesen/Stuecke.h"
 
 namespace messreihe {
@@ -72,8 +73,9 @@ class Eingabelauf {
     // A unit under the header is a row of units, when it is the first line after it.
     const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
                             grund.zeile == ersteZeile.ersteNachKopf();
-    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz,
-                                      ersterSatz ? ersteWerteZeile(grund.spalte) : 0});
+    const Fundort ort{anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz,
+                      ersterSatz ? ersteWerteZeile(grund.spalte) : 0};
+    return ausMappe ? mappenMeldung(grund, ort, blatt) : messreihe::meldung(grund, ort);
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -93,6 +95,7 @@ class Eingabelauf {
     std::exception_ptr ausnahme;  // thrown on the producer's own thread
   };
 
+  bool liesGanz(const Datei& datei);
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
   // Each byte read, once, before it is cut into pieces: the first line looked for, and the
@@ -141,6 +144,8 @@ class Eingabelauf {
   bool geschaetzt = false;
   bool ersteGesehen = false;               // the first line with content found and looked at
   const Datei* offeneDatei = nullptr;      // the input being read
+  bool ausMappe = false;                   // it is a workbook, read as a table
+  std::string blatt;                       // its sheet, as a message names it
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   std::optional<Ablehnung> kopfWartet;     // its refusal, until the lines after it are gathered

@@ -103,6 +103,7 @@ struct Lesart {
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
   char tausenderZeichen = 0;  // with tausender: what groups them instead ('), 0 for the default
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
+  std::string blatt;          // the sheet of a workbook: a name, a number from 1, "" the first
   // With columns: a line that begins with it is a comment, also among the records (--kommentar);
   // 0: only a '#' above the header, or above the first record, starts one.
   char kommentar = 0;

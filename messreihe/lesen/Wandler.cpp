@@ -286,16 +286,7 @@ std::string ausWindows1252(std::string_view text) {
   for (const char zeichen : text) {
     const auto byte = static_cast<unsigned char>(zeichen);
     const char16_t punkt = byte < 0x80 ? byte : byte < 0xa0 ? kObere[byte - 0x80] : byte;
-    if (punkt < 0x80) {
-      utf8 += static_cast<char>(punkt);
-    } else if (punkt < 0x800) {
-      utf8 += static_cast<char>(0xc0U | (punkt >> 6U));
-      utf8 += static_cast<char>(0x80U | (punkt & 0x3fU));
-    } else {
-      utf8 += static_cast<char>(0xe0U | (punkt >> 12U));
-      utf8 += static_cast<char>(0x80U | ((punkt >> 6U) & 0x3fU));
-      utf8 += static_cast<char>(0x80U | (punkt & 0x3fU));
-    }
+    haengeUtf8An(utf8, punkt);
   }
   return utf8;
 }

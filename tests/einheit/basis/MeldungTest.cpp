@@ -43,6 +43,25 @@ TEST(Meldung, ShowsControlBytesAndInvalidUtf8Escaped) {
   EXPECT_EQ(messreihe::sichtbar(std::string("\0", 1)), "\\x00");
 }
 
+// Each length of UTF-8 at its bounds, as Python's encode gives them.
+TEST(Meldung, AppendsACodePointAsUtf8) {
+  const std::pair<char32_t, const char*> faelle[] = {{U'A', "A"},
+                                                     {0x7f, "\x7f"},
+                                                     {0x80, "\xc2\x80"},
+                                                     {U'ä', "\xc3\xa4"},
+                                                     {0x7ff, "\xdf\xbf"},
+                                                     {0x800, "\xe0\xa0\x80"},
+                                                     {U'€', "\xe2\x82\xac"},
+                                                     {0xffff, "\xef\xbf\xbf"},
+                                                     {0x10000, "\xf0\x90\x80\x80"},
+                                                     {0x10ffff, "\xf4\x8f\xbf\xbf"}};
+  for (const auto& [punkt, utf8] : faelle) {
+    std::string text = "x";
+    messreihe::haengeUtf8An(text, punkt);
+    EXPECT_EQ(text, std::string("x") + utf8) << static_cast<unsigned>(punkt);
+  }
+}
+
 TEST(Meldung, WordsLimitsFromTheirValues) {
   EXPECT_EQ(messreihe::alsGroesse(std::size_t{1} << 20U), "1 MiB");
   EXPECT_EQ(messreihe::alsGroesse(std::size_t{3} << 20U), "3 MiB");

@@ -1,0 +1,142 @@
+#include "mappe/Blattschrift.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace messreihe {
+
+namespace {
+
+// Whether a text goes in quotes: a tab would end its field, a quote open one, and a '#' at a
+// line's start make the line a comment; blanks around it would be left out.
+bool braucheAnfuehrung(std::string_view text) {
+  return text.find_first_of("\t\"#") != std::string_view::npos || text.front() == ' ' ||
+         text.back() == ' ';
+}
+
+struct Tag {
+  long long jahr = 0;
+  unsigned monat = 0;
+  unsigned tag = 0;
+};
+
+// Days since 1970-01-01 as a civil date (proleptic Gregorian).
+Tag ausTagen(long long tage) {
+  tage += 719468;
+  const long long aera = (tage >= 0 ? tage : tage - 146096) / 146097;
+  const auto tagDerAera = static_cast<unsigned>(tage - aera * 146097);
+  const unsigned jahrDerAera =
+      (tagDerAera - tagDerAera / 1460 + tagDerAera / 36524 - tagDerAera / 146096) / 365;
+  const unsigned tagDesJahres =
+      tagDerAera - (365 * jahrDerAera + jahrDerAera / 4 - jahrDerAera / 100);
+  const unsigned m = (5 * tagDesJahres + 2) / 153;
+  Tag datum;
+  datum.tag = tagDesJahres - (153 * m + 2) / 5 + 1;
+  datum.monat = m < 10 ? m + 3 : m - 9;
+  datum.jahr = static_cast<long long>(jahrDerAera) + aera * 400 + (datum.monat <= 2 ? 1 : 0);
+  return datum;
+}
+
+}  // namespace
+
+bool Blattschrift::lehneAb(std::string text) {
+  grund = std::move(text);
+  return false;
+}
+
+bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
+                         std::string_view text) {
+  if (neueZeile >= kMaxMappenZeilen) {
+    return lehneAb("eine Zelle nach Zeile " + std::to_string(kMaxMappenZeilen));
+  }
+  if (spalte >= kMaxMappenSpalten) {
+    return lehneAb("eine Zelle nach Spalte " + std::to_string(kMaxMappenSpalten));
+  }
+  if (begonnen && (neueZeile < zeile || (neueZeile == zeile && spalte < felder))) {
+    return lehneAb("die Zellen stehen nicht in ihrer Reihenfolge");
+  }
+  if (text.empty()) {
+    return true;
+  }
+  if (!begonnen || neueZeile > zeile) {
+    puffer.append(neueZeile - (begonnen ? zeile : 0), '\n');
+    zeile = neueZeile;
+    felder = 0;
+    begonnen = true;
+  }
+  puffer.append(spalte - felder + (felder > 0 ? 1 : 0), '\t');
+  felder = spalte + 1;
+  if (art == Art::Zahl) {
+    const std::size_t anfang = puffer.size();
+    puffer.append(text);
+    const std::size_t punkt = komma ? puffer.find('.', anfang) : std::string::npos;
+    if (punkt != std::string::npos) {
+      puffer[punkt] = ',';
+    }
+    return true;
+  }
+  schreibeText(text);
+  return true;
+}
+
+void Blattschrift::schreibeText(std::string_view text) {
+  // A line end in a text would end its row: a blank, so that line n stays row n.
+  const bool quoten = braucheAnfuehrung(text);
+  if (quoten) {
+    puffer += '"';
+  }
+  for (const char zeichen : text) {
+    const char geschrieben = zeichen == '\n' || zeichen == '\r' ? ' ' : zeichen;
+    puffer.append(geschrieben == '"' ? 2 : 1, geschrieben);
+  }
+  if (quoten) {
+    puffer += '"';
+  }
+}
+
+void Blattschrift::ende() {
+  if (begonnen) {
+    puffer += '\n';
+  }
+}
+
+std::string Blattschrift::zahl(double wert) {
+  std::array<char, 32> text{};
+  const auto ergebnis = std::to_chars(text.data(), text.data() + text.size(), wert);
+  return {text.data(), ergebnis.ptr};
+}
+
+std::string Blattschrift::datum(double serie, bool basis1904) {
+  const double tage = std::floor(serie);
+  const auto sekunden = static_cast<long long>(std::llround((serie - tage) * 86400.0));
+  // 1899-12-30 is day -25569 of 1970, 1904-01-01 day -24107.
+  const Tag am =
+      ausTagen(static_cast<long long>(tage) + (basis1904 ? -24107 : -25569) + sekunden / 86400);
+  std::array<char, 48> text{};
+  const long long rest = sekunden % 86400;
+  const int laenge =
+      rest == 0
+          ? std::snprintf(text.data(), text.size(), "%04lld-%02u-%02u", am.jahr, am.monat, am.tag)
+          : std::snprintf(text.data(), text.size(), "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
+                          am.jahr, am.monat, am.tag, rest / 3600, rest / 60 % 60, rest % 60);
+  return {text.data(), static_cast<std::size_t>(laenge)};
+}
+
+std::string Blattschrift::uhrzeit(const std::string& dauer) {
+  unsigned stunden = 0;
+  unsigned minuten = 0;
+  unsigned sekunden = 0;
+  char rest = 0;
+  if (std::sscanf(dauer.c_str(), "PT%uH%uM%uS%c", &stunden, &minuten, &sekunden, &rest) != 3 &&
+      std::sscanf(dauer.c_str(), "PT%uH%uM%u.%*uS%c", &stunden, &minuten, &sekunden, &rest) != 3) {
+    return dauer;
+  }
+  std::array<char, 32> text{};
+  const int laenge =
+      std::snprintf(text.data(), text.size(), "%02u:%02u:%02u", stunden, minuten, sekunden);
+  return {text.data(), static_cast<std::size_t>(laenge)};
+}
+
+}  // namespace messreihe

@@ -1,0 +1,57 @@
+#ifndef MESSREIHE_MAPPE_BLATTSCHRIFT_H
+#define MESSREIHE_MAPPE_BLATTSCHRIFT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace messreihe {
+
+// The rows and columns a sheet may have, as Excel and LibreOffice allow them.
+constexpr std::size_t kMaxMappenZeilen = std::size_t{1} << 20U;
+constexpr std::size_t kMaxMappenSpalten = std::size_t{1} << 14U;
+
+// Writes the cells of a sheet, row after row and column after column, as the text Mappe
+// describes; rows and cells left out are empty.
+class Blattschrift {
+ public:
+  enum class Art : unsigned char { Zahl, Text, Datum, Wahrheit, Fehler };
+
+  explicit Blattschrift(bool dezimalkomma) : komma(dezimalkomma) {}
+
+  // A cell, zeile and spalte from 0; text is a number's shortest text for Art::Zahl (zahl()),
+  // else what the cell shows. False, with fehler(), when it comes before one written already,
+  // or lies past the rows and columns a sheet may have.
+  bool zelle(std::size_t zeile, std::size_t spalte, Art art, std::string_view text);
+  // The sheet has ended.
+  void ende();
+
+  // The text written and not yet taken; the caller takes from it.
+  std::string& text() { return puffer; }
+  [[nodiscard]] const std::string& fehler() const { return grund; }
+
+  // The shortest text that reads back as wert.
+  static std::string zahl(double wert);
+  // A date from a serial number of days since 1899-12-30 (1904-01-01 with basis1904): 2024-03-01,
+  // with T12:00:00 where it has a time of day.
+  static std::string datum(double serie, bool basis1904);
+  // A time as ods writes it, an ISO 8601 duration (PT12H30M00S), as a sheet shows it: 12:30:00.
+  // Any other text is kept.
+  static std::string uhrzeit(const std::string& dauer);
+
+ private:
+  bool lehneAb(std::string text);
+  void schreibeText(std::string_view text);
+
+  const bool komma;
+  std::size_t zeile = 0;   // the row being written
+  std::size_t felder = 0;  // the fields written in it
+  bool begonnen = false;
+  std::string puffer;
+  std::string grund;
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_MAPPE_BLATTSCHRIFT_H

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mappe/Blattschrift.h"
+
+namespace {
+
+using messreihe::Blattschrift;
+using Art = Blattschrift::Art;
+
+struct Zelle {
+  std::size_t zeile;
+  std::size_t spalte;
+  Art art;
+  const char* text;
+};
+
+// Rows and cells left out are empty lines and fields; a text is quoted where a tab, a quote or
+// a '#' would change what the line is, or blanks around it would be lost; its line ends are
+// blanks, so that line n stays row n; with the decimal comma a number's point is a comma.
+TEST(Blattschrift, WritesLineNForRowNAndQuotesWhatWouldChangeTheLine) {
+  struct Fall {
+    const char* name;
+    std::vector<Zelle> zellen;
+    bool komma;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"sparse",
+       {{1, 2, Art::Zahl, "1.5"}, {1, 4, Art::Zahl, "2"}, {3, 0, Art::Text, "x"}},
+       false,
+       "\n\t\t1.5\t\t2\n\nx\n"},
+      {"quoted",
+       {{0, 0, Art::Text, "#1"}, {0, 1, Art::Text, "a\tb"}, {0, 2, Art::Text, "x\"y"}},
+       false,
+       "\"#1\"\t\"a\tb\"\t\"x\"\"y\"\n"},
+      {"blanks kept",
+       {{0, 0, Art::Text, " 12"}, {0, 1, Art::Text, "1 2"}},
+       false,
+       "\" 12\"\t1 2\n"},
+      {"line ends", {{0, 0, Art::Text, "a\nb\r\nc"}, {1, 0, Art::Zahl, "3"}}, false, "a b  c\n3\n"},
+      {"comma",
+       {{0, 0, Art::Zahl, "-1.25e-05"}, {0, 1, Art::Text, "1.5"}},
+       true,
+       "-1,25e-05\t1.5\n"},
+      {"empty texts",
+       {{0, 3, Art::Text, ""}, {2, 1, Art::Fehler, "#NV"}},
+       false,
+       "\n\n\t\"#NV\"\n"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Blattschrift schrift(fall.komma);
+    for (const Zelle& zelle : fall.zellen) {
+      ASSERT_TRUE(schrift.zelle(zelle.zeile, zelle.spalte, zelle.art, zelle.text));
+    }
+    schrift.ende();
+    EXPECT_EQ(schrift.text(), fall.text);
+  }
+}
+
+TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
+  struct Fall {
+    const char* name;
+    Zelle erste;
+    Zelle zweite;
+    const char* fehler;
+  };
+  const Fall faelle[] = {
+      {"an earlier row",
+       {2, 0, Art::Zahl, "1"},
+       {1, 5, Art::Zahl, "1"},
+       "die Zellen stehen nicht in ihrer Reihenfolge"},
+      {"the same cell",
+       {2, 3, Art::Zahl, "1"},
+       {2, 3, Art::Zahl, "1"},
+       "die Zellen stehen nicht in ihrer Reihenfolge"},
+      {"past the last row",
+       {0, 0, Art::Zahl, "1"},
+       {1048576, 0, Art::Zahl, "1"},
+       "eine Zelle nach Zeile 1048576"},
+      {"past the last column",
+       {0, 0, Art::Zahl, "1"},
+       {0, 16384, Art::Zahl, "1"},
+       "eine Zelle nach Spalte 16384"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Blattschrift schrift(false);
+    ASSERT_TRUE(schrift.zelle(fall.erste.zeile, fall.erste.spalte, fall.erste.art, "1"));
+    EXPECT_FALSE(schrift.zelle(fall.zweite.zeile, fall.zweite.spalte, fall.zweite.art, "1"));
+    EXPECT_EQ(schrift.fehler(), fall.fehler);
+  }
+  Blattschrift schrift(false);
+  EXPECT_TRUE(schrift.zelle(1048575, 16383, Art::Zahl, "1"));  // the last cell a sheet has
+}
+
+// The shortest text that reads back as the double, as Python's repr has them.
+TEST(Blattschrift, WritesANumberAsItsShortestExactText) {
+  const std::pair<double, const char*> faelle[] = {
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e-7, "1e-07"},
+      {45352, "45352"},
+      {-0.0, "-0"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {123456789012345678.0, "123456789012345680"}};
+  for (const auto& [wert, text] : faelle) {
+    EXPECT_EQ(Blattschrift::zahl(wert), text);
+  }
+}
+
+// Serial numbers of days as Excel and LibreOffice count them, worked out with Python's
+// datetime from 1899-12-30 and 1904-01-01.
+TEST(Blattschrift, WritesASerialNumberAsItsDate) {
+  struct Fall {
+    double serie;
+    bool basis1904;
+    const char* datum;
+  };
+  const Fall faelle[] = {{45352, false, "2024-03-01"},
+                         {45352.5, false, "2024-03-01T12:00:00"},
+                         {61, false, "1900-03-01"},
+                         {1, false, "1899-12-31"},
+                         {0.999999, false, "1899-12-31"},  // rounds to the next day
+                         {36526.0416666667, false, "2000-01-01T01:00:00"},
+                         {0, true, "1904-01-01"},
+                         {43890, true, "2024-03-01"}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.serie);
+    EXPECT_EQ(Blattschrift::datum(fall.serie, fall.basis1904), fall.datum);
+  }
+}
+
+TEST(Blattschrift, WritesAnOdsTimeAsASheetShowsIt) {
+  EXPECT_EQ(Blattschrift::uhrzeit("PT12H30M00S"), "12:30:00");
+  EXPECT_EQ(Blattschrift::uhrzeit("PT07H05M09.5S"), "07:05:09");
+  EXPECT_EQ(Blattschrift::uhrzeit("PT36H00M00S"), "36:00:00");  // an elapsed time
+  EXPECT_EQ(Blattschrift::uhrzeit("P1DT2H"), "P1DT2H");
+}
+
+}  // namespace
