@@ -250,17 +250,22 @@ std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesar
   }
 }
 
+// Compressed, an archive or a workbook: read otherwise than as the bytes stand.
+bool nichtAlsBytes(std::string_view datei) {
+  messreihe::Kompression art{};
+  return messreihe::erkenneKompression(datei, art) || messreihe::istZip(datei) ||
+         messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+         datei.rfind("Rar!", 0) == 0 || datei.rfind("\xd0\xcf\x11\xe0", 0) == 0;
+}
+
 // Whether the file's answer is the plain sequential reading's: the same values, and a refusal
 // on the same line. Only for what the reading here models: no header, a separator given, and no
 // byte order mark, compression or archive to look at first.
 bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
                     const std::string& meldung, const messreihe::Werteschub& werte) {
-  messreihe::Kompression gepackt{};  // compressed or an archive: not read as its bytes
   if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
       (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr) ||
-      messreihe::erkenneKompression(datei, gepackt) || messreihe::istZip(datei) ||
-      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
-      datei.rfind("Rar!", 0) == 0) {
+      nichtAlsBytes(datei)) {
     return true;
   }
   messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
@@ -312,10 +317,7 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
 // bytes.
 void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std::size_t block,
                    const std::string& meldung, const messreihe::Werteschub& werte) {
-  messreihe::Kompression schon{};
-  if (messreihe::erkenneKompression(datei, schon) || messreihe::istZip(datei) ||
-      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
-      datei.rfind("Rar!", 0) == 0) {
+  if (nichtAlsBytes(datei)) {
     return;
   }
   for (const messreihe::Kompression art : fuzz::kAlleKompressionen) {
@@ -348,9 +350,9 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
   }
-  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark; and LF made
-  // text that is read as it stands, not ending in a second Ctrl-Z.
-  const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
+  // Bytes that are text as they stand: not compressed, no archive or workbook, no UTF-16 with
+  // its mark; and LF made text that is read as it stands, not ending in a second Ctrl-Z.
+  const bool roh = !nichtAlsBytes(datei) && datei.rfind("\xff\xfe", 0) != 0 &&
                    datei.rfind("\xfe\xff", 0) != 0 && (lf.empty() || lf.back() != '\x1a');
   messreihe::Werteschub werteMitLf;
   if (roh &&

@@ -95,7 +95,6 @@ class Eingabelauf {
     std::exception_ptr ausnahme;  // thrown on the producer's own thread
   };
 
-  bool liesGanz(const Datei& datei);
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
   // Each byte read, once, before it is cut into pieces: the first line looked for, and the
