@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "basis/Meldung.h"
+#include "lesen/Wandler.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {
@@ -236,6 +237,48 @@ void leseFehlwerteWieWerte(Lesart& lesart) {
     leseFehlwert(text, neu, lesart.dezimalzeichen(), lesart.tausenderzeichen());
   }
   lesart.fehlwerte = std::move(neu);
+}
+
+namespace {
+
+// Whether name ends in ".svg", in any case.
+bool istSvg(std::string_view name) {
+  constexpr std::string_view kEndung = ".svg";
+  if (name.size() <= kEndung.size()) {
+    return false;
+  }
+  const std::string_view ende = name.substr(name.size() - kEndung.size());
+  return std::equal(ende.begin(), ende.end(), kEndung.begin(),
+                    [](char a, char b) { return (a | 0x20) == b; });
+}
+
+}  // namespace
+
+std::string leseZeichensatz(std::string_view text, std::string& zeichensatz) {
+  if (!kenntZeichensatz(std::string(text))) {
+    return "unbekannter Zeichensatz „" + sichtbar(text) +
+           "“: einer, den iconv kennt, etwa ISO-8859-1, CP1252, CP850 oder UTF-16LE";
+  }
+  zeichensatz = std::string(text);
+  return "";
+}
+
+std::string leseBlatt(std::string_view text, std::string& blatt) {
+  if (text.empty() || text.find_first_not_of('0') == std::string_view::npos) {
+    return "ungültiges Blatt „" + sichtbar(text) +
+           "“: der Name eines Blatts der Arbeitsmappe, oder seine Nummer ab 1";
+  }
+  blatt = std::string(text);
+  return "";
+}
+
+std::string leseBild(std::string_view text, std::string& bild) {
+  if (!istSvg(text)) {
+    return "ungültiges Bild „" + sichtbar(text) +
+           "“: messreihe schreibt SVG, der Name endet auf .svg (etwa --bild=werte.svg)";
+  }
+  bild = std::string(text);
+  return "";
 }
 
 }  // namespace messreihe

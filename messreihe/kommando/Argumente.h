@@ -51,6 +51,12 @@ bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte, char dezimalzeich
 // The markers of --fehlwert read again as the values are, once every option is known.
 void leseFehlwerteWieWerte(Lesart& lesart);
 
+// --zeichensatz=NAME, --blatt=NAME|NUMMER, --bild=DATEI.svg: the message where the argument
+// does not do, else "" and the argument taken.
+std::string leseZeichensatz(std::string_view text, std::string& zeichensatz);
+std::string leseBlatt(std::string_view text, std::string& blatt);
+std::string leseBild(std::string_view text, std::string& bild);
+
 }  // namespace messreihe
 
 #endif  // MESSREIHE_KOMMANDO_ARGUMENTE_H

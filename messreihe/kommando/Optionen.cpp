@@ -8,7 +8,6 @@
 #include "bericht/Formate.h"
 #include "bericht/Histogramm.h"
 #include "kommando/Argumente.h"
-#include "lesen/Wandler.h"
 
 namespace messreihe {
 
@@ -30,18 +29,6 @@ constexpr int kKommentarOption = 267;
 constexpr int kQuantilOption = 268;
 constexpr int kBlattOption = 269;
 
-// Whether name ends in ".svg", in any case.
-bool istSvg(std::string_view name) {
-  constexpr std::string_view kEndung = ".svg";
-  if (name.size() <= kEndung.size()) {
-    return false;
-  }
-  const std::string_view ende = name.substr(name.size() - kEndung.size());
-  return std::equal(ende.begin(), ende.end(), kEndung.begin(),
-                    [](char a, char b) { return (a | 0x20) == b; });
-}
-
-// What the options say together; the message when they do not fit.
 // Why the mark of --tausender=ZEICHEN cannot group thousands beside the other options; "" where
 // it can.
 std::string tausenderFalsch(const Lesart& lesart) {
@@ -53,6 +40,7 @@ std::string tausenderFalsch(const Lesart& lesart) {
          (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
 }
 
+// What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
@@ -129,20 +117,10 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       fehler = leseKommentar(argument, optionen.lesart.kommentar);
       break;
     case kZeichensatzOption:
-      if (!kenntZeichensatz(std::string(argument))) {
-        fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
-                 "“: einer, den iconv kennt, etwa ISO-8859-1, CP1252, CP850 oder UTF-16LE";
-      } else {
-        optionen.lesart.zeichensatz = std::string(argument);
-      }
+      fehler = leseZeichensatz(argument, optionen.lesart.zeichensatz);
       break;
     case kBlattOption:
-      if (argument.empty() || argument.find_first_not_of('0') == std::string_view::npos) {
-        fehler = "ungültiges Blatt „" + sichtbar(argument) +
-                 "“: der Name eines Blatts der Arbeitsmappe, oder seine Nummer ab 1";
-      } else {
-        optionen.lesart.blatt = std::string(argument);
-      }
+      fehler = leseBlatt(argument, optionen.lesart.blatt);
       break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
@@ -161,12 +139,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       fehler = leseQuantile(argument, optionen.bericht.quantile);
       break;
     case kBildOption:
-      if (!istSvg(argument)) {
-        fehler = "ungültiges Bild „" + sichtbar(argument) +
-                 "“: messreihe schreibt SVG, der Name endet auf .svg (etwa --bild=werte.svg)";
-      } else {
-        optionen.bericht.bild = std::string(argument);
-      }
+      fehler = leseBild(argument, optionen.bericht.bild);
       break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;

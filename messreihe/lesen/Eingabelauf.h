@@ -73,8 +73,9 @@ class Eingabelauf {
     // A unit under the header is a row of units, when it is the first line after it.
     const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
                             grund.zeile == ersteZeile.ersteNachKopf();
-    const Fundort ort{anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz,
-                      ersterSatz ? ersteWerteZeile(grund.spalte) : 0};
+    const Fundort ort{anzeige,    lesart,
+                      wahl,       ersteZeileMitInhalt,
+                      ersterSatz, ersterSatz ? ersteWerteZeile(grund.spalte) : 0};
     return ausMappe ? mappenMeldung(grund, ort, blatt) : messreihe::meldung(grund, ort);
   }
 
