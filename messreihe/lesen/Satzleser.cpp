@@ -96,8 +96,11 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   if (ohneSatz(zeile, felder.trenner)) {
     return true;
   }
-  const std::size_t letztes =
-      wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
+  if (geordnet != wahl.felder) {
+    ordneWahl();
+  }
+  zeiger = 0;
+  const std::size_t letztes = nachFeld.empty() ? 0 : nachFeld.back().first;
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   satz = zeile;
@@ -141,12 +144,24 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   return fehlt;
 }
 
+// The selection may be filled in after the reader is made, so it is put in order when it is
+// first seen, or seen changed.
+void Satzleser::ordneWahl() {
+  geordnet = wahl.felder;
+  nachFeld.clear();
+  for (std::size_t i = 0; i < geordnet.size(); ++i) {
+    nachFeld.emplace_back(geordnet[i], i);
+  }
+  std::sort(nachFeld.begin(), nachFeld.end());
+}
+
 bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort,
                          Werteschub& werte) {
-  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
-    if (wahl.felder[i] != feld) {
-      continue;
-    }
+  while (zeiger < nachFeld.size() && nachFeld[zeiger].first < feld) {
+    ++zeiger;
+  }
+  for (; zeiger < nachFeld.size() && nachFeld[zeiger].first == feld; ++zeiger) {
+    const std::size_t i = nachFeld[zeiger].second;
     if (inhalt.empty()) {
       if (!luecken) {
         return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);

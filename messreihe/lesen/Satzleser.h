@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lesen/Ablehnung.h"
@@ -66,6 +67,7 @@ class Satzleser {
   bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
                const char* stelle = nullptr);
   [[nodiscard]] bool fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const;
+  void ordneWahl();
 
   Felder felder;
   const char dezimalzeichen;
@@ -81,6 +83,12 @@ class Satzleser {
   std::string unquotiert;
   std::string ungruppiert;
   std::string_view satz;  // the record being read
+  // The selected columns by field, and in the order selected within a field: the fields of a
+  // record come in order, so a cursor into this finds each field's columns without a search
+  // over all of them, which with thousands of columns took most of the time.
+  std::vector<std::pair<std::size_t, std::size_t>> nachFeld;  // field, column
+  std::vector<std::size_t> geordnet;  // the fields nachFeld was made of
+  std::size_t zeiger = 0;             // into nachFeld, in the record being read
   Ablehnung abgelehnt;
 };
 
