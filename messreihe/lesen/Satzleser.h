@@ -87,8 +87,8 @@ class Satzleser {
   // record come in order, so a cursor into this finds each field's columns without a search
   // over all of them, which with thousands of columns took most of the time.
   std::vector<std::pair<std::size_t, std::size_t>> nachFeld;  // field, column
-  std::vector<std::size_t> geordnet;  // the fields nachFeld was made of
-  std::size_t zeiger = 0;             // into nachFeld, in the record being read
+  std::vector<std::size_t> geordnet;                          // the fields nachFeld was made of
+  std::size_t zeiger = 0;  // into nachFeld, in the record being read
   Ablehnung abgelehnt;
 };
 
