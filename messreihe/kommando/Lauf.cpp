@@ -1,19 +1,24 @@
 #include "kommando/Lauf.h"
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "basis/EinAus.h"
+#include "basis/Fortschritt.h"
 #include "basis/Helfer.h"
 #include "basis/Meldung.h"
 #include "bericht/Aufnahme.h"
@@ -90,6 +95,41 @@ std::size_t ausgabeBreite() {
   return 80;
 }
 
+// The bytes of the inputs when all are plain files, else 0: a pipe's size is not known.
+std::uint64_t eingabeGroesse(const std::vector<std::string>& dateien) {
+  std::uint64_t summe = 0;
+  for (const std::string& datei : dateien) {
+    struct stat daten {};
+    const int gelesen = datei == "-" ? fstat(STDIN_FILENO, &daten) : stat(datei.c_str(), &daten);
+    if (gelesen != 0 || !S_ISREG(daten.st_mode)) {
+      return 0;
+    }
+    summe += static_cast<std::uint64_t>(daten.st_size);
+  }
+  return summe;
+}
+
+// The progress line on standard error while the inputs are read, where that is a terminal and
+// --still does not say otherwise. None where no thread can be had: it is no fault.
+void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>& faden) {
+  if (optionen.still || isatty(STDERR_FILENO) == 0) {
+    return;
+  }
+  winsize fenster{};
+  const std::size_t breite =
+      ioctl(STDERR_FILENO, TIOCGWINSZ, &fenster) == 0 ? fenster.ws_col : std::size_t{0};
+  const auto anfang = std::chrono::steady_clock::now();
+  Fortschritt::Quellen quellen{
+      [](std::string_view text) { schreibeAlles(STDERR_FILENO, {text}); }, gelesenBisher,
+      [anfang] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+      }};
+  try {
+    faden.emplace(Fortschritt(std::move(quellen), eingabeGroesse(optionen.dateien), breite));
+  } catch (const std::system_error&) {
+  }
+}
+
 // The names of each series: a column, a file (--je-datei), or a file's column. Each group of
 // inputs has its columns' series, one after the other, as many as its wahl has columns.
 std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spaltenwahl>& wahlen,
@@ -164,17 +204,21 @@ int berichte(const Optionen& optionen) {
   std::deque<Reihe> reihen;
   std::vector<Spaltenwahl> wahlen(gruppen.size());
   Lesart lesart = optionen.lesart;
+  std::optional<Fortschrittsfaden> fortschritt;
+  zeigeFortschritt(optionen, fortschritt);
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
     Sammlung sammlung(reihen, helferschar);
     const std::string meldung =
         leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
     if (!meldung.empty()) {
+      fortschritt.reset();  // its line erased before the message
       melde(meldung);
       return 1;
     }
     wahlen[g] = sammlung.wahl();
     folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
   }
+  fortschritt.reset();
   if (optionen.bericht.vergleich && reihen.size() < 2) {  // a header named one column whole
     melde(kVergleichOhneZweite);
     return 1;

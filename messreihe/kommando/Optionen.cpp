@@ -25,6 +25,7 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
+constexpr int kStillOption = 266;
 
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
@@ -138,6 +139,7 @@ constexpr option kLangeOptionen[] = {
     {"je-datei", no_argument, nullptr, kJeDateiOption},
     {"vergleich", no_argument, nullptr, kVergleichOption},
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
+    {"still", no_argument, nullptr, kStillOption},
     {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -203,6 +205,8 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.jeDatei;
     case kVergleichOption:
       return &optionen.bericht.vergleich;
+    case kStillOption:
+      return &optionen.still;
     default:
       return nullptr;
   }
