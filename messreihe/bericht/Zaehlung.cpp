@@ -67,12 +67,16 @@ void sortiere(const double* werte, std::size_t anzahl, const std::vector<Fenster
   std::uint32_t* const anzahlen = teil.anzahlen.data();
   const std::uint32_t* const anfang = raster.anfang.data();
   const std::uint32_t* const eintrag = raster.eintrag.data();
+  // In locals: the stores below could alias the raster's fields, which would be read anew.
+  const std::uint64_t unten = raster.unten;
+  const std::uint64_t spanne = raster.spanne;
+  const unsigned verschiebung = raster.verschiebung;
+  const std::size_t ausserhalb = raster.anfang.size() - 2;  // the empty cell
   for (std::size_t i = 0; i < anzahl; ++i) {
     const std::uint64_t form = schluessel(werte[i]);
-    const std::uint64_t abstand = form - raster.unten;
-    const std::size_t c = abstand <= raster.spanne
-                              ? static_cast<std::size_t>(abstand >> raster.verschiebung)
-                              : raster.anfang.size() - 2;
+    const std::uint64_t abstand = form - unten;
+    const std::size_t c =
+        abstand <= spanne ? static_cast<std::size_t>(abstand >> verschiebung) : ausserhalb;
     if (anfang[c] == anfang[c + 1]) {
       continue;
     }
@@ -81,10 +85,10 @@ void sortiere(const double* werte, std::size_t anzahl, const std::vector<Fenster
     const std::uint32_t* const letzter = eintrag + anfang[c + 1];
     constexpr std::ptrdiff_t kWenige = 8;
     if (letzter - erster > kWenige) {
-      erster = std::upper_bound(
-                   erster, letzter, form,
-                   [&fenster](std::uint64_t x, std::uint32_t k) { return x < fenster[k].von; }) -
-               1;
+      const std::uint32_t* const danach = std::upper_bound(
+          erster, letzter, form,
+          [&fenster](std::uint64_t x, std::uint32_t k) { return x < fenster[k].von; });
+      erster = danach == erster ? erster : danach - 1;  // below the first: none holds it
     }
     for (; erster < letzter && fenster[*erster].von <= form; ++erster) {
       const Fenster& f = fenster[*erster];

@@ -124,7 +124,7 @@ TEST(Rangwahl, KeepsTheSignOfZeroWhereNoStepIsTaken) {
 }
 
 // Many probabilities at once: the values 0 to 1024 in a scrambled order, and p = k / 128, so
-// that h = 1024 p = 8k is a whole rank and the quantile is 8k.
+// that h = 1024 p = 8k is a whole rank and the quantile is 8k; and every rank, each its value.
 TEST(Rangwahl, GivesManyQuantilesAtOnce) {
   std::vector<double> werte;
   for (std::size_t i = 0; i < 1025; ++i) {
@@ -139,6 +139,47 @@ TEST(Rangwahl, GivesManyQuantilesAtOnce) {
   for (const std::size_t helfer : {std::size_t{0}, std::size_t{4}}) {
     SCOPED_TRACE(helfer);
     gleicheBits(messreihe::quantile(helferschar(), werte, p, helfer), erwartet);
+  }
+  // Every rank, counted down to single values: many ranges to a cell of the passes' lookup.
+  std::vector<std::size_t> alle;
+  std::vector<double> sortiert;
+  for (std::size_t rang = 0; rang < werte.size(); ++rang) {
+    alle.push_back(rang);
+    sortiert.push_back(static_cast<double>(rang));
+  }
+  for (const std::size_t sammelnBis : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(sammelnBis);
+    gleicheBits(messreihe::rangwerte(helferschar(), werte, alle, 3, sammelnBis), sortiert);
+  }
+}
+
+// Many ranks in two far clusters of neighbouring doubles, -(1 + k eps) and 1 + k eps for k from
+// 0 to 599, between -1e300 and 1e300, counted down to single values: the last passes look for
+// a hundred narrow ranges in one cell of their lookup, with values between and below them. The
+// ranks are 4i + 2 but for 601 to 899; the cluster below holds the ranks 1 to 600, the one
+// above 601 to 1200.
+TEST(Rangwahl, FindsManyRanksInTwoFarClusters) {
+  std::vector<double> werte;
+  for (std::size_t k = 0; k < 600; ++k) {
+    const auto schritte = static_cast<double>(k * 257 % 600);  // 257 and 600 share no factor
+    werte.push_back(1 + schritte * kEps);
+    werte.push_back(-(1 + schritte * kEps));
+  }
+  werte.push_back(1e300);
+  werte.push_back(-1e300);
+  std::vector<std::size_t> raenge;
+  std::vector<double> erwartet;
+  for (std::size_t rang = 2; rang < 1200; rang += 4) {
+    if (rang > 600 && rang < 900) {
+      continue;  // the values of these lie below the first range of their cell
+    }
+    raenge.push_back(rang);
+    erwartet.push_back(rang <= 600 ? -(1 + static_cast<double>(600 - rang) * kEps)
+                                   : 1 + static_cast<double>(rang - 601) * kEps);
+  }
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(helfer);
+    gleicheBits(messreihe::rangwerte(helferschar(), werte, raenge, helfer, 0), erwartet);
   }
 }
 
