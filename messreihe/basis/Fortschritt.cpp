@@ -42,6 +42,7 @@ std::string alsDauer(double sekunden) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): bytes, seconds, columns, as named
 std::string fortschrittsZeile(std::uint64_t gelesen, std::uint64_t gesamt, double sekunden,
                               std::size_t breite) {
   const auto bytes = static_cast<double>(gelesen);
@@ -66,6 +67,7 @@ std::string fortschrittsZeile(std::uint64_t gelesen, std::uint64_t gesamt, doubl
   return zeile;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): bytes and columns, as named
 Fortschritt::Fortschritt(Quellen quellen, std::uint64_t bytes, std::size_t spalten)
     : von(std::move(quellen)), gesamt(bytes), breite(spalten) {}
 

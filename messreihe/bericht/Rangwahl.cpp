@@ -120,10 +120,12 @@ void waehle(Durchlaeufe& durchlaufe, const std::vector<double>& werte, std::vect
 
 }  // namespace
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a count of threads and a bound
+// A count of threads and a bound side by side; the header names them.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 std::vector<double> rangwerte(Helferschar& schar, const std::vector<double>& werte,
                               const std::vector<std::size_t>& raenge, std::size_t helfer,
                               std::size_t sammelnBis) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Raenge gesucht{raenge, std::vector<std::uint64_t>(raenge.size(), 0)};
   std::vector<double> ergebnis;
   if (raenge.empty()) {
@@ -167,6 +169,7 @@ std::vector<double> rangwerte(Helferschar& schar, const std::vector<double>& wer
   return ergebnis;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the values and the probabilities
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer) {
   const std::size_t n = werte.size();
