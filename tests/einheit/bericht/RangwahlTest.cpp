@@ -49,6 +49,7 @@ struct Fall {
 
 // Each case with every bound for gathering and every count of helpers given.
 template <std::size_t N>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the bounds, then the helpers
 void pruefe(const Fall (&faelle)[N], std::initializer_list<std::size_t> grenzen,
             std::initializer_list<std::size_t> helferzahlen) {
   for (const Fall& fall : faelle) {

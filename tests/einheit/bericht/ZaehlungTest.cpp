@@ -5,8 +5,8 @@
 #include <bericht/Zaehlung.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -22,8 +22,10 @@ TEST(Zaehlung, KeepsTheOrderOfTheDoublesInTheIntegerForm) {
     if (i > 0) {
       EXPECT_LT(messreihe::schluessel(aufsteigend[i - 1]), messreihe::schluessel(aufsteigend[i]));
     }
+    // Back bit for bit: the sign of a zero too.
     const double zurueck = messreihe::ausSchluessel(messreihe::schluessel(aufsteigend[i]));
-    EXPECT_EQ(std::memcmp(&zurueck, &aufsteigend[i], sizeof zurueck), 0);
+    EXPECT_EQ(zurueck, aufsteigend[i]);
+    EXPECT_EQ(std::signbit(zurueck), std::signbit(aufsteigend[i]));
   }
   EXPECT_EQ(messreihe::schluessel(1.0), 0xBFF0000000000000U);  // 1.0 is 0x3FF0..., sign bit set
 }
