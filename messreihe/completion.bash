@@ -20,7 +20,7 @@ _messreihe() {
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
       --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
-      --vergleich --ausgabe --still -h --hilfe --help --version'
+      --vergleich --ausgabe --bild --still -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

@@ -37,7 +37,8 @@ expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --hi
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
     --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
-    --zeichensatz --statistik --je-datei --vergleich --ausgabe --still | sort)"
+    --zeichensatz --statistik --je-datei --vergleich --ausgabe --bild --still | sort)"
+expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
 expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
 

@@ -10,6 +10,8 @@
 #include "basis/EinAus.h"
 #include "basis/Fliessband.h"
 #include "bericht/Ausgabe.h"
+#include "bericht/Bild.h"
+#include "bericht/Boxplot.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Liste.h"
 #include "bericht/Statistiktext.h"
@@ -80,12 +82,27 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   if (art.statistik && text) {
     teil.statistik = '\n' + statistikText(teil.kennzahlen, art.stellen);
   }
-  if (art.histogramm && (text || art.format == Format::Json)) {
+  const bool bild = !art.bild.empty();
+  const bool textHistogramm = art.histogramm && text;
+  if ((art.histogramm && (text || art.format == Format::Json)) || bild) {
     teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
-    if (text) {
-      teil.histogramm = '\n' + teil.klassen->zeichne({art.breite, art.stellen});
-    }
   }
+  if (textHistogramm || bild) {
+    teil.lage = lage(reihen[k].alleWerte(), teil);
+  }
+  if (textHistogramm) {
+    teil.histogramm = '\n' + teil.klassen->zeichne({art.breite, art.stellen}) + '\n' +
+                      zeichneBoxplot(*teil.lage, art.breite, art.stellen);
+  }
+}
+
+// The figures of the box plot: those of --statistik where they are worked out already.
+Lage Berichte::lage(const std::vector<double>& werte, const Teil& teil) const {
+  if (art.statistik || art.vergleich) {
+    return lageAus(teil.kennzahlen);
+  }
+  const std::vector<double> q = quantile(helferschar, werte, {0, 0.25, 0.5, 0.75, 1}, faeden);
+  return {q[0], q[1], q[2], q[3], q[4], teil.grundzahlen.mittelwert};
 }
 
 std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
@@ -128,10 +145,24 @@ std::string Berichte::tabelle() const {
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
     zeile.vergleich = k > 0 ? &teil.vergleich : nullptr;
-    zeile.histogramm = teil.klassen ? &*teil.klassen : nullptr;
+    zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
   return messreihe::tabelle(art.format, zeilen, {art.statistik, art.vergleich}, art.stellen);
+}
+
+std::string Berichte::bild() const {
+  std::vector<Bildreihe> bildreihen;
+  for (const Teil& teil : teile) {
+    Bildreihe reihe;
+    reihe.titel = !teil.ueberschrift.empty() ? teil.ueberschrift
+                  : teil.name == "-"         ? "Standardeingabe"
+                                             : teil.name;
+    reihe.histogramm = &*teil.klassen;
+    reihe.lage = *teil.lage;
+    bildreihen.push_back(reihe);
+  }
+  return svgBild(bildreihen, art.stellen);
 }
 
 int Berichte::schreibe(int datei) {

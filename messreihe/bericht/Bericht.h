@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bericht/Boxplot.h"
 #include "bericht/Formate.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Reihe.h"
@@ -23,10 +24,11 @@ struct Berichtsart {
   bool histogramm = false;
   int klassen = 0;  // 0: by Sturges' rule
   int stellen = kStandardStellen;
-  std::size_t breite = 80;  // of the histogram's lines
+  std::size_t breite = 80;  // of the histogram's and the box plot's lines
   bool statistik = false;   // the figures beyond mean and spread
   bool vergleich = false;   // each series after the first against the first
   Format format = Format::Bericht;
+  std::string bild;  // the SVG file of --bild, "" for none
 };
 
 // How a series is named: in a message ("Spalte 3 („Druck“)", "Datei a.txt", "" for the only
@@ -60,6 +62,9 @@ class Berichte {
   // when every report can be written, else the first fault.
   std::string bereiteVor(const std::vector<Reihentitel>& titel);
 
+  // The picture of --bild, once bereiteVor has found no fault.
+  [[nodiscard]] std::string bild() const;
+
   // Writes the reports, or with --ausgabe a row a series, to datei; 0 when every byte went out,
   // else the errno.
   int schreibe(int datei);
@@ -71,7 +76,8 @@ class Berichte {
     std::string name;  // for --ausgabe
     Grundzahlen grundzahlen;
     std::string histogramm;
-    std::optional<Histogramm> klassen;  // for JSON
+    std::optional<Histogramm> klassen;  // for JSON and the picture
+    std::optional<Lage> lage;           // for the box plots
     Kennzahlen kennzahlen;              // with --statistik or --vergleich
     Vergleich vergleich;                // with --vergleich, against the first series
     // The lines of --statistik and of --vergleich, worked out before writing, as all else is.
@@ -80,6 +86,7 @@ class Berichte {
   };
 
   void bereiteVor(std::size_t k, const Reihentitel& titel);
+  [[nodiscard]] Lage lage(const std::vector<double>& werte, const Teil& teil) const;
   void vergleicheMitDerErsten();
   [[nodiscard]] std::string tabelle() const;
 

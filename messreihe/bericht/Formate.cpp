@@ -127,11 +127,15 @@ std::string feldText(const Feld& feld, Format format, int stellen) {
   return json ? "null" : "";
 }
 
+// Digits up to which a bound is written without an exponent, as %.17g has it.
+constexpr int kJsonStellen = 17;
+
 std::string jsonHistogramm(const Histogramm& histogramm) {
   std::string text = "[";
   for (int k = 0; k < histogramm.klassen(); ++k) {
-    text += std::string(k > 0 ? ", " : "") + "{\"von\": " + genau(histogramm.grenze(k)) +
-            ", \"bis\": " + genau(histogramm.grenze(k + 1)) +
+    // The bounds as the text report has them: the decimals themselves.
+    text += std::string(k > 0 ? ", " : "") + "{\"von\": " + histogramm.grenzText(k, kJsonStellen) +
+            ", \"bis\": " + histogramm.grenzText(k + 1, kJsonStellen) +
             ", \"anzahl\": " + std::to_string(histogramm.anzahl(k)) + "}";
   }
   return text + "]";

@@ -1,10 +1,8 @@
 #include "bericht/Histogramm.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "basis/Fliessband.h"
-#include "bericht/Zahlschrift.h"
 
 namespace messreihe {
 
@@ -52,8 +50,8 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
   if (werte.empty()) {
     return;
   }
-  kleinster = werte.front();
-  groesster = werte.front();
+  double kleinster = werte.front();
+  double groesster = werte.front();
   werteInTeilen(
       werte, schar, helfer,
       [&](Teil& teil) {
@@ -67,17 +65,12 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
         kleinster = std::min(kleinster, teil.kleinster);
         groesster = std::max(groesster, teil.groesster);
       });
-  if (klassen <= 0) {
-    klassen = sturges(werte.size());
+  raster = rundesRaster(kleinster, groesster, klassen > 0 ? klassen : sturges(werte.size()));
+  for (int k = 0; k <= raster.klassen(); ++k) {
+    grenzen.push_back(raster.grenze(k));
   }
-  if (kleinster == groesster) {
-    klassen = 1;
-  }
-  breiteEinerKlasse = (groesster - kleinster) / klassen;
-  if (!std::isfinite(breiteEinerKlasse)) {  // a range beyond the largest double
-    breiteEinerKlasse = groesster / klassen - kleinster / klassen;
-  }
-  anzahlen.assign(static_cast<std::size_t>(klassen), 0);
+  schritt = raster.schritt();
+  anzahlen.assign(static_cast<std::size_t>(raster.klassen()), 0);
   werteInTeilen(
       werte, schar, helfer,
       [&](Teil& teil) {
@@ -93,20 +86,10 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
       });
 }
 
-double Histogramm::grenze(int klasse) const {
-  if (klasse == 0) {
-    return kleinster;
-  }
-  if (klasse == klassen()) {
-    return groesster;
-  }
-  return kleinster + klasse * breiteEinerKlasse;
-}
-
 int Histogramm::klasseVon(double wert) const {
   const int letzte = klassen() - 1;
-  // A first guess from the width, then the bounds themselves decide.
-  const double lage = breiteEinerKlasse > 0 ? (wert - kleinster) / breiteEinerKlasse : letzte;
+  // A first guess from the step, then the bounds themselves decide.
+  const double lage = wert / schritt - static_cast<double>(raster.von);
   int klasse = lage >= letzte ? letzte : (lage > 0 ? static_cast<int>(lage) : 0);
   while (klasse < letzte && grenze(klasse + 1) <= wert) {
     ++klasse;
@@ -119,17 +102,17 @@ int Histogramm::klasseVon(double wert) const {
 
 std::string Histogramm::zeichne(const Darstellung& darstellung) const {
   const std::size_t breite = darstellung.breite;
-  const int stellen = darstellung.stellen;
+  const int stellen = std::max(darstellung.stellen, raster.stellen());
   const int n = klassen();
-  std::vector<std::string> grenzen;
+  std::vector<std::string> bereiche;
   std::int64_t werte = 0;
   std::int64_t meiste = 0;
   std::size_t grenzenBreite = 0;
   std::size_t anzahlBreite = 0;
   for (int k = 0; k < n; ++k) {
-    grenzen.push_back('[' + alsZahlText(grenze(k), stellen) + ", " +
-                      alsZahlText(grenze(k + 1), stellen) + (k + 1 < n ? ')' : ']'));
-    grenzenBreite = std::max(grenzenBreite, grenzen.back().size());
+    bereiche.push_back('[' + grenzText(k, stellen) + ", " + grenzText(k + 1, stellen) +
+                       (k + 1 < n ? ')' : ']'));
+    grenzenBreite = std::max(grenzenBreite, bereiche.back().size());
     anzahlBreite = std::max(anzahlBreite, zahl(anzahl(k)).size());
     werte += anzahl(k);
     meiste = std::max(meiste, anzahl(k));
@@ -140,7 +123,7 @@ std::string Histogramm::zeichne(const Darstellung& darstellung) const {
   std::string text = "Histogramm: " + zahl(werte) + (werte == 1 ? " Wert" : " Werte") + " in " +
                      std::to_string(n) + (n == 1 ? " Klasse" : " Klassen") + '\n';
   for (int k = 0; k < n; ++k) {
-    const std::string& bereich = grenzen[static_cast<std::size_t>(k)];
+    const std::string& bereich = bereiche[static_cast<std::size_t>(k)];
     const std::string anzahlText = zahl(anzahl(k));
     text += bereich;
     text.append(grenzenBreite - bereich.size() + 1 + anzahlBreite - anzahlText.size(), ' ');

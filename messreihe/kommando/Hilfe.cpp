@@ -17,6 +17,7 @@ std::string hilfe() {
              "Liest Messwerte aus jeder DATEI und schreibt ihre Anzahl, die Werte, ihren\n"
              "Mittelwert und ihre Streuung. Ohne DATEI, und wo DATEI - ist, liest es die\n"
              "Standardeingabe. Optionen dürfen überall stehen; nach -- ist alles eine DATEI.\n"
+             "Streuung: √(Σ(x − m)²) / n, keine Standardabweichung (die gibt --statistik).\n"
              "\n"
              "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; # leitet einen\n"
              "Kommentar bis zum Zeilenende ein. Mit --spalte ist jede Zeile ein Datensatz\n"
@@ -47,12 +48,15 @@ std::string hilfe() {
          alsBereich(1, kHoechstensStellen) + ") statt " + std::to_string(kStandardStellen) +
          "\n"
          "      --histogramm[=KLASSEN]\n"
-         "                        nach dem Bericht ein Histogramm der Werte in KLASSEN\n"
-         "                        gleich breiten Klassen (" +
+         "                        nach dem Bericht ein Histogramm der Werte in etwa\n"
+         "                        KLASSEN Klassen mit runden Grenzen wie R (" +
          alsBereich(1, Histogramm::kHoechstensKlassen) +
-         "; ohne KLASSEN nach\n"
-         "                        Sturges: ⌈log₂ n⌉ + 1), so breit wie das Terminal,\n"
-         "                        sonst COLUMNS, sonst 80 Spalten\n"
+         ";\n"
+         "                        ohne KLASSEN nach Sturges: ⌈log₂ n⌉ + 1) und darunter\n"
+         "                        ein Boxplot, so breit wie das Terminal, sonst COLUMNS,\n"
+         "                        sonst 80 Spalten\n"
+         "      --bild=DATEI.svg  jede Reihe als Histogramm mit Boxplot in das SVG-Bild\n"
+         "                        DATEI.svg schreiben, die Reihen untereinander\n"
          "      --statistik       nach dem Bericht Minimum, Maximum, Spannweite, Median,\n"
          "                        Quartile, Standardabweichungen (mit n und n − 1) und\n"
          "                        Unsicherheit und 95-%-Vertrauensbereich des\n"

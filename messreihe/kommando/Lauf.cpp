@@ -21,6 +21,7 @@
 #include "basis/Fortschritt.h"
 #include "basis/Helfer.h"
 #include "basis/Meldung.h"
+#include "basis/Zieldatei.h"
 #include "bericht/Aufnahme.h"
 #include "bericht/Bericht.h"
 #include "bericht/Reihe.h"
@@ -173,6 +174,12 @@ std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spalt
   return liste;
 }
 
+// Why the picture's file could not be written, with what to do.
+std::string bildFehler(const std::string& pfad, int grund) {
+  return sichtbar(pfad) + ": das Bild lässt sich hier nicht schreiben: " + std::strerror(grund) +
+         " (--bild braucht einen Ordner, der besteht und beschreibbar ist)";
+}
+
 // The exit status after a write that gave grund (0: every byte went out).
 int nachDemSchreiben(int grund) {
   if (grund != 0) {
@@ -185,6 +192,16 @@ int nachDemSchreiben(int grund) {
 }  // namespace
 
 int berichte(const Optionen& optionen) {
+  // The picture's file is made first, so that a path that cannot be written is refused before
+  // any input is read; it takes the picture's bytes only once the report can be written.
+  std::optional<Zieldatei> bild;
+  if (!optionen.bericht.bild.empty()) {
+    bild.emplace(optionen.bericht.bild);
+    if (bild->fehler() != 0) {
+      melde(bildFehler(optionen.bericht.bild, bild->fehler()));
+      return 1;
+    }
+  }
   // The helpers of the whole run: never more threads than the machine has, whatever the
   // number of columns, files or histograms asks for.
   const unsigned prozessoren = std::max(1U, std::thread::hardware_concurrency());
@@ -232,6 +249,12 @@ int berichte(const Optionen& optionen) {
   if (!fehler.empty()) {
     melde(fehler);
     return 1;
+  }
+  if (bild) {
+    if (const int grund = bild->schreibe(bericht.bild()); grund != 0) {
+      melde(bildFehler(optionen.bericht.bild, grund));
+      return 1;
+    }
   }
   return nachDemSchreiben(bericht.schreibe(STDOUT_FILENO));
 }

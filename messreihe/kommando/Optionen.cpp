@@ -25,7 +25,19 @@ constexpr int kKopfOption = 'K';
 constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
-constexpr int kStillOption = 266;
+constexpr int kBildOption = 266;
+constexpr int kStillOption = 267;
+
+// Whether name ends in ".svg", in any case.
+bool istSvg(std::string_view name) {
+  constexpr std::string_view kEndung = ".svg";
+  if (name.size() <= kEndung.size()) {
+    return false;
+  }
+  const std::string_view ende = name.substr(name.size() - kEndung.size());
+  return std::equal(ende.begin(), ende.end(), kEndung.begin(),
+                    [](char a, char b) { return (a | 0x20) == b; });
+}
 
 // What the options say together; the message when they do not fit.
 std::string pruefeZusammen(const Optionen& optionen) {
@@ -106,6 +118,14 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
             "ungültiges Ausgabeformat „" + sichtbar(argument) + "“: erlaubt sind tsv, csv und json";
       }
       break;
+    case kBildOption:
+      if (!istSvg(argument)) {
+        fehler = "ungültiges Bild „" + sichtbar(argument) +
+                 "“: messreihe schreibt SVG, der Name endet auf .svg (etwa --bild=werte.svg)";
+      } else {
+        optionen.bericht.bild = std::string(argument);
+      }
+      break;
     default:  // --histogramm, whose argument may be left out
       optionen.bericht.histogramm = true;
       if (gegeben != nullptr &&
@@ -139,6 +159,7 @@ constexpr option kLangeOptionen[] = {
     {"je-datei", no_argument, nullptr, kJeDateiOption},
     {"vergleich", no_argument, nullptr, kVergleichOption},
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
+    {"bild", required_argument, nullptr, kBildOption},
     {"still", no_argument, nullptr, kStillOption},
     {nullptr, 0, nullptr, 0}};
 
@@ -251,6 +272,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kKopfOption:
       case kZeichensatzOption:
       case kAusgabeOption:
+      case kBildOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

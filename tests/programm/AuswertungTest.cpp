@@ -10,21 +10,47 @@
 
 namespace {
 
-// The bars of the report's values in three classes of width 2, for a line of the given width:
-// the fullest class fills it after the 9 columns of bounds and count, a half rounds up.
-std::string histogrammDerVierWerte(std::size_t breite) {
-  const std::size_t voll = breite - 9;
-  return "\nHistogramm: 4 Werte in 3 Klassen\n"
-         "[1, 3) 2 " +
-         std::string(voll, '#') +
-         "\n"
-         "[3, 5) 1 " +
-         std::string((voll + 1) / 2, '#') +
-         "\n"
-         "[5, 7] 1 " +
-         std::string((voll + 1) / 2, '#') + "\n";
+// The box plot of the report's values (quartiles 1.375 and 4.15, median 2.35, mean 3.175) from 1
+// to 7, each mark's column round((x - 1) / 6 * (width - 1)), worked out by hand.
+std::string boxplotDerVierWerte(std::size_t breite) {
+  const auto mal = [](std::size_t anzahl, char zeichen) { return std::string(anzahl, zeichen); };
+  std::string linie;
+  switch (breite) {
+    case 40:  // 2.44, 8.78, 14.14, 20.48
+      linie = "|-[" + mal(6, '_') + 'M' + mal(4, '_') + 'A' + mal(5, '_') + ']' + mal(18, '-');
+      break;
+    case 50:  // 3.06, 11.03, 17.76, 25.73
+      linie = "|--[" + mal(7, '_') + 'M' + mal(6, '_') + 'A' + mal(7, '_') + ']' + mal(22, '-');
+      break;
+    case 80:  // 4.94, 17.78, 28.64, 41.48
+      linie = '|' + mal(4, '-') + '[' + mal(12, '_') + 'M' + mal(10, '_') + 'A' + mal(11, '_') +
+              ']' + mal(37, '-');
+      break;
+    default:  // 200: 12.44, 44.78, 72.14, 104.48
+      linie = '|' + mal(11, '-') + '[' + mal(32, '_') + 'M' + mal(26, '_') + 'A' + mal(31, '_') +
+              ']' + mal(94, '-');
+      break;
+  }
+  return "\nBoxplot: M Median, A Mittelwert\n" + linie + "|\n1" + mal(breite - 2, ' ') + "7\n";
 }
 
+// The bars of the report's values in R's classes of width 2 from 0 to 8, for a line of the given
+// width: the fullest class fills it after the 9 columns of bounds and count, a half rounds up.
+std::string histogrammDerVierWerte(std::size_t breite) {
+  const std::size_t voll = breite - 9;
+  return "\nHistogramm: 4 Werte in 4 Klassen\n"
+         "[0, 2) 2 " +
+         std::string(voll, '#') +
+         "\n"
+         "[2, 4) 1 " +
+         std::string((voll + 1) / 2, '#') +
+         "\n"
+         "[4, 6) 0\n"
+         "[6, 8] 1 " +
+         std::string((voll + 1) / 2, '#') + "\n" + boxplotDerVierWerte(breite);
+}
+
+// The histogram and under it the box plot, as wide as COLUMNS says.
 TEST(Messreihe, DrawsAHistogramAfterTheReport) {
   const std::string werte = "1\n7\n3.2\n1.5\n";
   struct Breite {
@@ -32,8 +58,9 @@ TEST(Messreihe, DrawsAHistogramAfterTheReport) {
     std::string columns;
     std::size_t breite;
   };
-  for (const Breite& fall : {Breite{"COLUMNS unset or not a number: 80", "", 80},
-                             Breite{"COLUMNS=40", "40", 40}, Breite{"COLUMNS=x", "x", 80}}) {
+  for (const Breite& fall :
+       {Breite{"COLUMNS unset or not a number: 80", "", 80}, Breite{"COLUMNS=40", "40", 40},
+        Breite{"COLUMNS=200", "200", 200}, Breite{"COLUMNS=x", "x", 80}}) {
     SCOPED_TRACE(fall.name);
     for (const bool kurz : {false, true}) {
       Start start;
@@ -52,7 +79,7 @@ TEST(Messreihe, DrawsAHistogramAfterTheReport) {
   }
 }
 
-// On a terminal the histogram is as wide as the terminal, whatever COLUMNS says.
+// On a terminal the histogram and the box plot are as wide as the terminal, whatever COLUMNS says.
 TEST(Messreihe, DrawsTheHistogramAsWideAsTheTerminal) {
   const Ordner ordner;
   const std::string datei = ordner.datei("werte.txt", "1 7 3.2 1.5");

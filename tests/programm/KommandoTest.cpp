@@ -131,6 +131,24 @@ TEST(Messreihe, SaysWhatIsWrongWithAnOption) {
        "",
        m + "ungültige Anzahl der Klassen „1001“: erlaubt sind 1 bis 1000\n" + kHinweis,
        2},
+      {"a picture that is no SVG",
+       {"--bild=werte.png"},
+       "1",
+       "",
+       m +
+           "ungültiges Bild „werte.png“: messreihe schreibt SVG, der Name endet auf .svg (etwa "
+           "--bild=werte.svg)\n" +
+           kHinweis,
+       2},
+      {"a picture named .svg alone",
+       {"--bild=.svg"},
+       "1",
+       "",
+       m +
+           "ungültiges Bild „.svg“: messreihe schreibt SVG, der Name endet auf .svg (etwa "
+           "--bild=werte.svg)\n" +
+           kHinweis,
+       2},
   };
   for (const Fall& fall : faelle) {
     pruefe(fall);

@@ -11,7 +11,11 @@ TEST(Hilfe, NamesTheLimitsAndTheStatus) {
   const std::string text = messreihe::hilfe();
   EXPECT_EQ(text.rfind("Aufruf: messreihe [OPTION]... [DATEI]...\n", 0), 0U);
   EXPECT_NE(text.find("Zahlen mit N gültigen Stellen (1 bis 17) statt 6\n"), std::string::npos);
-  EXPECT_NE(text.find("gleich breiten Klassen (1 bis 1000; ohne KLASSEN nach\n"),
+  EXPECT_NE(text.find("KLASSEN Klassen mit runden Grenzen wie R (1 bis 1000;\n"),
+            std::string::npos);
+  // A datamash or R user would take the spread for a standard deviation.
+  EXPECT_NE(text.find("\nStreuung: √(Σ(x − m)²) / n, keine Standardabweichung (die gibt "
+                      "--statistik).\n"),
             std::string::npos);
   const std::string status =
       "\nStatus: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
