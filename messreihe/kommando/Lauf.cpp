@@ -180,6 +180,36 @@ std::string bildFehler(const std::string& pfad, int grund) {
          " (--bild braucht einen Ordner, der besteht und beschreibbar ist)";
 }
 
+// Reads the inputs into their series, a group of inputs after the other: all together, or with
+// --je-datei each alone; wahlen gets each group's columns. The progress line shows while it
+// reads and is erased by its end. "" when all was read, else the message.
+std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::size_t faeden,
+                     std::deque<Reihe>& reihen, std::vector<Spaltenwahl>& wahlen) {
+  std::vector<std::vector<std::string>> gruppen;
+  if (optionen.jeDatei) {
+    for (const std::string& datei : optionen.dateien) {
+      gruppen.push_back({datei});
+    }
+  } else {
+    gruppen.push_back(optionen.dateien);
+  }
+  wahlen.resize(gruppen.size());
+  Lesart lesart = optionen.lesart;
+  std::optional<Fortschrittsfaden> fortschritt;
+  zeigeFortschritt(optionen, fortschritt);
+  for (std::size_t g = 0; g < gruppen.size(); ++g) {
+    Sammlung sammlung(reihen, helferschar);
+    std::string meldung =
+        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
+    if (!meldung.empty()) {
+      return meldung;
+    }
+    wahlen[g] = sammlung.wahl();
+    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
+  }
+  return "";
+}
+
 // The exit status after a write that gave grund (0: every byte went out).
 int nachDemSchreiben(int grund) {
   if (grund != 0) {
@@ -209,33 +239,13 @@ int berichte(const Optionen& optionen) {
   // Beyond twelve threads the adding, which is serial, is the bound (records, whose fields cost
   // more to find than a list's values, still gain from the last four).
   const std::size_t faeden = std::min(12U, prozessoren);
-  // The inputs that make a series each: all together, or with --je-datei each alone.
-  std::vector<std::vector<std::string>> gruppen;
-  if (optionen.jeDatei) {
-    for (const std::string& datei : optionen.dateien) {
-      gruppen.push_back({datei});
-    }
-  } else {
-    gruppen.push_back(optionen.dateien);
-  }
   std::deque<Reihe> reihen;
-  std::vector<Spaltenwahl> wahlen(gruppen.size());
-  Lesart lesart = optionen.lesart;
-  std::optional<Fortschrittsfaden> fortschritt;
-  zeigeFortschritt(optionen, fortschritt);
-  for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    Sammlung sammlung(reihen, helferschar);
-    const std::string meldung =
-        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
-    if (!meldung.empty()) {
-      fortschritt.reset();  // its line erased before the message
-      melde(meldung);
-      return 1;
-    }
-    wahlen[g] = sammlung.wahl();
-    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
+  std::vector<Spaltenwahl> wahlen;
+  const std::string meldung = liesAlle(optionen, helferschar, faeden, reihen, wahlen);
+  if (!meldung.empty()) {
+    melde(meldung);
+    return 1;
   }
-  fortschritt.reset();
   if (optionen.bericht.vergleich && reihen.size() < 2) {  // a header named one column whole
     melde(kVergleichOhneZweite);
     return 1;
