@@ -16,11 +16,27 @@
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
 // first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
 // byte after it the header's line (low four bits, 0 for the first with content) and the first
-// record's (high four bits, 0 for none).
+// record's (high four bits, 0 for none); a byte after that from 0xf8 on places comments: bit 0
+// declares '#' (--kommentar), bit 1 '%' instead, bit 2 makes '#' the separator. Without a header
+// or a separator to find, the answer must also be the one of a plain sequential reading of the
+// same rules: comment lines blanked out line by line as written here, then one record reader
+// over the whole input.
+// For records of plain ASCII without quotes, comments and CR, a plain reading of the rules
+// counts the records, the gaps of each column (a record with fewer fields than its header names
+// counts in every column, else an empty or missing field) and finds the first short record:
+// accepted, each column's values and skipped values must add up to the records, and the skipped
+// ones to its gaps (at least, where markers are skipped too); without gaps skipped, a short
+// record must be refused, at its line or before.
+// Last, the file's bytes compressed in memory in each compression messreihe reads (gzip, xz,
+// bzip2, zstd, lz4) must give the answer of the bytes themselves, unless they are compressed
+// or an archive already. Raw compressed bytes, damaged or cut off (the seeds start so), go
+// through the file's reading as they are, which must not crash.
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
+#include <lesen/Archiv.h>
 #include <lesen/Eingabe.h>
+#include <lesen/Kopf.h>
 #include <lesen/Werteleser.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -36,6 +52,8 @@
 #include <vector>
 
 #include "Bloecke.h"
+#include "SchlichteSaetze.h"
+#include "Packer.h"
 
 namespace {
 
@@ -78,7 +96,8 @@ std::vector<std::string> tokens(std::string_view eingabe) {
 // reading thread alone or, with helfer, parsed on three helpers: the message, then each
 // column's values.
 std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
-                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr) {
+                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr,
+                     messreihe::Fehlende* fehlend = nullptr) {
   const int datei = memfd_create("eingabe", MFD_CLOEXEC);
   if (datei < 0 ||
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
@@ -89,6 +108,9 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
       messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                               {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
   werte = std::move(sammler.werte);
+  if (fehlend != nullptr) {
+    *fehlend = std::move(sammler.fehlend);
+  }
   close(datei);
   return meldung;
 }
@@ -110,6 +132,33 @@ bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
   return true;
 }
 
+// Checks the file's answer against the plain reading, where it applies.
+void vergleicheMitModell(std::string_view datei, const messreihe::Lesart& lesart,
+                         const std::string& meldung, const messreihe::Werteschub& werte,
+                         const messreihe::Fehlende& fehlend) {
+  const schlicht::Modell modell = schlicht::liesSchlicht(datei, lesart);
+  if (!modell.gilt) {
+    return;
+  }
+  if (meldung.empty()) {
+    for (std::size_t k = 0; k < lesart.spalten.size(); ++k) {
+      const std::size_t uebersprungen = k < fehlend.size() ? fehlend[k] : 0;
+      const std::size_t anzahl = (k < werte.size() ? werte[k].size() : 0) + uebersprungen;
+      if (anzahl != modell.saetze) {
+        zeige("values and skipped values do not add up to the records", datei, 0, false);
+      }
+      if (lesart.fehlwerte.leer() ? uebersprungen != modell.luecken[k]
+                                  : uebersprungen < modell.luecken[k]) {
+        zeige("the skipped values are not the gaps", datei, 0, false);
+      }
+    }
+  }
+  if (!lesart.luecken && modell.ersterKurzer != 0 &&
+      (meldung.empty() || schlicht::zeileDerMeldung(meldung) > modell.ersterKurzer)) {
+    zeige("a record with fewer fields than its header is not refused", datei, 0, false);
+  }
+}
+
 // The third byte's choice of more, if it is one, and the header's lines; returns what follows.
 std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
   if (rest.empty() || static_cast<unsigned char>(rest[0]) < 0xf8U) {
@@ -128,7 +177,80 @@ std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
   const auto zeilen = static_cast<unsigned char>(rest[1]);
   lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
   lesart.abZeile = zeilen >> 4U;
-  return rest.substr(2);
+  if (rest.size() < 3 || static_cast<unsigned char>(rest[2]) < 0xf8U) {
+    return rest.substr(2);
+  }
+  const auto kommentare = static_cast<unsigned char>(rest[2]);
+  lesart.kommentar = (kommentare & 2U) != 0 ? '%' : (kommentare & 1U) != 0 ? '#' : '\0';
+  if ((kommentare & 4U) != 0) {
+    lesart.felder.trenner = '#';
+    lesart.trennerAusDatei = false;
+    lesart.kommentar = lesart.kommentar == '#' ? '\0' : lesart.kommentar;
+  }
+  return rest.substr(3);
+}
+
+// The rules for comments in a table, written plainly, line by line: a line whose first
+// non-blank byte is the comment byte is blanked out, unless it begins inside a quoted field; a
+// declared one anywhere, '#' (where it is no separator) only above the first line with content.
+// Lines above abZeile are blanked whole. Quotes count outside comments.
+std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesart) {
+  const char trenner = lesart.felder.trenner;
+  const char zeichen = lesart.kommentar != 0 ? lesart.kommentar : trenner == '#' ? '\0' : '#';
+  const std::string_view leer = trenner == '\t' ? std::string_view(" \r") : " \t\r";
+  std::string ergebnis;
+  bool inQuotes = false;
+  bool inhalt = false;
+  for (std::size_t nummer = 1;; ++nummer) {
+    const std::size_t ende = std::min(text.find('\n'), text.size());
+    std::string zeile(text.substr(0, ende));
+    const std::size_t erstes = zeile.find_first_not_of(leer);
+    const bool kommentar = !inQuotes && erstes != std::string::npos && zeichen != 0 &&
+                           zeile[erstes] == zeichen && (lesart.kommentar != 0 || !inhalt);
+    if (nummer < lesart.abZeile || kommentar) {
+      zeile.assign(zeile.size(), ' ');
+    } else {
+      inhalt = inhalt || inQuotes || erstes != std::string::npos;
+      inQuotes = inQuotes != (std::count(zeile.begin(), zeile.end(), '"') % 2 == 1);
+    }
+    ergebnis += zeile;
+    if (ende == text.size()) {
+      return ergebnis;
+    }
+    ergebnis += '\n';
+    text.remove_prefix(ende + 1);
+  }
+}
+
+// Whether the file's answer is the plain sequential reading's: the same values, and a refusal
+// on the same line. Only for what the reading here models: no header, a separator given, and no
+// byte order mark, compression or archive to look at first.
+bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
+                    const std::string& meldung, const messreihe::Werteschub& werte) {
+  if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
+      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr)) {
+    return true;
+  }
+  messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
+                         lesart.tausenderzeichen()};
+  const std::string text = ohneKommentare(datei, lesart);
+  const Ergebnis ergebnis =
+      liesSaetzeInBloecken(text, text.size() + 1, art, messreihe::ohneKopf(lesart.spalten));
+  std::vector<double> flach;
+  for (const std::vector<double>& spalte : werte) {
+    flach.insert(flach.end(), spalte.begin(), spalte.end());
+  }
+  if (flach.size() != ergebnis.werte.size() ||
+      !std::equal(flach.begin(), flach.end(), ergebnis.werte.begin(),
+                  [](double a, double b) { return bits(a) == bits(b); })) {
+    return false;
+  }
+  if (ergebnis.angenommen) {
+    return meldung.empty();
+  }
+  const std::size_t stelle = meldung.find(':');
+  const std::string zeile = ":" + std::to_string(ergebnis.zeile) + ":";
+  return stelle != std::string::npos && meldung.compare(stelle, zeile.size(), zeile) == 0;
 }
 
 // The second byte's choice of records, if any; returns what follows it.
@@ -151,6 +273,27 @@ std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesar
     lesart.ganzeNamen = {{0, 2, "a,b"}};
   }
   return waehleMehr(eingabe.substr(1), lesart);
+}
+
+// Each compression of the file's bytes, read as a file in blocks, gives what the bytes gave,
+// unless they are compressed or an archive themselves, which are read otherwise than their
+// bytes.
+void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std::size_t block,
+                   const std::string& meldung, const messreihe::Werteschub& werte) {
+  messreihe::Kompression schon{};
+  if (messreihe::erkenneKompression(datei, schon) || messreihe::istZip(datei) ||
+      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+      datei.rfind("Rar!", 0) == 0) {
+    return;
+  }
+  for (const messreihe::Kompression art : fuzz::kAlleKompressionen) {
+    const std::string gepackt = fuzz::packe(art, datei);
+    messreihe::Werteschub entpackt;
+    if (alsDatei(gepackt, lesart, block, entpackt) != meldung || !gleich(werte, entpackt)) {
+      std::fprintf(stderr, "compressed with %s:\n", messreihe::kompressionsName(art));
+      zeige("the answer of the compressed file differs", datei, block, lesart.dezimalkomma);
+    }
+  }
 }
 
 }  // namespace
@@ -192,7 +335,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view datei = waehleSaetze(eingabe, lesart);
   messreihe::Werteschub werteGanz;
   messreihe::Werteschub werteInBloecken;
-  const std::string meldungGanz = alsDatei(datei, lesart, datei.size() + 1, werteGanz);
+  messreihe::Fehlende fehlend;
+  const std::string meldungGanz =
+      alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
+  vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
+  if (!wieSequentiell(datei, lesart, meldungGanz, werteGanz)) {
+    zeige("the answer differs from a plain sequential reading", eingabe, block, dezimalkomma);
+  }
   if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
       !gleich(werteGanz, werteInBloecken)) {
     zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
@@ -204,5 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       !gleich(werteGanz, werteParallel)) {
     zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
   }
+  pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
   return 0;
 }

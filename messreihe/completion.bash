@@ -8,7 +8,7 @@ _messreihe() {
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz)
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar)
       COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
       return
       ;;
@@ -19,7 +19,7 @@ _messreihe() {
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
+      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
       --vergleich --ausgabe --bild --still -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return

@@ -82,7 +82,7 @@ expect "two peaks: ticks" \
 # .SVG as well.
 expect "JSON beside the picture" \
   "$(printf '1 2\n' | "$messreihe" --ausgabe=json --bild="$work/gross.SVG")" \
-  "$(printf '[\n{"nummer": 1, "name": "-", "anzahl": 2, "mittelwert": 1.5, "streuung": 0.3535533905932738}\n]')"
+  "$(printf '[\n{"nummer": 1, "name": "-", "anzahl": 2, "fehlend": 0, "mittelwert": 1.5, "streuung": 0.3535533905932738}\n]')"
 xmllint --noout "$work/gross.SVG"
 
 # Nothing is written where the input is refused, and an old file stays as it was.

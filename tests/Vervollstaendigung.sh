@@ -31,15 +31,16 @@ expect() {
 
 expect "complete -p" "$(bash --norc -c 'source "$1"; complete -p messreihe' sh "$completion")" \
   "complete -o bashdefault -o filenames -F _messreihe messreihe"
-expect "--k" "$(offers messreihe --k | sort)" "$(printf '%s\n' --kopf --kurz)"
+expect "--k" "$(offers messreihe --k | sort)" "$(printf '%s\n' --kommentar --kopf --kurz)"
 expect "--ku" "$(offers messreihe --ku)" "--kurz"
 expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
-    --histogramm --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
+    --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
     --zeichensatz --statistik --je-datei --vergleich --ausgabe --bild --still | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
+expect "after --kommentar" "$(offers messreihe --kommentar '')" ""
 expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
 
 work=$(mktemp -d)

@@ -78,6 +78,7 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   if (art.statistik || art.vergleich) {
     teil.kennzahlen =
         kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert, faeden);
+    teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {
     teil.statistik = '\n' + statistikText(teil.kennzahlen, art.stellen);
@@ -141,6 +142,7 @@ std::string Berichte::tabelle() const {
     zeile.nummer = k + 1;
     zeile.name = teil.name;
     zeile.anzahl = reihen[k].getSize();
+    zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;

@@ -49,6 +49,9 @@ std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
   Feld anzahl("anzahl", Feld::Art::Ganz);
   anzahl.ganz = zeile.anzahl;
   liste.push_back(anzahl);
+  Feld fehlend("fehlend", Feld::Art::Ganz);
+  fehlend.ganz = zeile.fehlend;
+  liste.push_back(fehlend);
   liste.push_back(zahlFeld("mittelwert", zeile.mittelwert));
   liste.push_back(zahlFeld("streuung", zeile.streuung));
   if (spalten.statistik) {

@@ -25,6 +25,7 @@ struct Zeile {
   std::size_t nummer = 0;  // from 1
   std::string name;        // as given: file and column names, not made visible
   std::int64_t anzahl = 0;
+  std::int64_t fehlend = 0;  // values skipped as missing
   double mittelwert = 0;
   double streuung = 0;
   const Kennzahlen* kennzahlen = nullptr;

@@ -14,6 +14,8 @@ namespace messreihe {
 // without a copy.
 class Reihe : public MesswerteA {
  public:
+  std::size_t fehlend = 0;  // values skipped as missing (--luecken, --fehlwert)
+
   const std::vector<double>& alleWerte() { return *werte; }
 
   // Room for about that many more values at once. A store grown value by value touches twice

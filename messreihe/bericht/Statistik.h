@@ -26,6 +26,7 @@ struct Kennzahlen {
   double unsicherheit = 0;    // s / sqrt(n), the standard uncertainty of the mean
   double vertrauenUnten = 0;  // the mean's 95 % confidence interval, Student's t
   double vertrauenOben = 0;
+  std::int64_t fehlend = 0;  // values skipped as missing: told by the reading, not worked out
 };
 
 // The confidence level of every interval.

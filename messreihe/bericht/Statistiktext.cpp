@@ -30,6 +30,8 @@ std::string statistikText(const Kennzahlen& k, int stellen) {
          "\nStandardunsicherheit des Mittelwerts (s/√n): " + mitN1(k.unsicherheit) +
          "\n95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): " +
          (einWert ? std::string(kEinWert) : bereich(k.vertrauenUnten, k.vertrauenOben, stellen)) +
+         // As R's summary counts its NA's: only where there are some.
+         (k.fehlend > 0 ? "\nFehlende Werte (übersprungen): " + std::to_string(k.fehlend) : "") +
          '\n';
 }
 

@@ -1,6 +1,8 @@
 #include "kommando/Argumente.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "basis/Meldung.h"
 #include "lesen/Zahl.h"
@@ -28,15 +30,37 @@ bool leseZahl(std::string_view text, int hoechstens, int& zahl) {
 
 namespace {
 
-// One column of SPALTE: a number from 1, or a name; false where it is neither.
+// A name in quotes, as a CSV header quotes it ("1", "a ""b"""): the name, else nothing.
+bool inAnfuehrung(std::string_view text, std::string& name) {
+  if (text.size() < 3 || text.front() != '"' || text.back() != '"') {
+    return false;
+  }
+  name.clear();
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    name += text[i];
+    if (text[i] == '"' && text[i + 1] == '"') {
+      ++i;
+    }
+  }
+  return true;
+}
+
+// One column of SPALTE: a number from 1 (#N a number only), a name, or a name in quotes (never
+// a number); false where it is none of them.
 bool leseSpalte(std::string_view text, Spaltenangabe& spalte) {
   int nummer = 0;
-  if (leseZahl(text, kHoechstensSpalte, nummer)) {
-    spalte = {static_cast<std::size_t>(nummer), ""};
+  const bool raute = !text.empty() && text.front() == '#';
+  if (leseZahl(raute ? text.substr(1) : text, kHoechstensSpalte, nummer)) {
+    spalte = {static_cast<std::size_t>(nummer), "", raute};
     return true;
   }
   spalte = {0, std::string(text)};
-  return !text.empty() && !nurZiffern(text);
+  return inAnfuehrung(text, spalte.name) || (!text.empty() && !nurZiffern(text));
+}
+
+// Whether a part of SPALTE says itself what it is: #N or a name in quotes.
+bool eindeutig(std::string_view teil) {
+  return !teil.empty() && (teil.front() == '#' || teil.front() == '"');
 }
 
 std::vector<std::string_view> teileAnKommas(std::string_view text) {
@@ -56,16 +80,24 @@ std::vector<std::string_view> teileAnKommas(std::string_view text) {
 // a comma stands beside a name, the argument may be one name, commas and all, as the header
 // decides; where a part could not be a column, it can only be one name.
 bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler) {
+  std::string name;
+  if (inAnfuehrung(text, name) && text.find("\",\"") == std::string_view::npos) {
+    lesart.spalten.push_back({0, name});  // one name, commas and all
+    return true;
+  }
   const std::vector<std::string_view> teile = teileAnKommas(text);
   std::vector<Spaltenangabe> gelesen(teile.size());
   std::size_t falsch = teile.size();  // the first part that is no column
   bool mitNamen = false;
+  bool liste = false;  // a part in a form of its own makes the argument a list
   for (std::size_t i = 0; i < teile.size(); ++i) {
     if (!leseSpalte(teile[i], gelesen[i]) && falsch == teile.size()) {
       falsch = i;
     }
     mitNamen = mitNamen || (!teile[i].empty() && !nurZiffern(teile[i]));
+    liste = liste || eindeutig(teile[i]);
   }
+  mitNamen = mitNamen && !liste;
   const bool vielleichtEinName = teile.size() > 1 && mitNamen;
   if (vielleichtEinName && falsch < teile.size()) {
     lesart.spalten.push_back({0, std::string(text)});
@@ -93,6 +125,32 @@ bool leseTrenner(std::string_view text, char& trenner) {
   }
   trenner = text[0];
   return true;
+}
+
+std::string leseKommentar(std::string_view text, char& kommentar) {
+  if (text.size() != 1 || text[0] <= ' ' || text[0] > '~' || text[0] == '"' ||
+      (text[0] >= '0' && text[0] <= '9') ||
+      std::string_view("+-.,").find(text[0]) != std::string_view::npos) {
+    return "ungültiges Kommentarzeichen „" + sichtbar(text) +
+           "“: ein Zeichen wie # oder %, kein Leerzeichen, kein Anführungszeichen und keines, mit "
+           "dem eine Zahl beginnt";
+  }
+  kommentar = text[0];
+  return "";
+}
+
+std::string pruefeKommentar(const Lesart& lesart) {
+  if (lesart.kommentar == 0) {
+    return "";
+  }
+  if (lesart.spalten.empty()) {
+    return "--kommentar gilt nur mit --spalte";
+  }
+  if (lesart.kommentar == lesart.felder.trenner) {
+    return "--kommentar und --trenner mit demselben Zeichen „" +
+           sichtbar(std::string(1, lesart.kommentar)) + "“";
+  }
+  return "";
 }
 
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
@@ -123,20 +181,35 @@ std::string leseZeile(std::string_view text, const char* option, std::size_t& ze
   return "";
 }
 
-// TEXT of --fehlwert: a number, matched by value, or a text; blanks and quotes are never part
-// of a field.
-bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte) {
+// TEXT of --fehlwert: read as the values are, so that -9.999,0 is -9999 under -d --tausender
+// as the file writes it; blanks and quotes are never part of a field. One that is no value so
+// keeps what a point or a comma made of it before (-999.0 under -d), and its text.
+bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte, char dezimalzeichen,
+                  char tausender) {
   if (text.empty() || text.size() > kMaxZahlLaenge ||
       text.find_first_of(" \t\"\r\n") != std::string_view::npos) {
     return false;
   }
+  fehlwerte.gegeben.emplace_back(text);
   double wert = 0;
+  std::string ungruppiert;
+  if (alsZahl(text, dezimalzeichen, tausender, ungruppiert, wert)) {
+    fehlwerte.zahlen.push_back(wert);
+    return true;
+  }
+  fehlwerte.texte.emplace_back(text);
   if (alsZahl(text, '.', wert) || alsZahl(text, ',', wert)) {
     fehlwerte.zahlen.push_back(wert);
-  } else {
-    fehlwerte.texte.emplace_back(text);
   }
   return true;
+}
+
+void leseFehlwerteWieWerte(Lesart& lesart) {
+  Fehlwerte neu;
+  for (const std::string& text : lesart.fehlwerte.gegeben) {
+    leseFehlwert(text, neu, lesart.dezimalzeichen(), lesart.tausenderzeichen());
+  }
+  lesart.fehlwerte = std::move(neu);
 }
 
 }  // namespace messreihe

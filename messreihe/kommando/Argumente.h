@@ -22,14 +22,26 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
 
+// ZEICHEN of --kommentar: one printable byte that no value and no quoted field begins with;
+// the message when it is none.
+std::string leseKommentar(std::string_view text, char& kommentar);
+
+// Why --kommentar does not fit the other options; "" where it does.
+std::string pruefeKommentar(const Lesart& lesart);
+
 // Why a separator would split numbers, which are written with it, silently; "" when it does not.
 std::string trennerInZahlen(char trenner, bool dezimalkomma);
 
 // ZEILE of --kopf and --ab: a line from 1; the message when it is none.
 std::string leseZeile(std::string_view text, const char* option, std::size_t& zeile);
 
-// TEXT of --fehlwert: a number, matched by value, or a text.
-bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte);
+// TEXT of --fehlwert: a number as a value is read (dezimalzeichen, tausender), matched by value,
+// or a text; one that is no value so, but a number with '.' or ',' as decimal separator, is both.
+bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte, char dezimalzeichen = '.',
+                  char tausender = 0);
+
+// The markers of --fehlwert read again as the values are, once every option is known.
+void leseFehlwerteWieWerte(Lesart& lesart);
 
 }  // namespace messreihe
 

@@ -21,7 +21,8 @@ std::string hilfe() {
              "\n"
              "Werte trennen Leerzeichen, Tabulatoren, Zeilenenden und „;“; # leitet einen\n"
              "Kommentar bis zum Zeilenende ein. Mit --spalte ist jede Zeile ein Datensatz\n"
-             "aus Feldern, und gelesen werden die gewählten.\n"
+             "aus Feldern, und gelesen werden die gewählten; # beginnt dann nur über der\n"
+             "Kopfzeile (ohne: über dem ersten Datensatz) einen Kommentar.\n"
              "\n"
              "  -k, --kurz            nur Anzahl, Mittelwert und Streuung, ohne die Werte\n"
              "  -d, --dezimalkomma    „,“ statt „.“ als "
@@ -42,6 +43,8 @@ std::string hilfe() {
              "      --zeichensatz=NAME  die Eingaben sind in NAME (ISO-8859-1, CP850, ...);\n"
              "                        ohne: UTF-8, UTF-16 mit BOM, sonst Windows-1252\n"
              "  -l, --luecken         mit --spalte: fehlende und leere Felder überspringen\n"
+             "      --kommentar=ZEICHEN  mit --spalte: jede Zeile, die mit ZEICHEN beginnt,\n"
+             "                        ist ein Kommentar, auch zwischen den Datensätzen\n"
              "      --fehlwert=TEXT   TEXT ist ein fehlender Wert und wird übersprungen\n"
              "                        (-999 auch als -999.0, NaN auch als nan); mehrmals\n"
              "  -p, --stellen=N       Zahlen mit N gültigen Stellen (") +

@@ -58,6 +58,12 @@ class Sammlung : public Empfaenger {
     bereite(werte.size());
     aufnahme->nimm(werte);
   }
+  void fehlen(const Fehlende& anzahl) override {
+    bereite(anzahl.size());
+    for (std::size_t k = 0; k < anzahl.size() && erste + k < reihen.size(); ++k) {
+      reihen[erste + k].fehlend += anzahl[k];
+    }
+  }
 
   [[nodiscard]] const Spaltenwahl& wahl() const { return ersteWahl; }
 

@@ -26,7 +26,8 @@ constexpr int kAbOption = 263;
 constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
 constexpr int kBildOption = 266;
-constexpr int kStillOption = 267;
+constexpr int kKommentarOption = 267;
+constexpr int kStillOption = 268;
 
 // Whether name ends in ".svg", in any case.
 bool istSvg(std::string_view name) {
@@ -45,6 +46,9 @@ std::string pruefeZusammen(const Optionen& optionen) {
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
   if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
     return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
+  }
+  if (std::string grund = pruefeKommentar(lesart); !grund.empty()) {
+    return grund;
   }
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
       !grund.empty()) {
@@ -98,6 +102,9 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case kAbOption:
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
       break;
+    case kKommentarOption:
+      fehler = leseKommentar(argument, optionen.lesart.kommentar);
+      break;
     case kZeichensatzOption:
       if (!kenntZeichensatz(std::string(argument))) {
         fehler = "unbekannter Zeichensatz „" + sichtbar(argument) +
@@ -149,6 +156,7 @@ constexpr option kLangeOptionen[] = {
     {"tausender", no_argument, nullptr, kTausenderOption},
     {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
     {"luecken", no_argument, nullptr, 'l'},
+    {"kommentar", required_argument, nullptr, kKommentarOption},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
     {"stellen", required_argument, nullptr, 'p'},
     {"hilfe", no_argument, nullptr, 'h'},
@@ -257,6 +265,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case -1:
         nimmDateien(argc, argv, optionen);
         optionen.lesart.trennerAusDatei = optionen.lesart.felder.trenner == 0;
+        leseFehlwerteWieWerte(optionen.lesart);
         fehler = pruefeZusammen(optionen);
         break;
       case 'h':
@@ -271,6 +280,7 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kKommentarOption:
       case kAusgabeOption:
       case kBildOption:
         fehler = nimmArgument(option, optarg, optionen);

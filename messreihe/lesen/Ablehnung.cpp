@@ -42,12 +42,17 @@ bool wieEineUhrzeit(std::string_view token) {
           (token.size() == stunde + 6 && token[stunde + 3] == ':' && ziffern(stunde + 4, 2)));
 }
 
+// The hint at a record refused whose line begins with '#': a comment among the records.
+constexpr const char* kKommentar = "eine Kommentarzeile? Option --kommentar='#'";
+
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   const char trenner = ort.lesart.felder.trenner;
   std::string text = std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
                      std::to_string(grund.kopfFelder) + " (";
-  if (trenner == 0) {
+  if (grund.wieKommentar) {
+    text += kKommentar;
+  } else if (trenner == 0) {
     text += "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
     text += "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
@@ -58,11 +63,28 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   return text + ")";
 }
 
+// Why a record has fewer fields than its header names: where one is lost, every column after it
+// is shifted, and between runs of blanks an empty cell is no field at all.
+std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
+  const std::string zahlen = std::to_string(grund.felder) +
+                             (grund.felder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
+                             std::to_string(grund.kopfFelder);
+  if (grund.wieKommentar) {
+    return zahlen + " (" + kKommentar + ")";
+  }
+  return zahlen +
+         (ort.lesart.felder.trenner == 0 ? " (eine leere Zelle zwischen Leerzeichen?"
+                                         : " (ein Trenner zu wenig?") +
+         " Option --luecken überspringt solche Datensätze)";
+}
+
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
                      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
-  if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
+  if (grund.wieKommentar) {
+    text += std::string(" (") + kKommentar + ")";
+  } else if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
     text += " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
   } else if (grund.tausender && !lesart.tausender) {
     text += " (Tausendertrennzeichen? Option --tausender)";
@@ -88,18 +110,22 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::KeinMesswert:
       return keinMesswert(grund, ort);
     case Ablehnung::Art::KeineSpalte:
-      return "keine " + spaltenName(ort.wahl, grund.spalte) +
-             " (Option --luecken überspringt fehlende Felder)";
+      return "keine " + spaltenName(ort.wahl, grund.spalte) + " (" +
+             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt fehlende Felder") +
+             ")";
     case Ablehnung::Art::SpalteLeer:
-      return spaltenName(ort.wahl, grund.spalte) +
-             " ist leer (Option --luecken überspringt leere Felder)";
+      return spaltenName(ort.wahl, grund.spalte) + " ist leer (" +
+             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt leere Felder") + ")";
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
-      return grund.grund;
+      return grund.grund + (grund.wieKommentar ? std::string("; ") + kKommentar : "");
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
+    case Ablehnung::Art::KurzerSatz:
+      return zuWenigeFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
-      return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge);
+      return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge) +
+             (grund.wieKommentar ? std::string(" (") + kKommentar + ")" : "");
     case Ablehnung::Art::Lesefehler:
       if (!grund.grund.empty()) {
         return grund.grund;

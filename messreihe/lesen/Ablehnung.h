@@ -19,6 +19,7 @@ struct Ablehnung {
     Anfuehrung,     // a quoted field is not closed on its line, or is followed by more
     ZeileZuLang,    // a record longer than a line may be
     ZuVieleFelder,  // a record with more fields than its header
+    KurzerSatz,     // a record with fewer fields than its header names
     Kopf,           // the header does not give the columns selected
     Lesefehler,     // the input cannot be opened or read
   };
@@ -35,10 +36,11 @@ struct Ablehnung {
   bool alsWindows1252 = false;      // anzeige shows them read as Windows-1252
   bool wieUhrzeit = false;          // 00:00, the time of a date split off by a blank
   bool erstesInZeile = false;       // no token came before it on its line
+  bool wieKommentar = false;        // a record whose line begins with '#'
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
   std::string grund;           // with Anfuehrung and Kopf: what is wrong
   int fehler = 0;              // with Lesefehler: the errno
-  std::size_t felder = 0;      // with ZuVieleFelder: the record's fields
+  std::size_t felder = 0;      // with ZuVieleFelder and KurzerSatz: the record's fields
   std::size_t kopfFelder = 0;  // and its header's
 };
 

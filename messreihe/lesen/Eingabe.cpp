@@ -20,6 +20,7 @@ namespace {
 struct KleineDatei {
   const std::string* name = nullptr;
   Werteschub werte;
+  Fehlende fehlend;
   Spaltenwahl wahl;
   bool hatteKopf = false;
   bool gelesen = true;
@@ -80,6 +81,9 @@ class Eingaben {
         empfaenger.erwarte(anzahl);  // exact, now that the file is read
         empfaenger.nimm(datei.werte);
       }
+      if (!datei.fehlend.empty()) {
+        empfaenger.fehlen(datei.fehlend);
+      }
       meldung = datei.meldung;
       return datei.gelesen;
     };
@@ -101,6 +105,7 @@ class Eingaben {
     Eingabelauf lauf(*datei.name, art, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
     datei.gelesen = lauf.lies(offen);
     datei.werte = std::move(sammelstelle.werte);
+    datei.fehlend = std::move(sammelstelle.fehlend);
     datei.meldung = datei.gelesen ? "" : lauf.meldung();
     datei.wahl = lauf.spalten();
     datei.hatteKopf = lauf.hatteKopf();

@@ -31,6 +31,10 @@ class Empfaenger {
   // the first header decided them (Lesart::ganzeNamen), the same in every batch. What it
   // throws comes out of leseEingaben.
   virtual void nimm(const Werteschub& werte) = 0;
+
+  // The values skipped in each column (--luecken, --fehlwert), as many as a batch has lists;
+  // told with the batches they were skipped from, in input order.
+  virtual void fehlen(const Fehlende& /*anzahl*/) {}
 };
 
 // An Empfaenger that gathers each column's values, one after the other: as many lists as the
@@ -40,8 +44,10 @@ class Sammelstelle : public Empfaenger {
   Sammelstelle() = default;
   explicit Sammelstelle(std::size_t spalten) : werte(spalten) {}
   void nimm(const Werteschub& neu) override;
+  void fehlen(const Fehlende& anzahl) override { zaehleDazu(fehlend, anzahl); }
 
   Werteschub werte;
+  Fehlende fehlend;
 };
 
 // Reads every input in the order given ("-" is standard input), in blocks of

@@ -2,14 +2,77 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Zahl.h"
 
 namespace messreihe {
 
 using Gefuellt = Stueckschneider::Gefuellt;
+
+namespace {
+
+// A line's fields as records split, or its tokens as values do; none where its quotes are wrong.
+std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart) {
+  std::vector<std::string> teile;
+  if (lesart.spalten.empty()) {
+    std::size_t anfang = 0;
+    while ((anfang = zeile.find_first_not_of(" \t\r;", anfang)) != std::string::npos) {
+      const std::size_t ende = std::min(zeile.find_first_of(" \t\r;", anfang), zeile.size());
+      teile.push_back(zeile.substr(anfang, ende - anfang));
+      anfang = ende;
+    }
+  } else if (Ablehnung quote; !teileZeile(zeile, lesart.felder, teile, quote)) {
+    teile.clear();
+  }
+  return teile;
+}
+
+// How many of the fields are numbers, and how many are empty.
+std::pair<std::size_t, std::size_t> zahlenUndLeere(const std::vector<std::string>& teile,
+                                                   const Lesart& lesart) {
+  std::string puffer;
+  double wert = 0;
+  std::pair<std::size_t, std::size_t> anzahl;
+  for (const std::string& teil : teile) {
+    anzahl.first +=
+        static_cast<std::size_t>(!teil.empty() && alsZahl(teil, lesart.dezimalzeichen(),
+                                                          lesart.tausenderzeichen(), puffer, wert));
+    anzahl.second += static_cast<std::size_t>(teil.empty());
+  }
+  return anzahl;
+}
+
+// Why the line taken for a header is most likely a record; "" where it is none. It holds
+// numbers only, or it holds numbers and the comment above it as many names, none a number: a
+// header commented out (numpy's, or a logger's with its time stamps).
+std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const Lesart& lesart) {
+  const std::vector<std::string> felder = teile(kopf, lesart);
+  const auto [zahlen, leere] = zahlenUndLeere(felder, lesart);
+  const std::string zeile = std::to_string(erste.kommentarZeile());
+  if (zahlen > 0 && zahlen + leere == felder.size()) {
+    return erste.kommentarZeile() == 0
+               ? "die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; "
+                 "eine Kopfzeile aus Zahlen mit --kopf=ZEILE)"
+               : "die Kopfzeile hat nur Zahlen; steht sie als Kommentar in Zeile " + zeile +
+                     "? Option --kopf=" + zeile;
+  }
+  const std::vector<std::string> namen = teile(erste.kommentarText(), lesart);
+  if (zahlen == 0 || erste.kommentarZeile() == 0 || lesart.spalten.empty() ||
+      namen.size() != felder.size() ||
+      zahlenUndLeere(namen, lesart) != std::pair<std::size_t, std::size_t>{}) {
+    return "";
+  }
+  return "die Kopfzeile hat Zahlen, der Kommentar in Zeile " + zeile +
+         " ebenso viele Namen; steht sie dort? Option --kopf=" + zeile;
+}
+
+}  // namespace
 
 bool Eingabelauf::lies(const Datei& datei) {
   if (!datei.offen()) {
@@ -82,8 +145,8 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     Stueck& stueck = band.naechstes();
-    const Gefuellt gefuellt = schneider.fuelle(
-        stueck, [this](char* text, std::size_t laenge) { ersteZeile.sieh(text, laenge); });
+    const Gefuellt gefuellt =
+        schneider.fuelle(stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); });
     const int grund = errno;
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
@@ -105,7 +168,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
 // header from it. False, with kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   if (text != nullptr) {  // else the cutter showed it the bytes
-    ersteZeile.sieh(text, laenge);
+    vorher(text, laenge);
   }
   if (amEnde) {
     ersteZeile.ende();
@@ -129,10 +192,15 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   grund.zeile = ersteZeile.zeile();
   // A header that is no UTF-8 is Windows-1252, Excel's German default.
   const std::string& kopf = ersteZeile.text();
+  // Looked at only where no line is given: a header given is one whatever it holds.
+  const std::string satz = lesart.kopfZeile == 0 ? wieEinSatz(kopf, ersteZeile, lesart) : "";
   if (ersteZeile.verbindendeZeile() != 0) {
     grund.art = Ablehnung::Art::Kopf;
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
     grund.zeile = ersteZeile.verbindendeZeile();
+  } else if (!satz.empty()) {
+    grund.art = Ablehnung::Art::Kopf;
+    grund.grund = satz;
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
   }
@@ -143,7 +211,8 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
 // Takes a piece back and its values on; false, with the refusal, at one.
 bool Eingabelauf::nimmStueck(const Stueck& stueck) {
   schaetze(stueck);
-  return uebernimm(stueck.werte, stueck.angenommen, stueck.grund, stueck.zeilenenden);
+  return uebernimm(stueck.werte, stueck.fehlend, stueck.angenommen, stueck.grund,
+                   stueck.zeilenenden);
 }
 
 // From the first piece of a plain file: how many values the file holds, as far as the piece
@@ -162,11 +231,14 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
   empfaenger.erwarte(std::min(static_cast<std::size_t>(anzahl), dateiGroesse / 2));
 }
 
-bool Eingabelauf::uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
-                            std::size_t zeilenenden) {
+bool Eingabelauf::uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
+                            const Ablehnung& grund, std::size_t zeilenenden) {
   // A batch without values may come before the header that decides how many lists one has.
   if (meisteWerte(werte) > 0) {
     empfaenger.nimm(werte);
+  }
+  if (!fehlend.empty()) {
+    empfaenger.fehlen(fehlend);
   }
   if (!angenommen) {
     abgelehnt = grund;
@@ -186,7 +258,7 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     const std::string_view block(stueck.text.data(), laenge);
     const bool angenommen =
         block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
-    if (!uebernimm(stueck.werte, angenommen, leser.ablehnung(), 0)) {
+    if (!uebernimm(stueck.werte, leser.nimmFehlende(), angenommen, leser.ablehnung(), 0)) {
       return false;
     }
     if (block.empty()) {

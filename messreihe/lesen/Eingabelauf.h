@@ -13,6 +13,7 @@
 #include "lesen/Ablehnung.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Kommentare.h"
 #include "lesen/Kopf.h"
 #include "lesen/Lesart.h"
 #include "lesen/Stuecke.h"
@@ -34,6 +35,7 @@ class Eingabelauf {
         faeden(abstimmung.faeden),
         empfaenger(ziel),
         ersteZeile(ersteZeileArt(lesart)),
+        kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
         wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
         band(
             2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
@@ -48,6 +50,11 @@ class Eingabelauf {
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
+    art.kommentar = lesart.kommentar != 0          ? lesart.kommentar
+                    : lesart.felder.trenner == '#' ? '\0'
+                                                   : '#';
+    art.erklaert = lesart.kommentar != 0;
+    art.tabelle = !lesart.spalten.empty();
     return art;
   }
 
@@ -82,6 +89,14 @@ class Eingabelauf {
 
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
+  // Each byte read, once, before it is cut into pieces: the first line looked for, and the
+  // comments declared blanked out.
+  void vorher(char* text, std::size_t laenge) {
+    ersteZeile.sieh(text, laenge);
+    if (kommentare) {
+      kommentare->sieh(text, laenge);
+    }
+  }
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
   bool nimmStueck(const Stueck& stueck);
@@ -93,8 +108,8 @@ class Eingabelauf {
   }
   void schaetze(const Stueck& stueck);
   bool liesSeriell(const Datei& datei, Stueck& stueck);
-  bool uebernimm(const Werteschub& werte, bool angenommen, const Ablehnung& grund,
-                 std::size_t zeilenenden);
+  bool uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
+                 const Ablehnung& grund, std::size_t zeilenenden);
   bool lehneAb(int fehler) {
     abgelehnt.emplace();
     abgelehnt->art = Ablehnung::Art::Lesefehler;
@@ -118,6 +133,7 @@ class Eingabelauf {
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
   ErsteZeile ersteZeile;
+  std::optional<Kommentare> kommentare;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
   Helferschar ohneHelfer{0};
   Lieferband<Stueck> band;

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
-#include <vector>
-
-#ifdef MESSREIHE_ZLIB
-#include <zlib.h>
-#endif
 
 namespace messreihe {
-
-#ifdef MESSREIHE_ZLIB
 
 namespace {
 
@@ -19,100 +13,121 @@ constexpr std::size_t kPuffer = std::size_t{1} << 16U;
 
 }  // namespace
 
-struct Entpacker::Strom {
-  Strom() { ok = inflateInit2(&z, 16 + MAX_WBITS) == Z_OK; }
-  Strom(const Strom&) = delete;
-  Strom& operator=(const Strom&) = delete;
-  ~Strom() {
-    if (ok) {
-      inflateEnd(&z);
-    }
-  }
-  z_stream z{};
-  bool ok = false;
-  bool amEnde = false;  // the last stream has ended where the input does
-  // inflate has taken what it was given and made all it can of it. Until then it may hold
-  // output for the next read, also where no input is left: the input's end is looked for only
-  // once it wants more, or where the fault lies would depend on the size of the reads.
-  bool brauchtEingabe = true;
-  std::vector<char> ein = std::vector<char>(kPuffer);
-};
-
-Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle)
-    : roh(std::move(quelle)), strom(std::make_unique<Strom>()) {
-  if (!strom->ok) {
+Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression verfahrensArt)
+    : roh(std::move(quelle)), art(verfahrensArt), verfahren(macheVerfahren(art)) {
+  if (verfahren == nullptr) {
+    grund = std::string(kompressionsName(art)) +
+            "-komprimiert; dieses messreihe ist ohne ihre Bibliothek gebaut („" +
+            entpackBefehl(art) + " DATEI | messreihe …“, oder mit dem Paket " +
+            kompressionsPaket(art) + " neu bauen)";
+  } else if (!verfahren->bereit()) {
     grund = "zu wenig Speicher zum Entpacken";
+  } else {
+    ein.resize(kPuffer);
+    aus.resize(kPuffer);
   }
+}
+
+Entpacker::~Entpacker() = default;
+
+std::string Entpacker::kaputt() const {
+  return std::string("die ") + kompressionsName(art) + "-Daten sind beschädigt";
 }
 
 ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
-  if (!grund.empty()) {
-    return scheitere(grund);  // what came before the fault has been given
+  while (ausVon == ausBis) {
+    if (!grund.empty()) {
+      return scheitere(grund);  // what came before the fault has been given
+    }
+    if (fertig) {
+      return 0;
+    }
+    erzeuge();
+    if (ausVon == ausBis && grund.empty() && !fertig) {
+      return -1;  // the read source failed, with its errno
+    }
   }
-  Strom& s = *strom;
-  const std::size_t platz = std::min(anzahl, kPuffer);
-  s.z.next_out = reinterpret_cast<Bytef*>(ziel);
-  s.z.avail_out = static_cast<uInt>(platz);
-  while (s.z.avail_out == platz) {
-    if (s.brauchtEingabe) {
+  const std::size_t n = std::min(anzahl, ausBis - ausVon);
+  std::copy_n(aus.data() + ausVon, n, ziel);
+  ausVon += n;
+  return static_cast<ssize_t>(n);
+}
+
+// Decompresses into the empty output buffer until some output is there, the input has ended
+// after a whole stream (fertig), a fault was found (grund) or the read source failed.
+void Entpacker::erzeuge() {
+  Puffer p{einVon, einRest, aus.data(), aus.size()};
+  while (p.ausRest == aus.size()) {
+    if (brauchtEingabe) {
+      einVon = p.ein;
+      einRest = p.einRest;
       const ssize_t gefuellt = fuelle();
       if (gefuellt <= 0) {
-        return gefuellt;
+        fertig = gefuellt == 0;
+        return;
       }
-      s.brauchtEingabe = false;
+      p.ein = einVon;
+      p.einRest = einRest;
+      brauchtEingabe = false;
     }
-    if (s.z.avail_in > 0) {
-      s.amEnde = false;
+    if (p.einRest > 0) {
+      amEnde = false;
     }
-    const int antwort = inflate(&s.z, Z_NO_FLUSH);
-    if (antwort == Z_STREAM_END) {
-      s.amEnde = true;
-      inflateReset(&s.z);  // gzip may write several streams one after the other
-      s.brauchtEingabe = s.z.avail_in == 0;
-    } else if (antwort == Z_OK || antwort == Z_BUF_ERROR) {
-      s.brauchtEingabe = s.z.avail_out == platz;  // no output: it wants more input
-    } else {
-      grund = antwort == Z_MEM_ERROR ? "zu wenig Speicher zum Entpacken"
-                                     : "die gzip-Daten sind beschädigt";
-      // What came before the fault is given first, whatever the size of the read, so that the
-      // answer is the same for every block size; the fault comes with the next read.
-      if (s.z.avail_out < platz) {
+    const Stand stand = verfahren->schritt(p);
+    if (stand == Stand::ende) {
+      amEnde = true;
+      // Streams may follow one another, as joined files have them.
+      if (!verfahren->neu()) {
+        grund = "zu wenig Speicher zum Entpacken";
         break;
       }
-      return scheitere(grund);
+      brauchtEingabe = p.einRest == 0;
+    } else if (stand == Stand::weiter) {
+      brauchtEingabe = p.ausRest == aus.size();  // no output: it wants more input
+    } else {
+      // What came before the fault is given first; the fault comes with the next read.
+      grund = stand == Stand::speicher ? "zu wenig Speicher zum Entpacken" : kaputt();
+      break;
     }
   }
-  return static_cast<ssize_t>(platz - s.z.avail_out);
+  einVon = p.ein;
+  einRest = p.einRest;
+  ausVon = 0;
+  ausBis = aus.size() - p.ausRest;
 }
 
-// More compressed bytes: how many, 0 at the input's end after a whole stream, -1 on a failure
-// (with grund, or errno from the read).
+// The buffer of compressed bytes filled after those not yet taken, as far as the input goes:
+// how many there are now, 0 at the input's end after a whole stream, -1 on a failure (with
+// grund, or errno from the read).
 ssize_t Entpacker::fuelle() {
-  Strom& s = *strom;
-  const ssize_t n = roh(s.ein.data(), s.ein.size());
-  if (n == 0 && !s.amEnde) {
-    return scheitere("die gzip-Datei endet mitten im Strom");
+  if (einRest == ein.size()) {
+    // A full buffer the decoder takes nothing of, and makes nothing from.
+    return scheitere(kaputt());
   }
-  if (n > 0) {
-    s.z.next_in = reinterpret_cast<Bytef*>(s.ein.data());
-    s.z.avail_in = static_cast<uInt>(n);
+  if (einRest > 0) {
+    std::memmove(ein.data(), einVon, einRest);
   }
-  return n;
+  einVon = ein.data();
+  const std::size_t vorher = einRest;
+  while (!quelleLeer && einRest < ein.size()) {
+    const ssize_t n = roh(ein.data() + einRest, ein.size() - einRest);
+    if (n < 0) {
+      if (einRest > vorher) {
+        break;  // the failure comes with the next read, after these bytes
+      }
+      return -1;
+    }
+    quelleLeer = n == 0;
+    einRest += static_cast<std::size_t>(n);
+  }
+  if (einRest == vorher) {
+    if (amEnde && einRest == 0) {
+      return 0;
+    }
+    return scheitere(std::string("die ") + kompressionsName(art) + "-Datei endet mitten im Strom");
+  }
+  return static_cast<ssize_t>(einRest);
 }
-
-#else
-
-struct Entpacker::Strom {};
-
-Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle)
-    : roh(std::move(quelle)),
-      grund("gzip-komprimiert; dieses messreihe entpackt nicht („zcat DATEI | messreihe …“)") {}
-
-ssize_t Entpacker::lies(char* /*ziel*/, std::size_t /*anzahl*/) { return scheitere(grund); }
-
-#endif
-
-Entpacker::~Entpacker() = default;
 
 ssize_t Entpacker::scheitere(std::string text) {
   grund = std::move(text);

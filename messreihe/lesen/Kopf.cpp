@@ -40,6 +40,9 @@ void ErsteZeile::zeilenende() {
     naechste = art.ab;  // nothing more to skip: the input is refused
     return;
   }
+  if (zustand == Zustand::Raute) {
+    entscheideRaute('\n');
+  }
   if (inAnfuehrung) {  // a header's quoted field may hold a line end
     ++kopfZeilen;
     inhalt += '\n';
@@ -55,24 +58,54 @@ void ErsteZeile::zeilenende() {
 }
 
 void ErsteZeile::zeichen(char& zeichen) {
-  if (zustand == Zustand::Zeilenanfang) {
+  if (zustand == Zustand::Raute) {
+    entscheideRaute(zeichen);
+  } else if (zustand == Zustand::Zeilenanfang) {
     if (nummer < art.davor) {  // above the line asked for: skipped unread
       zeichen = ' ';
       return;
     }
-    if (nummer == art.zeile || !leerAmAnfang(zeichen, art.trenner)) {
-      zustand = zeichen == '#' && nummer != art.zeile ? Zustand::Kommentar : Zustand::Inhalt;
+    const bool kopfzeile = nummer == art.zeile;
+    if (!kopfzeile && leerAmAnfang(zeichen, art.trenner)) {
+      // still at the line's start
+    } else if (art.kommentar == 0 || zeichen != art.kommentar || (kopfzeile && !art.tabelle)) {
+      zustand = Zustand::Inhalt;
+    } else if (art.kopf && art.tabelle) {
+      zustand = Zustand::Raute;
+    } else {
+      beginneKommentar();
     }
   }
   if (art.kopf && zustand == Zustand::Inhalt) {
     kopfzeichen(zeichen);
   }
-  if (sammle && inhalt.size() <= kMaxZeilenLaenge && zustand != Zustand::Kommentar) {
-    inhalt += zeichen;
+  std::string& ziel = zustand == Zustand::Kommentar ? kommentar : inhalt;
+  if (sammle && ziel.size() <= kMaxZeilenLaenge) {
+    ziel += zeichen;
   }
   // A blank at a line's start may be a separator found later: it stays.
-  if ((sammle && zustand == Zustand::Kommentar) || (art.kopf && zustand == Zustand::Inhalt)) {
+  if (((sammle || art.tabelle) && zustand == Zustand::Kommentar) ||
+      (art.kopf && (zustand == Zustand::Inhalt || zustand == Zustand::Raute))) {
     zeichen = ' ';
+  }
+}
+
+// A '#' before a separator is a header's first name ("#;Temperatur"), else (or declared) it marks
+// a comment; on the header's own line, it is left out ("# t U I", as numpy writes a header).
+void ErsteZeile::entscheideRaute(char zeichen) {
+  const bool trennt = !art.erklaert && zeichen != ' ' &&
+                      (zeichen != '\t' || art.trenner == 0 || art.trenner == '\t') &&
+                      trenntFelder(zeichen);
+  if (trennt) {
+    zustand = Zustand::Inhalt;
+    kopfzeichen(art.kommentar);
+  } else if (nummer == art.zeile) {
+    zustand = Zustand::Inhalt;
+    if (!inhalt.empty()) {
+      inhalt.pop_back();
+    }
+  } else {
+    beginneKommentar();
   }
 }
 
@@ -198,6 +231,26 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
   return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld).empty();
 }
 
+// Where a number typed as digits is also the name of another field (Keysight's x-axis,1,2): both
+// readings, and the form that takes each, "" where it is none's name. Only the exact name counts.
+std::string auchEinName(const std::vector<std::string>& namen, std::size_t nummer) {
+  const std::string ziffern = std::to_string(nummer);
+  std::size_t feld = 0;
+  while (feld < namen.size() && (namen[feld] != ziffern || feld + 1 == nummer)) {
+    ++feld;
+  }
+  if (feld == namen.size()) {
+    return "";
+  }
+  const std::string alsNummer =
+      nummer <= namen.size()
+          ? "Spalte " + ziffern + " („" + sichtbar(namen[nummer - 1]) + "“)"
+          : "Spalte " + ziffern + " (die Kopfzeile hat " + std::to_string(namen.size()) + ")";
+  return "„" + ziffern + "“ ist Nummer und Name: " + alsNummer + " oder die Spalte „" + ziffern +
+         "“ (Spalte " + std::to_string(feld + 1) + "); --spalte=#" + ziffern +
+         " wählt die Nummer, --spalte='\"" + ziffern + "\"' den Namen";
+}
+
 bool lehneAb(std::string text, Ablehnung& grund) {
   grund.art = Ablehnung::Art::Kopf;
   grund.grund = std::move(text);
@@ -254,13 +307,17 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   wahl = ohneKopf(lesart.ganzeNamen.empty() ? lesart.spalten : entscheideSpalten(lesart, namen));
   wahl.kopfFelder = namen.size();
+  wahl.kopfBenannt = namen.size();
+  while (wahl.kopfBenannt > 0 && namen[wahl.kopfBenannt - 1].empty()) {
+    --wahl.kopfBenannt;
+  }
   for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
     const Spaltenangabe& spalte = wahl.angaben[i];
-    if (spalte.nummer == 0) {
-      std::string falsch = findeName(namen, spalte.name, wahl.felder[i]);
-      if (!falsch.empty()) {
-        return lehneAb(std::move(falsch), grund);
-      }
+    std::string falsch = spalte.nummer == 0 ? findeName(namen, spalte.name, wahl.felder[i])
+                         : spalte.nurNummer ? ""
+                                            : auchEinName(namen, spalte.nummer);
+    if (!falsch.empty()) {
+      return lehneAb(std::move(falsch), grund);
     }
     wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
   }

@@ -28,6 +28,12 @@ class ErsteZeile {
     std::size_t zeile = 0;  // the line it is, from 1; 0: the first with content
     std::size_t davor = 0;  // lines above this one, from 1, are skipped
     std::size_t ab = 0;     // lines after the header and above this one are skipped
+    // The byte that starts a comment above the line, after blanks; 0 for none. Unless erklaert
+    // (--kommentar), a '#' followed by a separator starts a header's first name instead ("#" of
+    // a row-number column), and a header given by its line is read without a leading '#'.
+    char kommentar = '#';
+    bool erklaert = false;
+    bool tabelle = false;  // records: comments above the first line are blanked out too
   };
 
   explicit ErsteZeile(const Art& wie) : art(wie), sammle(wie.kopf || wie.sammeln) {}
@@ -36,6 +42,9 @@ class ErsteZeile {
 
   // The input has ended: a line without a line end is whole all the same.
   void ende() {
+    if (zustand == Zustand::Raute) {
+      entscheideRaute('\n');
+    }
     if (zustand == Zustand::Inhalt) {
       zustand = Zustand::Fertig;
     }
@@ -50,17 +59,28 @@ class ErsteZeile {
   // A header that has passed the length of a line, with its end still to come.
   [[nodiscard]] bool zuLang() const { return inhalt.size() > kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
+  // The last comment above the line, from 1; 0 where none was. A header commented out is one.
+  [[nodiscard]] std::size_t kommentarZeile() const { return letzterKommentar; }
+  // Its text after the comment byte, gathered where the line's is.
+  [[nodiscard]] const std::string& kommentarText() const { return kommentar; }
   // The line, blanks at its start included; gathered only for a header or when asked to.
   [[nodiscard]] const std::string& text() const { return inhalt; }
 
  private:
-  enum class Zustand : unsigned char { Zeilenanfang, Kommentar, Inhalt, Fertig };
+  // Raute: a comment byte at a header's start, which the byte after it decides.
+  enum class Zustand : unsigned char { Zeilenanfang, Raute, Kommentar, Inhalt, Fertig };
   // Where a header's byte stands among its fields.
   enum class Feldstand : unsigned char { Anfang, Offen, Quotiert, Geschlossen };
   void ueberspringe(char& zeichen);
   void zeilenende();
   void zeichen(char& zeichen);
   void kopfzeichen(char zeichen);
+  void entscheideRaute(char zeichen);
+  void beginneKommentar() {
+    zustand = Zustand::Kommentar;
+    letzterKommentar = nummer;
+    kommentar.clear();
+  }
   [[nodiscard]] bool trenntFelder(char zeichen) const;
   const Art art;
   const bool sammle;
@@ -71,6 +91,8 @@ class ErsteZeile {
   Feldstand feldstand = Feldstand::Anfang;
   std::size_t kopfZeilen = 0;  // line ends inside the header's quotes
   std::size_t verbindend = 0;
+  std::size_t letzterKommentar = 0;
+  std::string kommentar;
   std::string inhalt;
 };
 

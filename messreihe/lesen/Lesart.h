@@ -19,6 +19,18 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 // all without columns).
 using Werteschub = std::vector<std::vector<double>>;
 
+// The values skipped in each column of a batch (--luecken, --fehlwert): as many as it has
+// lists, or none where nothing was skipped.
+using Fehlende = std::vector<std::size_t>;
+
+// Adds the counts of neu to summe, which grows to neu's size.
+inline void zaehleDazu(Fehlende& summe, const Fehlende& neu) {
+  summe.resize(std::max(summe.size(), neu.size()));
+  for (std::size_t k = 0; k < neu.size(); ++k) {
+    summe[k] += neu[k];
+  }
+}
+
 // The most values any column of the batch has.
 inline std::size_t meisteWerte(const Werteschub& werte) {
   std::size_t meiste = 0;
@@ -36,13 +48,15 @@ struct Felder {
   char trenner = 0;
 };
 
-// A column the user selected: a number from 1, or (nummer 0) a name from the header.
+// A column the user selected: a number from 1, or (nummer 0) a name from the header. A number
+// typed as digits may also be a name of the header; one typed #N is a number only.
 struct Spaltenangabe {
   std::size_t nummer = 0;
   std::string name;
+  bool nurNummer = false;
 
   friend bool operator==(const Spaltenangabe& a, const Spaltenangabe& b) {
-    return a.nummer == b.nummer && a.name == b.name;
+    return a.nummer == b.nummer && a.name == b.name && a.nurNummer == b.nurNummer;
   }
   friend bool operator!=(const Spaltenangabe& a, const Spaltenangabe& b) { return !(a == b); }
 };
@@ -63,6 +77,7 @@ struct Spaltenwahl {
   std::vector<std::size_t> felder;
   std::vector<std::string> namen;  // "" where the column has no name
   std::size_t kopfFelder = 0;      // the fields of the input's header; 0 without one
+  std::size_t kopfBenannt = 0;     // of them, those up to its last with a name
   // The columns as selected, with each Ganzname decided by the input's header (as given
   // without one): what felder and namen are of.
   std::vector<Spaltenangabe> angaben;
@@ -87,6 +102,9 @@ struct Lesart {
   std::string zeichensatz;    // the inputs' character set, for iconv(3); "" to go by their bytes
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
+  // With columns: a line that begins with it is a comment, also among the records (--kommentar);
+  // 0: only a '#' above the header, or above the first record, starts one.
+  char kommentar = 0;
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
   // What groups thousands: the other of ',' and '.', with --tausender; 0 without.

@@ -12,14 +12,15 @@ namespace messreihe {
 
 namespace {
 
-// An empty line, a comment, or a line of empty fields: no record in it. Fields split by blanks
-// are never empty, and a ';' between them is a byte of a field.
+// An empty line, or a line of empty fields: no record in it. Fields split by blanks are never
+// empty, and a ';' between them is a byte of a field. A '#' starts a record like any byte:
+// comments above the first record are blanked before, declared ones (--kommentar) everywhere.
 bool ohneSatz(std::string_view zeile, char trenner) {
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  if (inhalt == zeile.size() || zeile[inhalt] == '#') {
+  if (inhalt == zeile.size()) {
     return true;
   }
   if (trenner == 0) {
@@ -32,6 +33,49 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   return inhalt == zeile.size();
 }
 
+// A record's fields, and how many of them reach up to its last that is not empty: empty fields
+// at its end are no fields too many (Excel writes a ';' for each column of the used range).
+struct Feldzahl {
+  std::size_t felder = 0;
+  std::size_t belegt = 0;
+  const char* zuviel = nullptr;  // the first field past ab that is not empty
+  bool fehler = false;
+};
+
+Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t ab) {
+  Feldzahl zahl;
+  std::string puffer;
+  const Gang gang = geheFelder(satz, felder, SIZE_MAX, puffer,
+                               [&](std::size_t feld, std::string_view inhalt, const char* ort) {
+                                 if (!inhalt.empty()) {
+                                   zahl.belegt = feld + 1;
+                                   zahl.zuviel =
+                                       feld >= ab && zahl.zuviel == nullptr ? ort : zahl.zuviel;
+                                 }
+                                 return true;
+                               });
+  zahl.felder = gang.felder;
+  zahl.fehler = gang.fehler != nullptr;
+  return zahl;
+}
+
+// Whether a record's line begins as a comment would: with a '#' (where it is no separator)
+// followed by a blank or nothing, or on a line without a separator. "#3;x", a sample's number,
+// or "#NV;x" begin a record.
+bool wieKommentar(std::string_view zeile, char trenner) {
+  std::size_t inhalt = 0;
+  while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
+    ++inhalt;
+  }
+  if (trenner == '#' || inhalt == zeile.size() || zeile[inhalt] != '#') {
+    return false;
+  }
+  zeile = zeile.substr(inhalt + 1);
+  zeile = zeile.substr(0, zeile.find('\n'));
+  return zeile.empty() || leerAmAnfang(zeile[0], trenner) ||
+         (trenner != 0 && zeile.find(trenner) == std::string_view::npos);
+}
+
 }  // namespace
 
 bool Satzleser::lies(std::string_view block, Werteschub& werte) {
@@ -40,7 +84,7 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   }
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  while (!block.empty()) {
+  while (!block.empty() && !gescheitert) {
     const auto* zeilenende =
         static_cast<const char*>(std::memchr(block.data(), '\n', block.size()));
     const std::size_t laenge =
@@ -50,16 +94,15 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     if (zeilenende == nullptr || !offen.empty() || offenInAnfuehrung) {
       // Kept up to the bound only: a longer line is refused, and this says so at once.
       if (offen.size() + laenge > kMaxZeilenLaenge) {
-        return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
+        return lehneZuLangAb(teil);
       }
       offen.append(teil);
       offenUngerade = offenInAnfuehrung;
       if (zeilenende == nullptr) {
         return true;
       }
-      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on
-        offen += '\n';
-        ++offenZeilen;
+      if (offenInAnfuehrung) {  // a line end inside quotes: the record goes on, or is refused
+        setzeFort();
         block.remove_prefix(laenge + 1);
         continue;
       }
@@ -74,7 +117,13 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
     aktuelleZeile += 1 + std::exchange(offenZeilen, 0);
     block.remove_prefix(laenge + 1);
   }
-  return true;
+  return !gescheitert;
+}
+
+// A line longer than a line may be, teil its end so far.
+bool Satzleser::lehneZuLangAb(std::string_view teil) {
+  satz = offen.empty() ? teil : std::string_view(offen);
+  return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
 }
 
 bool Satzleser::ende(Werteschub& werte) {
@@ -89,7 +138,24 @@ bool Satzleser::ende(Werteschub& werte) {
   return liesZeile(zeile, werte);
 }
 
+// A line end inside quotes: the record goes on. Unless a stray quote in an unquoted field of
+// its first line leaves that line end outside any quoted field: then refused at once, at that
+// line, as the whole record would be, not gathered on up to the bound of a line (a '#' comment
+// with a quote among the records).
+void Satzleser::setzeFort() {
+  offen += '\n';
+  if (offenZeilen++ > 0) {
+    return;
+  }
+  satz = offen;
+  if (const char* const stelle = zeilenendeAusserhalb(offen, felder)) {
+    abgelehnt.grund = kAnfuehrungVerbindetZeilen;
+    lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+  }
+}
+
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
+  satz = zeile;
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
   }
@@ -103,7 +169,17 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   const std::size_t letztes = nachFeld.empty() ? 0 : nachFeld.back().first;
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
-  satz = zeile;
+  if (fehlend.size() < wahl.felder.size()) {
+    fehlend.resize(wahl.felder.size());
+  }
+  const bool zurueck = luecken && wahl.kopfFelder > 0;  // a short record is taken back
+  if (zurueck) {
+    standWerte.resize(werte.size());
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      standWerte[i] = werte[i].size();
+    }
+    standFehlend = fehlend;
+  }
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
     if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
       abgelehnt.grund = kAnfuehrungVerbindetZeilen;
@@ -119,16 +195,39 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
     return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, gang.stelle);
   }
   if (gang.angehalten) {
-    return false;
+    return std::exchange(kurzerSatz, false) && ueberspringeSatz(werte);
   }
-  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder)) {
+  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder) &&
+      zaehleFelder(zeile, felder, wahl.kopfFelder).belegt > wahl.kopfFelder) {
     return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
+  }
+  if (gang.felder < wahl.kopfBenannt) {
+    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Art::KurzerSatz, 0);
   }
   std::size_t fehlt = 0;
   if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
     return lehneAb(Ablehnung::Art::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
   }
+  if (luecken) {
+    zaehleFehlende(gang.felder);
+  }
   return true;
+}
+
+bool Satzleser::ueberspringeSatz(Werteschub& werte) {
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    werte[i].resize(standWerte[i]);
+  }
+  for (std::size_t i = 0; i < fehlend.size(); ++i) {
+    fehlend[i] = standFehlend[i] + 1;
+  }
+  return true;
+}
+
+void Satzleser::zaehleFehlende(std::size_t anzahl) {
+  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
+    fehlend[i] += wahl.felder[i] >= anzahl ? 1U : 0U;
+  }
 }
 
 // Whether a selected field lies past a line's anzahl fields; spalte is then the first of them in
@@ -166,11 +265,13 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
       if (!luecken) {
         return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);
       }
+      ++fehlend[i];
       continue;
     }
     double wert = 0;
     const bool zahl = alsZahl(inhalt, dezimalzeichen, tausender, ungruppiert, wert);
     if (fehlwerte != nullptr && fehlwerte->trifft(inhalt, zahl ? &wert : nullptr, dezimalzeichen)) {
+      ++fehlend[i];
       continue;
     }
     if (!zahl) {
@@ -183,29 +284,28 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
 
 bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
                         const char* stelle) {
-  gescheitert = true;
-  // A record with more fields than its header is refused as such, whatever field it shifted, at
-  // the first field too many.
+  // A record with more or fewer fields than its header is refused as such, whatever field it
+  // shifted: one with more at the first field too many; one with fewer skipped with luecken.
   if (wahl.kopfFelder > 0 &&
       (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
-       art == Ablehnung::Art::ZuVieleFelder)) {
-    const char* zuviel = nullptr;
-    std::string puffer;
-    const Gang gang =
-        geheFelder(satz, felder, SIZE_MAX, puffer,
-                   [&](std::size_t feld, std::string_view /*inhalt*/, const char* ort) {
-                     zuviel = feld == wahl.kopfFelder ? ort : zuviel;
-                     return true;
-                   });
-    if (gang.fehler == nullptr && gang.felder > wahl.kopfFelder) {
-      art = Ablehnung::Art::ZuVieleFelder;
-      stelle = zuviel;
-      abgelehnt.felder = gang.felder;
-      abgelehnt.kopfFelder = wahl.kopfFelder;
+       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::KurzerSatz)) {
+    const Feldzahl zahl = zaehleFelder(satz, felder, wahl.kopfFelder);
+    const bool zuViele = zahl.belegt > wahl.kopfFelder;
+    if (!zahl.fehler && !zuViele && zahl.felder < wahl.kopfBenannt && luecken) {
+      kurzerSatz = true;
+      return false;
+    }
+    if (!zahl.fehler && (zuViele || zahl.felder < wahl.kopfBenannt)) {
+      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::KurzerSatz;
+      stelle = zuViele ? zahl.zuviel : stelle;
+      abgelehnt.felder = zuViele ? zahl.belegt : zahl.felder;
+      abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;
     }
   }
+  gescheitert = true;
   abgelehnt.art = art;
   abgelehnt.zeile = aktuelleZeile;
+  abgelehnt.wieKommentar = wieKommentar(satz, felder.trenner);
   // In a record of several lines, the line the fault is on.
   if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
       stelle <= satz.data() + satz.size()) {

@@ -27,12 +27,16 @@ struct Satzart {
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
 //
-// Empty lines, lines whose fields are all empty (";;;;" where ';' separates them), and lines
-// whose first non-blank byte is '#', hold no record. A record with more fields than the header
-// has is refused: a separator in a value would shift every column after it. A record that lacks
-// a selected field, or has it empty, is refused, unless luecken says to skip such fields. A
-// selected field must be a value as alsZahl reads it; the other fields are not looked at,
-// except that a quote opened in them must close on the line.
+// Empty lines, and lines whose fields are all empty (";;;;" where ';' separates them), hold no
+// record; a line that begins with '#' is one like any other (comments are blanked before). Under
+// a header, a record must have as many fields as the header, empty ones at either's end aside:
+// with more, a separator in a value would shift every column after it; with fewer, a field is
+// lost somewhere, and where is not to be known (an empty cell between runs of blanks is no field
+// at all), so every column after it would be shifted. Both are refused; luecken skips a record
+// with fewer whole. A record that lacks a selected field, or has it empty, is refused, unless
+// luecken says to skip such fields. A selected field must be a value as alsZahl reads it; the
+// other fields are not looked at, except that a quote opened in them must close on the line.
+// What luecken and the markers skip is counted for each column.
 class Satzleser {
  public:
   static constexpr std::size_t kMaxZeilenLaenge = messreihe::kMaxZeilenLaenge;
@@ -58,15 +62,23 @@ class Satzleser {
 
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
+  // The values skipped in each column (empty, missing, a marker) since the last call.
+  std::vector<std::size_t> nimmFehlende() { return std::exchange(fehlend, {}); }
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  void setzeFort();
+  bool lehneZuLangAb(std::string_view teil);
   // ort: where the field stands in the record, its quotes undone or not.
   bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.
   bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
                const char* stelle = nullptr);
   [[nodiscard]] bool fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const;
+  // A record with fewer fields than its header, read up to where that showed: taken back
+  // whole, and counted as missing in each column.
+  bool ueberspringeSatz(Werteschub& werte);
+  void zaehleFehlende(std::size_t anzahl);
   void ordneWahl();
 
   Felder felder;
@@ -77,12 +89,17 @@ class Satzleser {
   const Spaltenwahl& wahl;
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
+  bool kurzerSatz = false;      // a fault in the record is its having too few fields, and skipped
   std::string offen;            // the start of a line that the last block left open
   bool offenUngerade = false;   // with a quoted field open at its end
   std::size_t offenZeilen = 0;  // the line ends inside quotes in it
   std::string unquotiert;
   std::string ungruppiert;
   std::string_view satz;  // the record being read
+  std::vector<std::size_t> fehlend;
+  // With luecken under a header: each column's values and skipped ones before the record.
+  std::vector<std::size_t> standWerte;
+  std::vector<std::size_t> standFehlend;
   // The selected columns by field, and in the order selected within a field: the fields of a
   // record come in order, so a cursor into this finds each field's columns without a search
   // over all of them, which with thousands of columns took most of the time.

@@ -30,6 +30,14 @@ const Ablehnung& Leserwahl::ablehnung() const {
   return werteleser ? werteleser->ablehnung() : satzleser->ablehnung();
 }
 
+Fehlende Leserwahl::nimmFehlende() {
+  if (werteleser) {
+    const std::size_t fehlend = werteleser->nimmFehlende();
+    return fehlend == 0 ? Fehlende() : Fehlende{fehlend};
+  }
+  return satzleser->nimmFehlende();
+}
+
 std::size_t Leserwahl::zeile() const {
   return werteleser ? werteleser->zeile() : satzleser->zeile();
 }
@@ -43,6 +51,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   const std::string_view text(stueck.text.data(), stueck.laenge);
   stueck.angenommen =
       leser.lies(text, stueck.werte) && (stueck.abgebrochen || leser.ende(stueck.werte));
+  stueck.fehlend = leser.nimmFehlende();
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

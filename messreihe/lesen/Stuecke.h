@@ -35,6 +35,8 @@ class Leserwahl {
   }
   [[nodiscard]] const Ablehnung& ablehnung() const;
   [[nodiscard]] std::size_t zeile() const;
+  // The values skipped in each column since the last call.
+  Fehlende nimmFehlende();
 
  private:
   std::optional<Werteleser> werteleser;
@@ -69,6 +71,7 @@ struct Stueck {
   // so that a fault in it comes before the read's, whatever the block size.
   bool abgebrochen = false;
   Werteschub werte;
+  Fehlende fehlend;
   bool angenommen = true;
   Ablehnung grund;
   std::size_t zeilenenden = 0;

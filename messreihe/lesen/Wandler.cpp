@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "basis/Meldung.h"
+#include "lesen/Archiv.h"
 #include "lesen/Entpacker.h"
 
 namespace messreihe {
@@ -20,6 +21,19 @@ constexpr std::size_t kPuffer = std::size_t{1} << 16U;
 // iconv_open says it failed with (iconv_t) -1, as its interface has it.
 bool iconvOffen(iconv_t kodierung) {
   return kodierung != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+}
+
+// What cannot be read here, by its magic bytes: the reason with the tool that reads it, or "".
+std::string unlesbar(std::string_view kopf) {
+  if (kopf.rfind("7z\xbc\xaf\x27\x1c", 0) == 0) {
+    return "ein 7z-Archiv; messreihe liest es nicht („7z e -so ARCHIV NAME | messreihe …“, "
+           "Paket 7zip)";
+  }
+  if (kopf.rfind("Rar!\x1a\x07", 0) == 0) {
+    return "ein RAR-Archiv; messreihe liest es nicht („unrar p -inul ARCHIV NAME | messreihe "
+           "…“)";
+  }
+  return "";
 }
 
 }  // namespace
@@ -66,56 +80,104 @@ ssize_t Wandler::scheitere(std::string text) {
   return -1;
 }
 
-ssize_t Wandler::liesRoh(char* ziel, std::size_t anzahl) {
-  if (vorabGelesen < vorab.size()) {
-    const std::size_t n = std::min(anzahl, vorab.size() - vorabGelesen);
-    std::copy_n(vorab.data() + vorabGelesen, n, ziel);
-    vorabGelesen += n;
+template <typename Quelle>
+bool Wandler::schaue(Vorschau& vorschau, std::size_t n, const Quelle& quelle) {
+  vorschau.bytes.resize(n);
+  std::size_t gelesen = 0;
+  while (gelesen < n) {
+    const ssize_t k = quelle(vorschau.bytes.data() + gelesen, n - gelesen);
+    if (k < 0 && gelesen == 0) {
+      vorschau.bytes.clear();
+      return false;
+    }
+    if (k <= 0) {
+      break;  // a fault after some bytes comes with the next read, after them
+    }
+    gelesen += static_cast<std::size_t>(k);
+  }
+  vorschau.bytes.resize(gelesen);
+  return true;
+}
+
+template <typename Quelle>
+ssize_t Wandler::liesNach(Vorschau& vorschau, char* ziel, std::size_t anzahl,
+                          const Quelle& quelle) {
+  if (vorschau.gegeben < vorschau.bytes.size()) {
+    const std::size_t n = std::min(anzahl, vorschau.bytes.size() - vorschau.gegeben);
+    std::copy_n(vorschau.bytes.data() + vorschau.gegeben, n, ziel);
+    vorschau.gegeben += n;
     if (n == anzahl) {
       return static_cast<ssize_t>(n);
     }
-    const ssize_t mehr = roh(ziel + n, anzahl - n);  // a failure comes with the next read
+    const ssize_t mehr = quelle(ziel + n, anzahl - n);  // a failure comes with the next read
     return static_cast<ssize_t>(n) + std::max<ssize_t>(mehr, 0);
   }
-  return roh(ziel, anzahl);
+  return quelle(ziel, anzahl);
+}
+
+ssize_t Wandler::liesRoh(char* ziel, std::size_t anzahl) {
+  const ssize_t n = liesNach(vorab, ziel, anzahl, roh);
+  rohGelesen += static_cast<std::uint64_t>(std::max<ssize_t>(n, 0));
+  return n;
+}
+
+// The input decompressed, or as it is.
+ssize_t Wandler::liesStufe(char* ziel, std::size_t anzahl) {
+  return entpacker != nullptr ? entpacker->lies(ziel, anzahl) : liesRoh(ziel, anzahl);
+}
+
+ssize_t Wandler::liesAnfang(char* ziel, std::size_t anzahl) {
+  return liesNach(anfang, ziel, anzahl, [this](char* z, std::size_t k) { return liesStufe(z, k); });
+}
+
+bool Wandler::oeffneArchiv(Archivart art) {
+  const auto quelle = [this, art](char* ziel, std::size_t anzahl) {
+    return art == Archivart::zip ? liesRoh(ziel, anzahl) : liesAnfang(ziel, anzahl);
+  };
+  archiv = std::make_unique<Archiv>(quelle, art, [this] { return rohGelesen; });
+  if (!archiv->fehler().empty()) {
+    scheitere(archiv->fehler());
+    return false;
+  }
+  return true;
 }
 
 bool Wandler::erkenne() {
   erkannt = true;
-  std::array<char, 4> anfang{};
-  std::size_t gelesen = 0;
-  while (gelesen < anfang.size()) {
-    const ssize_t n = roh(anfang.data() + gelesen, anfang.size() - gelesen);
-    if (n < 0) {
-      return false;
-    }
-    if (n == 0) {
-      break;
-    }
-    gelesen += static_cast<std::size_t>(n);
-  }
-  vorab.assign(anfang.data(), anfang.data() + gelesen);
-  const std::string_view kopf(anfang.data(), gelesen);
-  if (kopf.rfind("PK\x03\x04", 0) == 0) {
-    scheitere(
-        "ein ZIP-Archiv, keine Tabelle („unzip -p DATEI | messreihe …“ liest die "
-        "Datei darin)");
+  // Enough for every magic number; a tar's comes at byte 257, of the bytes decompressed.
+  constexpr std::size_t kMagie = 8;
+  constexpr std::size_t kTarKopf = 512;
+  if (!schaue(vorab, kMagie, roh)) {
     return false;
   }
-  if (kopf.rfind("\x1f\x8b", 0) == 0) {
+  const std::string_view kopf = vorab.sicht();
+  if (std::string fremd = unlesbar(kopf); !fremd.empty()) {
+    scheitere(std::move(fremd));
+    return false;
+  }
+  if (istZip(kopf)) {
+    return oeffneArchiv(Archivart::zip);
+  }
+  Kompression art{};
+  if (erkenneKompression(kopf, art)) {
     entpacker = std::make_unique<Entpacker>(
-        [this](char* ziel, std::size_t anzahl) { return liesRoh(ziel, anzahl); });
+        [this](char* ziel, std::size_t anzahl) { return liesRoh(ziel, anzahl); }, art);
     if (!entpacker->fehler().empty()) {
       scheitere(entpacker->fehler());
       return false;
     }
   }
+  if (!schaue(anfang, kTarKopf, [this](char* ziel, std::size_t k) { return liesStufe(ziel, k); })) {
+    return !gestoert();  // a failed read comes again with the next
+  }
+  if (istTar(anfang.sicht())) {
+    return oeffneArchiv(Archivart::tar);
+  }
   std::string satz = name;
-  if (satz.empty() && entpacker == nullptr) {
-    if (kopf.rfind("\xff\xfe", 0) == 0 || kopf.rfind("\xfe\xff", 0) == 0) {
-      satz = kopf[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
-      vorabGelesen = 2;  // the byte order mark
-    }
+  const std::string_view text = anfang.sicht();
+  if (satz.empty() && (text.rfind("\xff\xfe", 0) == 0 || text.rfind("\xfe\xff", 0) == 0)) {
+    satz = text[0] == '\xff' ? "UTF-16LE" : "UTF-16BE";
+    anfang.gegeben = 2;  // the byte order mark
   }
   if (!satz.empty()) {
     umkodierer = std::make_unique<Umkodierer>(satz);
@@ -128,20 +190,20 @@ bool Wandler::erkenne() {
 }
 
 ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
-  if (entpacker == nullptr) {
-    return liesRoh(ziel, anzahl);
+  const ssize_t n = archiv != nullptr ? archiv->lies(ziel, anzahl) : liesAnfang(ziel, anzahl);
+  if (n < 0 && archiv != nullptr && !archiv->fehler().empty()) {
+    return scheitere(archiv->fehler());
   }
-  const ssize_t n = entpacker->lies(ziel, anzahl);
-  if (n < 0 && !entpacker->fehler().empty()) {
+  if (n < 0 && entpacker != nullptr && !entpacker->fehler().empty()) {
     return scheitere(entpacker->fehler());
   }
   return n;
 }
 
 // Whether a fault came after the bytes the last read gave, the Entpacker's among them: it is
-// said before any bytes still held here.
+// said before any bytes still held here, once those looked at first are given.
 bool Wandler::gestoert() {
-  if (grund.empty() && entpacker != nullptr) {
+  if (grund.empty() && entpacker != nullptr && anfang.gegeben == anfang.bytes.size()) {
     grund = entpacker->fehler();
   }
   return !grund.empty();

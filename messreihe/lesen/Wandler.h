@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,12 +13,15 @@
 
 namespace messreihe {
 
+class Archiv;
 class Entpacker;
+enum class Archivart;
 
-// Bytes as an input holds them, turned into the text that is read: a gzip stream decompressed
-// (by its magic bytes), UTF-16 with a byte order mark or a character set named by the user
-// converted to UTF-8, as the bytes come. Reads as read(2) does; a failure is -1 with the
-// reason in fehler(), never an abort.
+// Bytes as an input holds them, turned into the text that is read: a gzip, xz, bzip2, zstd or
+// lz4 stream decompressed (by its magic bytes), the one file of a tar or zip archive taken out,
+// UTF-16 with a byte order mark or a character set named by the user converted to UTF-8, as the
+// bytes come. Formats it cannot read (7z, rar) are refused with the tool that can. Reads as
+// read(2) does; a failure is -1 with the reason in fehler(), never an abort.
 class Wandler {
  public:
   // quelle reads the raw bytes as read(2) does. zeichensatz: a name iconv(3) knows, or "" to go
@@ -34,18 +38,36 @@ class Wandler {
 
  private:
   struct Umkodierer;
+
+  // The first bytes of a source, read ahead to look at, then given before the rest of it.
+  struct Vorschau {
+    std::vector<char> bytes;
+    std::size_t gegeben = 0;
+    [[nodiscard]] std::string_view sicht() const { return {bytes.data(), bytes.size()}; }
+  };
+  // Fills the Vorschau with up to n bytes of the source; false when its first read fails.
+  template <typename Quelle>
+  static bool schaue(Vorschau& vorschau, std::size_t n, const Quelle& quelle);
+  template <typename Quelle>
+  static ssize_t liesNach(Vorschau& vorschau, char* ziel, std::size_t anzahl, const Quelle& quelle);
+
   ssize_t liesRoh(char* ziel, std::size_t anzahl);
+  ssize_t liesStufe(char* ziel, std::size_t anzahl);
+  ssize_t liesAnfang(char* ziel, std::size_t anzahl);
   ssize_t liesEntpackt(char* ziel, std::size_t anzahl);
   bool erkenne();
+  bool oeffneArchiv(Archivart art);
   bool gestoert();
   ssize_t scheitere(std::string text);
 
   std::function<ssize_t(char*, std::size_t)> roh;
   std::string name;
   bool erkannt = false;
-  std::vector<char> vorab;  // the first bytes, read to look at
-  std::size_t vorabGelesen = 0;
+  Vorschau vorab;  // the input's first bytes
+  std::uint64_t rohGelesen = 0;
   std::unique_ptr<Entpacker> entpacker;
+  Vorschau anfang;  // the first bytes decompressed, or the input's where it is not compressed
+  std::unique_ptr<Archiv> archiv;
   std::unique_ptr<Umkodierer> umkodierer;
   std::string grund;
 };

@@ -133,6 +133,7 @@ bool Werteleser::nimm(std::string_view token, std::vector<double>& werte) {
   double wert = 0;
   const bool zahl = alsZahl(token, dezimalzeichen, tausender, ungruppiert, wert);
   if (fehlwerte != nullptr && fehlwerte->trifft(token, zahl ? &wert : nullptr, dezimalzeichen)) {
+    ++fehlend;
     tokenInZeile = true;
     return true;
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lesen/Ablehnung.h"
@@ -41,6 +42,8 @@ class Werteleser {
 
   // The line the reader has got to, from 1.
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
+  // The markers skipped since the last call.
+  std::size_t nimmFehlende() { return std::exchange(fehlend, 0); }
 
  private:
   const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
@@ -54,6 +57,7 @@ class Werteleser {
   char tausender;
   std::string ungruppiert;
   std::size_t aktuelleZeile = 1;
+  std::size_t fehlend = 0;
   bool imKommentar = false;
   bool gescheitert = false;
   bool tokenInZeile = false;  // a value came before on the current line

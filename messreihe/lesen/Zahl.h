@@ -60,6 +60,7 @@ bool gleichOhneGross(std::string_view a, std::string_view b);
 struct Fehlwerte {
   std::vector<double> zahlen;
   std::vector<std::string> texte;
+  std::vector<std::string> gegeben;  // as typed, to be read once the values' options are known
 
   [[nodiscard]] bool leer() const { return zahlen.empty() && texte.empty(); }
   // Whether a token (blanks and quotes removed) is one: by its value (wert, where it is one; a

@@ -15,6 +15,7 @@
 struct Ergebnis {
   std::vector<double> werte;  // with records: each column's values after the last's
   std::vector<std::size_t> spaltenLaengen;
+  std::vector<std::size_t> fehlend;  // with records: each column's skipped values
   bool angenommen = true;
   std::size_t zeile = 0;
   std::string anzeige;
@@ -57,6 +58,7 @@ inline Ergebnis liesSaetzeInBloecken(std::string_view eingabe, std::size_t block
     ergebnis.werte.insert(ergebnis.werte.end(), spalte.begin(), spalte.end());
     ergebnis.spaltenLaengen.push_back(spalte.size());
   }
+  ergebnis.fehlend = leser.nimmFehlende();
   if (!ergebnis.angenommen) {
     ergebnis.zeile = leser.ablehnung().zeile;
     ergebnis.anzeige = leser.ablehnung().anzeige;
@@ -76,8 +78,8 @@ inline std::uint64_t bits(double wert) {
 
 inline bool operator==(const Ergebnis& a, const Ergebnis& b) {
   if (a.werte.size() != b.werte.size() || a.spaltenLaengen != b.spaltenLaengen ||
-      a.angenommen != b.angenommen || a.zeile != b.zeile || a.anzeige != b.anzeige ||
-      a.art != b.art || a.spalte != b.spalte) {
+      a.fehlend != b.fehlend || a.angenommen != b.angenommen || a.zeile != b.zeile ||
+      a.anzeige != b.anzeige || a.art != b.art || a.spalte != b.spalte) {
     return false;
   }
   for (std::size_t i = 0; i < a.werte.size(); ++i) {

@@ -136,7 +136,8 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
   const std::string zwei = "1 4\n2 6\n3 8\n";
   const std::string m = "messreihe: ";
   const std::string tsvKopf =
-      "nummer\tname\tanzahl\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq1\tq3\t"
+      "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq"
+      "1\tq3\t"
       "standardabweichung_n\tstandardabweichung_n1\tunsicherheit\tvertrauen_unten\t"
       "vertrauen_oben";
   const Fall faelle[] = {
@@ -261,17 +262,17 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
       {"--ausgabe=tsv with --statistik",
        {"--ausgabe=tsv", "--statistik"},
        vier,
-       tsvKopf + "\n1\t-\t4\t3.175\t1.17706\t1\t7\t6\t2.35\t1.375\t4.15\t2.35412\t2.7183\t"
+       tsvKopf + "\n1\t-\t4\t0\t3.175\t1.17706\t1\t7\t6\t2.35\t1.375\t4.15\t2.35412\t2.7183\t"
                  "1.35915\t-1.15043\t7.50043\n",
        "",
        0},
       {"--ausgabe=csv: ';', decimal comma, BOM, CRLF, quoted names",
        {"--ausgabe=csv", "-K", "-s", "2,1", "-t", "\\t", "--vergleich"},
        "Zeit\tT; \"innen\"\n1\t4\n2\t6\n3\t8\n",
-       "\xef\xbb\xbfnummer;name;anzahl;mittelwert;streuung;differenz;differenz_unten;"
+       "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung;differenz;differenz_unten;"
        "differenz_oben;freiheitsgrade;p;unterschied\r\n"
-       "1;\"Spalte 2: T; \"\"innen\"\"\";3;6;0,942809;;;;;;\r\n"
-       "2;Spalte 1: Zeit;3;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
+       "1;\"Spalte 2: T; \"\"innen\"\"\";3;0;6;0,942809;;;;;;\r\n"
+       "2;Spalte 1: Zeit;3;0;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
        "",
        0},
       // (0.1 + 0.2 + 0.3) / 3 is 0.20000000000000004, and the spread 0.04714045207910317, as
@@ -280,7 +281,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        {"--ausgabe=json", "-K", "-s", "1", "-t", ";", "--histogramm=2"},
        "\"a\\\"\"\xc2\xb0\t\"\n0.1\n0.2\n0.3\n",
        "[\n{\"nummer\": 1, \"name\": \"Spalte 1: a\\\\\\\"\xc2\xb0\\u0009\", \"anzahl\": 3, "
-       "\"mittelwert\": 0.20000000000000004, \"streuung\": 0.04714045207910317, "
+       "\"fehlend\": 0, \"mittelwert\": 0.20000000000000004, \"streuung\": 0.04714045207910317, "
        "\"histogramm\": [{\"von\": 0.1, \"bis\": 0.2, \"anzahl\": 1}, "
        "{\"von\": 0.2, \"bis\": 0.3, \"anzahl\": 2}]}\n]\n",
        "",

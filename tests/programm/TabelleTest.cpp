@@ -77,7 +77,7 @@ TEST(Messreihe, ReadsTheColumnsOfATable) {
        "",
        0},
       {"a logger's table: a time stamp, then values, blanks between",
-       {"-s", "2"},
+       {"-s", "2", "--kommentar=#"},
        "2026-12-22T12:00:01 1 1013\n2026-12-22T12:00:02\t7  1013\n  2026-12-22T12:00:03 3.2 x\n"
        "# Pause\n\n2026-12-22T12:00:05 1.5 1013\n",
        bericht,
@@ -228,11 +228,12 @@ TEST(Messreihe, TakesAnArgumentWithCommasAsTheHeaderNamesIt) {
 TEST(Messreihe, RefusesWhatIsWrongInATable) {
   const std::string m = "messreihe: -:";
   const Fall faelle[] = {
-      {"no such field",
+      {"a record with fewer fields than its header",
        {"-K", "-s", "Druck"},
        "Zeit;Temperatur;Druck\na;1;2\nb;3\n",
        "",
-       m + "3: keine Spalte 3 („Druck“) (Option --luecken überspringt fehlende Felder)\n",
+       m + "3: 2 Felder, die Kopfzeile hat 3 (ein Trenner zu wenig? Option --luecken "
+           "überspringt solche Datensätze)\n",
        1},
       {"an empty field",
        {"-s", "2"},
@@ -391,12 +392,12 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        "",
        0},
       {"a gzip file", {"-d", "-K", "-k", "-s", "Wert"}, gzip, temperatur, "", 0},
-      {"a ZIP archive",
+      {"a ZIP archive cut off in its first header",
        {"-K", "-s", "2"},
        std::string("PK\x03\x04\x14\x00\x00\x00", 8),
        "",
-       "messreihe: -: ein ZIP-Archiv, keine Tabelle („unzip -p DATEI | messreihe …“ liest die "
-       "Datei darin)\n",
+       "messreihe: -: das ZIP-Archiv ist beschädigt oder endet zu früh (Truncated ZIP file "
+       "header); „unzip -p ARCHIV NAME | messreihe …“ liest, was davon zu lesen ist\n",
        1},
       {"a name as people type it",
        {"-d", "-K", "-k", "-s", "Luftdruck", "-s", "Temperatur"},
@@ -518,7 +519,8 @@ TEST(Messreihe, ReadsRealExportsWhole) {
        {"-K", "-k", "-s", "c"},
        "a b c\n1 2 3\n4;5 6\n",
        "",
-       m + "3: keine Spalte 3 („c“) (Option --luecken überspringt fehlende Felder)\n",
+       m + "3: 2 Felder, die Kopfzeile hat 3 (eine leere Zelle zwischen Leerzeichen? Option "
+           "--luecken überspringt solche Datensätze)\n",
        1},
       {"a ';' in a value of a table split by blanks",
        {"-s", "2"},

@@ -30,15 +30,16 @@ TEST(Formate, WritesARowASeries) {
   zeile.nummer = 1;
   zeile.name = "Spalte 2: T; \"x\"";
   zeile.anzahl = 2;
+  zeile.fehlend = 1;
   zeile.mittelwert = 2;
   zeile.streuung = 0.70710678118654757;
   const std::vector<messreihe::Zeile> zeilen = {zeile};
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Csv, zeilen, {}, 6),
-            "\xef\xbb\xbfnummer;name;anzahl;mittelwert;streuung\r\n"
-            "1;\"Spalte 2: T; \"\"x\"\"\";2;2;0,707107\r\n");
+            "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung\r\n"
+            "1;\"Spalte 2: T; \"\"x\"\"\";2;1;2;0,707107\r\n");
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Json, zeilen, {}, 6),
             "[\n{\"nummer\": 1, \"name\": \"Spalte 2: T; \\\"x\\\"\", \"anzahl\": 2, "
-            "\"mittelwert\": 2, \"streuung\": 0.7071067811865476}\n]\n");
+            "\"fehlend\": 1, \"mittelwert\": 2, \"streuung\": 0.7071067811865476}\n]\n");
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ TEST(Statistiktext, NamesEveryFigureOfASeries) {
             "Standardunsicherheit des Mittelwerts (s/√n): 1.35915\n"
             "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): "
             "-1.15043 … 7.50043\n");
+  // The values skipped as missing, as R's summary has its NA's: only where there are some.
+  messreihe::Kennzahlen mitFehlenden = k;
+  mitFehlenden.fehlend = 3;
+  const std::string text = messreihe::statistikText(mitFehlenden, 6);
+  EXPECT_EQ(text.substr(text.rfind("7.50043")), "7.50043\nFehlende Werte (übersprungen): 3\n");
 }
 
 // 4 6 8 against 1 2 3: Welch's figures from R's t.test(b, a).

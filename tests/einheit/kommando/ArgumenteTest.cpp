@@ -40,6 +40,21 @@ TEST(Argumente, ReadColumnsAsAListOrOneName) {
   EXPECT_EQ(fehler, "ungültige Spalte „“: eine Nummer ab 1 oder ein Name aus der Kopfzeile");
 }
 
+// #N is a number and never a name, "NAME" a name and never a number nor a list; either makes
+// the argument a list of its parts.
+TEST(Argumente, ReadForcedNumbersAndQuotedNames) {
+  messreihe::Lesart lesart;
+  std::string fehler;
+  for (const char* text : {"#1", "\"1\"", "\"Temp, °C\"", "#2,\"1\",Druck", R"("a ""b""")", "#"}) {
+    ASSERT_TRUE(messreihe::leseSpalten(text, lesart, fehler)) << text << fehler;
+  }
+  const std::vector<messreihe::Spaltenangabe> erwartet = {{1, "", true},  {0, "1"}, {0, "Temp, °C"},
+                                                          {2, "", true},  {0, "1"}, {0, "Druck"},
+                                                          {0, "a \"b\""}, {0, "#"}};
+  EXPECT_EQ(lesart.spalten, erwartet);
+  EXPECT_TRUE(lesart.ganzeNamen.empty());
+}
+
 // A separator is one byte, or \t; one that numbers are written with is named as such.
 TEST(Argumente, ReadASeparatorAndSayWhyNumbersForbidIt) {
   char trenner = 0;
@@ -63,6 +78,35 @@ TEST(Argumente, ReadAMissingValueMarker) {
   EXPECT_FALSE(messreihe::leseFehlwert("n a", fehlwerte));
   EXPECT_EQ(fehlwerte.zahlen, std::vector<double>{-999});
   EXPECT_EQ(fehlwerte.texte, std::vector<std::string>{"NaN"});
+  // Read as the values are, with the options they have: each form of the number matches.
+  struct Fall {
+    const char* text;
+    char dezimalzeichen;
+    char tausender;
+    std::vector<double> zahlen;
+    std::vector<std::string> texte;
+  };
+  const Fall faelle[] = {
+      {"-9.999,0", ',', '.', {-9999}, {}},    {"9.999", ',', '.', {9999}, {}},
+      {"9.999", '.', 0, {9.999}, {}},         {"1,011.6", '.', ',', {1011.6}, {}},
+      {"-999.0", ',', 0, {-999}, {"-999.0"}},  // no value under -d: as before, and its text
+      {"-999,0", '.', 0, {-999}, {"-999,0"}}, {"NaN", ',', '.', {}, {"NaN"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    messreihe::Fehlwerte marker;
+    EXPECT_TRUE(messreihe::leseFehlwert(fall.text, marker, fall.dezimalzeichen, fall.tausender));
+    EXPECT_EQ(marker.zahlen, fall.zahlen);
+    EXPECT_EQ(marker.texte, fall.texte);
+  }
+  // Typed before -d --tausender, read after them.
+  messreihe::Lesart lesart;
+  EXPECT_TRUE(messreihe::leseFehlwert("-9.999,0", lesart.fehlwerte));
+  lesart.dezimalkomma = true;
+  lesart.tausender = true;
+  messreihe::leseFehlwerteWieWerte(lesart);
+  EXPECT_EQ(lesart.fehlwerte.zahlen, std::vector<double>{-9999});
+  EXPECT_TRUE(lesart.fehlwerte.texte.empty());
   std::size_t zeile = 0;
   EXPECT_EQ(messreihe::leseZeile("5", "--ab", zeile), "");
   EXPECT_EQ(zeile, 5U);

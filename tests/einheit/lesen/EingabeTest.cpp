@@ -163,4 +163,59 @@ TEST(Eingabe, RefusesAHeadersStrayQuoteWhateverTheThreadsAndBlocks) {
   }
 }
 
+// Comments with quotes in them, above the header or declared among the records, and records
+// that begin with '#': the cutter and the parsers see the same lines, whatever the threads and
+// blocks. Without --kommentar, the first note among the records is refused on its own line.
+TEST(Eingabe, CutsAndReadsCommentsAlikeWhateverTheThreadsAndBlocks) {
+  std::string mitRaute = "# Messung 1/2\" Rohr\n";  // above the header: a comment
+  std::string mitProzent = "% Messung 1/2\" Rohr\n";
+  std::vector<double> erwartet;
+  std::size_t notizZeile = 0;  // the first note's line, counted in the text as written here
+  mitRaute += "Nr;Notiz;Wert\n";
+  mitProzent += "Nr;Notiz;Wert\n";
+  for (int i = 0; i < 3000; ++i) {
+    std::string satz = (i % 11 == 0 ? "#" : "") + std::to_string(i) + ";" +
+                       (i % 13 == 0 ? "\"a\n% b\"" : "ok") + ";" + std::to_string(i) + "\n";
+    if (i % 17 == 5) {
+      if (notizZeile == 0) {
+        notizZeile =
+            static_cast<std::size_t>(std::count(mitRaute.begin(), mitRaute.end(), '\n')) + 1;
+      }
+      mitRaute += "# Pause 1/2\" Rohr\n";
+      mitProzent += "  % Pause 1/2\" Rohr\n";
+    }
+    mitRaute += satz;
+    mitProzent += satz;
+    erwartet.push_back(i);
+  }
+  const Ordner ordner;
+  const std::string raute = ordner.datei("raute.csv", mitRaute.c_str());
+  const std::string prozent = ordner.datei("prozent.csv", mitProzent.c_str());
+  messreihe::Lesart lesart;
+  lesart.spalten = {{0, "Wert"}};
+  lesart.kopf = true;
+  lesart.trennerAusDatei = true;
+  messreihe::Lesart erklaert = lesart;
+  erklaert.kommentar = '%';
+  const std::string meldung =
+      raute + ':' + std::to_string(notizZeile) +
+      ": ein Anführungszeichen mitten in einem Feld ohne Anführungszeichen verbindet zwei Zeilen "
+      "(ein Feld mit „\"“ gehört ganz in Anführungszeichen, „\"\"“ für eines darin); eine "
+      "Kommentarzeile? Option --kommentar='#'";
+  const Lauf faelle[] = {{1, 1}, {7, 2}, {64, 8}, {1000, 2}, {4096, 8}, {1000000, 8}};
+  for (const Lauf& art : faelle) {
+    SCOPED_TRACE(spur(art));
+    messreihe::Helferschar helfer(art.faeden + 1);
+    messreihe::Sammelstelle gelesen(1);
+    EXPECT_EQ(messreihe::leseEingaben({prozent}, erklaert, {art.blockGroesse, art.faeden, &helfer},
+                                      gelesen),
+              "");
+    EXPECT_EQ(gelesen.werte.front(), erwartet);
+    messreihe::Sammelstelle abgelehnt(1);
+    EXPECT_EQ(messreihe::leseEingaben({raute}, lesart, {art.blockGroesse, art.faeden, &helfer},
+                                      abgelehnt),
+              meldung);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// gzip input decompressed as it is read: the same text and the same refusal whatever the size of
-// the reads on either side. The streams were written once by gzip -n (xxd -i), the expected text
-// is what was given to it.
+// Compressed input decompressed as it is read: the same text and the same refusal whatever the
+// size of the reads on either side. The streams were written once by gzip -n, xz, bzip2, zstd
+// and lz4 (xxd -i, xxd -p), the expected text is what was given to them.
 
 #include <gtest/gtest.h>
 #include <lesen/Entpacker.h>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,9 +50,9 @@ std::function<ssize_t(char*, std::size_t)> quelle(
   };
 }
 
-Entpackt entpacke(const std::string& bytes, Groessen groessen) {
+Entpackt entpacke(const std::string& bytes, Groessen groessen, messreihe::Kompression art) {
   const std::size_t n = groessen.aus;
-  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein));
+  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein), art);
   Entpackt ergebnis;
   std::string block(n, '\0');
   for (;;) {
@@ -77,13 +78,14 @@ struct Fall {
 };
 
 // The same text and reason for each pair of sizes of the reads in and out.
-void pruefeJedeLesegroesse(const Fall& fall) {
+void pruefeJedeLesegroesse(const Fall& fall,
+                           messreihe::Kompression art = messreihe::Kompression::gzip) {
   constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
   for (const std::size_t quelle : kLesegroessen) {
     for (const std::size_t n : kLesegroessen) {
       SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
                    std::to_string(n) + " out");
-      const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n});
+      const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n}, art);
       EXPECT_EQ(ergebnis.text, fall.text);
       EXPECT_EQ(ergebnis.fehler, fall.fehler);
     }
@@ -132,6 +134,77 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
   };
   for (const Fall& fall : faelle) {
     pruefeJedeLesegroesse(fall);
+  }
+}
+
+// A stream of each other compression: printf 'T;U\n1;2\n' | TOOL -c, and
+// (printf 'a\n' | TOOL -c; printf 'b;c\n' | TOOL -c), as xz 5.4.1, bzip2 1.0.8, zstd 1.5.4 and
+// lz4 1.9.4 write them; where the stream keeps its checksum, from the format's layout.
+struct Strom {
+  messreihe::Kompression art;
+  const char* name;
+  std::string eine;
+  std::string zwei;
+  std::size_t pruefsumme;     // a byte of the checksum over the text
+  std::string vorFehler;      // what comes before a wrong checksum
+  std::string abgeschnitten;  // what comes of the first half of eine
+};
+
+std::vector<Strom> stroeme() {
+  return {
+      {messreihe::Kompression::xz, "xz",
+       ausHex("fd377a585a000004e6d6b4460200210116000000742fe5a3010007543b550a313b320a00cd2ebc487"
+              "0e1045700012008bb19d9bb1fb6f37d010000000004595a"),
+       ausHex("fd377a585a000004e6d6b4460200210116000000742fe5a3010001610a00000013473fb8939d45d4"
+              "00011a02dc2ea57e1fb6f37d010000000004595afd377a585a000004e6d6b446020021011600000074"
+              "2fe5a3010003623b630a00adcc2268bed6d50c00011c046f2c9cc11fb6f37d010000000004595a"),
+       // The block's CRC-64, after the block header and the data; the text comes before it, as
+       // xz -dc gives it. The stored chunk starts at byte 27: its first five bytes.
+       36, "T;U\n1;2\n", "T;U\n1"},
+      {messreihe::Kompression::bzip2, "bzip2",
+       ausHex("425a6839314159265359f5851baf0000034a0000103008060020002219a0300a39286177245385090"
+              "f5851baf0"),
+       ausHex("425a6839314159265359633ed6e2000000c100001020002000210082b177245385090633ed6e2042"
+              "5a6839314159265359a9acc6b700000149000010000818002000219a68334d173c5dc914e14242a6b3"
+              "1adc"),
+       // The block's CRC, after "BZh9" and the block's magic, checked at the block's end: the
+       // library gives the block before (bzip2 -dc holds it back). A bit stream cut in half
+       // gives nothing.
+       10, "T;U\n1;2\n", ""},
+      {messreihe::Kompression::zstd, "zstd", ausHex("28b52ffd0458410000543b550a313b320a26d1aa02"),
+       ausHex("28b52ffd0458110000610a55c8cc1e28b52ffd0458210000623b630aad228368"),
+       // The frame's checksum, its last four bytes: nothing before it, as zstd -dc. A raw block
+       // from byte 9: one byte of it before the cut.
+       17, "", "T"},
+      {messreihe::Kompression::lz4, "lz4",
+       ausHex("04224d186440a708000080543b550a313b320a0000000040858591"),
+       ausHex("04224d186440a702000080610a0000000085954d9904224d186440a704000080623b630a000000002c"
+              "fb56b6"),
+       // The frame's content checksum, its last four bytes. lz4 -dc writes the text before it
+       // finds the fault; the library, given the whole frame at once, gives none. An
+       // uncompressed block from byte 11: two bytes of it before the cut.
+       23, "", "T;"},
+  };
+}
+
+TEST(Entpacker, ReadsEveryCompressionAsGzipIsRead) {
+  for (const Strom& strom : stroeme()) {
+    std::string falsch = strom.eine;
+    falsch[strom.pruefsumme] = static_cast<char>(falsch[strom.pruefsumme] ^ 0x55);
+    const std::string name = strom.name;
+    const Fall faelle[] = {
+        {"one stream", strom.eine, "T;U\n1;2\n", ""},
+        {"two streams one after the other", strom.zwei, "a\nb;c\n", ""},
+        {"a wrong checksum", falsch, strom.vorFehler, "die " + name + "-Daten sind beschädigt"},
+        {"cut off in the middle", strom.eine.substr(0, strom.eine.size() / 2), strom.abgeschnitten,
+         "die " + name + "-Datei endet mitten im Strom"},
+        {"bytes after the stream that are none", strom.eine + "kein Strom, nur Text\n",
+         "T;U\n1;2\n", "die " + name + "-Daten sind beschädigt"},
+    };
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(name);
+      pruefeJedeLesegroesse(fall, strom.art);
+    }
   }
 }
 

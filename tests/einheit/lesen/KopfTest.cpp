@@ -79,6 +79,69 @@ TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
   }
 }
 
+// In a table, a '#' starts a comment above the header, but not right before a separator, where
+// it is a header's first name; a header given by its line is read without it; a comment declared
+// is one whatever follows. Comments are blanked out for the parsers, with or without a header.
+TEST(Kopf, TellsACommentFromACommentedHeaderAndAName) {
+  struct Fall {
+    const char* eingabe;
+    std::size_t zeile;  // the header's line given, 0 for none
+    std::size_t gefunden;
+    std::size_t kommentarZeile;
+    const char* text;    // the line gathered, where one is
+    const char* danach;  // the input as the parsers see it
+    bool kopf;
+    char kommentar;  // declared, or 0 for '#' as it stands
+    char trenner;    // given, or 0 for one to find
+  };
+  const Fall faelle[] = {
+      {"# t U I\n0 1 2\n", 1, 1, 0, " t U I", "       \n0 1 2\n", true, 0, 0},
+      {"# Messung\n# t U I\n0 1 2\n", 0, 3, 2, "0 1 2", nullptr, true, 0, 0},
+      {"#;Temperatur\n1;20\n", 0, 1, 0, "#;Temperatur", nullptr, true, 0, 0},
+      {"  #|Wert\n1|2\n", 0, 1, 0, "  #|Wert", nullptr, true, 0, '|'},
+      {"#\tWert\nA;B\n", 0, 2, 1, "A;B", nullptr, true, 0, ';'},  // a tab is no ';'
+      {"#;x\n% a;b\nc;d\n", 0, 1, 0, "#;x", nullptr, true, '%', 0},
+      {"%;x\n% a;b\nc;d\n", 0, 3, 2, "c;d", nullptr, true, '%', 0},
+      {"% a;b\nc;d\n", 1, 1, 0, " a;b", nullptr, true, '%', 0},
+      {"# a \"b\n1;2\n", 0, 2, 1, nullptr, "      \n1;2\n", false, 0, ';'},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    messreihe::ErsteZeile::Art art;
+    art.kopf = fall.kopf;
+    art.trenner = fall.trenner;
+    art.zeile = fall.zeile;
+    art.davor = fall.zeile;
+    art.kommentar = fall.kommentar != 0 ? fall.kommentar : '#';
+    art.erklaert = fall.kommentar != 0;
+    art.tabelle = true;
+    for (std::size_t block = 1; block <= std::strlen(fall.eingabe); ++block) {
+      std::string text = fall.eingabe;
+      messreihe::ErsteZeile erste(art);
+      for (std::size_t i = 0; i < text.size(); i += block) {
+        erste.sieh(&text[i], std::min(block, text.size() - i));
+      }
+      ASSERT_TRUE(erste.gefunden());
+      EXPECT_EQ(erste.zeile(), fall.gefunden);
+      EXPECT_EQ(erste.kommentarZeile(), fall.kommentarZeile);
+      if (fall.text != nullptr) {
+        EXPECT_EQ(erste.text(), fall.text);
+      }
+      if (fall.danach != nullptr) {
+        EXPECT_EQ(text, fall.danach);
+      }
+    }
+  }
+  // The last comment's text is kept with a header, for a header commented out.
+  std::string text = "# Messung\n# t U I\n0 1 2\n";
+  messreihe::ErsteZeile::Art art;
+  art.kopf = true;
+  art.tabelle = true;
+  messreihe::ErsteZeile erste(art);
+  erste.sieh(text.data(), text.size());
+  EXPECT_EQ(erste.kommentarText(), " t U I");
+}
+
 TEST(Kopf, ReadsTheColumnsAHeaderNames) {
   messreihe::Lesart lesart;
   lesart.felder.trenner = ';';
@@ -149,6 +212,66 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
     EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund));
     EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Kopf);
     EXPECT_EQ(grund.grund, fall.grund);
+  }
+}
+
+// Digits are a number, unless the header has them as the name of another field: then both
+// readings are refused, and #N takes the number, "N" the name, so every field stays reachable.
+TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
+  struct Fall {
+    const char* kopfzeile;
+    messreihe::Spaltenangabe spalte;
+    std::size_t feld;  // from 0
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {"x-axis,1,2",
+       {1, ""},
+       0,
+       "„1“ ist Nummer und Name: Spalte 1 („x-axis“) oder die Spalte „1“ (Spalte 2); "
+       "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
+      {"x-axis,1,2",
+       {2, ""},
+       0,
+       "„2“ ist Nummer und Name: Spalte 2 („1“) oder die Spalte „2“ (Spalte 3); "
+       "--spalte=#2 wählt die Nummer, --spalte='\"2\"' den Namen"},
+      {"x-axis,1,2", {3, ""}, 2, ""},
+      {"x-axis,1,2", {1, "", true}, 0, ""},
+      {"x-axis,1,2", {0, "1"}, 1, ""},
+      {"1,2,3", {2, ""}, 1, ""},  // its name is its number
+      {"2,1",
+       {1, ""},
+       0,
+       "„1“ ist Nummer und Name: Spalte 1 („2“) oder die Spalte „1“ (Spalte 2); "
+       "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
+      {"2,1", {2, "", true}, 1, ""},
+      {"2,1", {0, "2"}, 0, ""},
+      {"a,7",
+       {7, ""},
+       0,
+       "„7“ ist Nummer und Name: Spalte 7 (die Kopfzeile hat 2) oder die Spalte „7“ (Spalte 2); "
+       "--spalte=#7 wählt die Nummer, --spalte='\"7\"' den Namen"},
+      {"a,7 [V]", {7, ""}, 6, ""},  // only the whole name counts
+      {"1,1",
+       {1, ""},
+       0,
+       "„1“ ist Nummer und Name: Spalte 1 („1“) oder die Spalte „1“ (Spalte 2); "
+       "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.kopfzeile + std::string(" ") + std::to_string(fall.spalte.nummer));
+    messreihe::Lesart lesart;
+    lesart.felder.trenner = ',';
+    lesart.kopf = true;
+    lesart.spalten = {fall.spalte};
+    messreihe::Spaltenwahl wahl;
+    messreihe::Ablehnung grund;
+    EXPECT_EQ(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund), fall.grund.empty());
+    if (fall.grund.empty()) {
+      EXPECT_EQ(wahl.felder, std::vector<std::size_t>{fall.feld});
+    } else {
+      EXPECT_EQ(grund.grund, fall.grund);
+    }
   }
 }
 

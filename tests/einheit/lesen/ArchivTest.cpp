@@ -1,0 +1,70 @@
+// The one file of an archive read out of it as its bytes come, the same whatever the size of
+// the reads.
+
+#include <gtest/gtest.h>
+#include <lesen/Archiv.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+std::string ausHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+// printf '1\n2\n4\n' > a.txt; zip -X x.zip a.txt (stored, it is too short to shrink).
+const std::string kZip = ausHex(
+    "504b03040a00000000000000965d1fc21e38060000000600000005000000612e747874310a320a340a504b0102"
+    "1e030a00000000000000965d1fc21e380600000006000000050000000000000001000000a48100000000612e"
+    "747874504b0506000000000100010033000000290000000000");
+
+struct Gelesen {
+  std::string text;
+  std::string fehler;
+};
+
+Gelesen lies(const std::string& bytes, std::size_t hoechstens) {
+  std::size_t gelesen = 0;
+  messreihe::Archiv archiv(
+      [&](char* ziel, std::size_t anzahl) {
+        const std::size_t k = std::min({anzahl, hoechstens, bytes.size() - gelesen});
+        std::copy_n(bytes.data() + gelesen, k, ziel);
+        gelesen += k;
+        return static_cast<ssize_t>(k);
+      },
+      messreihe::Archivart::zip, [&gelesen] { return static_cast<std::uint64_t>(gelesen); });
+  Gelesen ergebnis;
+  std::string block(hoechstens, '\0');
+  for (;;) {
+    const ssize_t k = archiv.lies(block.data(), block.size());
+    if (k <= 0) {
+      ergebnis.fehler = k < 0 ? archiv.fehler() : "";
+      return ergebnis;
+    }
+    ergebnis.text.append(block.data(), static_cast<std::size_t>(k));
+  }
+}
+
+TEST(Archiv, GivesTheOneFileWhateverTheSizeOfTheReads) {
+  // Cut within the file's data: the archive ends too soon.
+  const std::string abgeschnitten = kZip.substr(0, 40);
+  for (const std::size_t groesse : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16U}) {
+    SCOPED_TRACE(groesse);
+    const Gelesen ganz = lies(kZip, groesse);
+    EXPECT_EQ(ganz.text, "1\n2\n4\n");
+    EXPECT_EQ(ganz.fehler, "");
+    const Gelesen kurz = lies(abgeschnitten, groesse);
+    EXPECT_NE(kurz.fehler.find("das ZIP-Archiv ist beschädigt oder endet zu früh"),
+              std::string::npos)
+        << kurz.fehler;
+    EXPECT_NE(kurz.fehler.find("„unzip -p ARCHIV a.txt | messreihe …“"), std::string::npos);
+  }
+}
+
+}  // namespace
