@@ -52,8 +52,8 @@
 #include <vector>
 
 #include "Bloecke.h"
-#include "SchlichteSaetze.h"
 #include "Packer.h"
+#include "SchlichteSaetze.h"
 
 namespace {
 
