@@ -162,11 +162,7 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   if (ohneSatz(zeile, felder.trenner)) {
     return true;
   }
-  if (geordnet != wahl.felder) {
-    ordneWahl();
-  }
-  zeiger = 0;
-  const std::size_t letztes = nachFeld.empty() ? 0 : nachFeld.back().first;
+  const std::size_t letztes = ordneWahl();
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   if (fehlend.size() < wahl.felder.size()) {
@@ -244,14 +240,19 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
 }
 
 // The selection may be filled in after the reader is made, so it is put in order when it is
-// first seen, or seen changed.
-void Satzleser::ordneWahl() {
-  geordnet = wahl.felder;
-  nachFeld.clear();
-  for (std::size_t i = 0; i < geordnet.size(); ++i) {
-    nachFeld.emplace_back(geordnet[i], i);
+// first seen, or seen changed. Before each record: the cursor back at its start; the last
+// field selected.
+std::size_t Satzleser::ordneWahl() {
+  if (geordnet != wahl.felder) {
+    geordnet = wahl.felder;
+    nachFeld.clear();
+    for (std::size_t i = 0; i < geordnet.size(); ++i) {
+      nachFeld.emplace_back(geordnet[i], i);
+    }
+    std::sort(nachFeld.begin(), nachFeld.end());
   }
-  std::sort(nachFeld.begin(), nachFeld.end());
+  zeiger = 0;
+  return nachFeld.empty() ? 0 : nachFeld.back().first;
 }
 
 bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort,

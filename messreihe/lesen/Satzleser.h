@@ -79,7 +79,7 @@ class Satzleser {
   // whole, and counted as missing in each column.
   bool ueberspringeSatz(Werteschub& werte);
   void zaehleFehlende(std::size_t anzahl);
-  void ordneWahl();
+  std::size_t ordneWahl();
 
   Felder felder;
   const char dezimalzeichen;
