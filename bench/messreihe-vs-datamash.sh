@@ -3,15 +3,18 @@
 # N(20, 3) and written with six significant digits (about 79 MB). Each round runs
 #   messreihe --kurz FILE, datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null,
 #   messreihe --kurz --histogramm FILE, messreihe --kurz --statistik FILE,
-#   messreihe --ausgabe=json FILE, datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 < FILE
+#   messreihe --ausgabe=json FILE, messreihe --kurz --quantile=0.01,0.99 FILE,
+#   messreihe --ausgabe=tsv --quantile=0.01,0.99 FILE,
+#   datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 < FILE
 # one after the other, so all see the same machine; the table gives the medians of the wall
-# times and the largest peak memory. It fails when the answers disagree (count, mean, median,
-# quartiles and sample standard deviation) or the histogram changes the report above it, and
-# with --check also when messreihe --kurz is not 8 times as fast as datamash, the full report
-# takes more than 5 times as long as --kurz, the histogram adds more than 20 % to --kurz,
-# --statistik more than 30 % or 60 % of its peak memory, --ausgabe=json more than 10 % (about
-# what two runs of --kurz differ by on a busy machine), or a messreihe run needs more than
-# 256 MiB.
+# times and the largest peak memory. Once after them, unmeasured, datamash sum 1 sskew 1 skurt 1
+# perc:1 1 perc:99 1 < FILE. It fails when the answers disagree (count, mean, median, quartiles,
+# sample standard deviation, sum, skewness, kurtosis and the 1 % and 99 % quantiles) or the
+# histogram changes the report above it, and with --check also when messreihe --kurz is
+# not 8 times as fast as datamash, the full report takes more than 5 times as long as --kurz,
+# the histogram adds more than 20 % to --kurz, --statistik, or --quantile in the report or as
+# tsv, more than 30 % or 60 % of its peak memory, --ausgabe=json more than 10 % (about what two
+# runs of --kurz differ by on a busy machine), or a messreihe run needs more than 256 MiB.
 #
 # usage: bench/messreihe-vs-datamash.sh [--check] [MESSREIHE [VALUES [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), awk
@@ -25,7 +28,8 @@ input=$work/werte.txt
 normal_values "$size" 20261222 >"$input"
 
 : >"$work/kurz" >"$work/datamash" >"$work/voll" >"$work/histogramm" >"$work/statistik" \
-  >"$work/json" >"$work/datamash-statistik"
+  >"$work/json" >"$work/quantile" >"$work/tsv" >"$work/datamash-statistik"
+quantile=--quantile=0.01,0.99
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out"
   measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
@@ -34,10 +38,15 @@ for ((round = 1; round <= rounds; ++round)); do
   measure "$work/histogramm" "$messreihe" --kurz --histogramm "$input" >"$work/histogramm.out"
   measure "$work/statistik" "$messreihe" --kurz --statistik "$input" >"$work/statistik.out"
   measure "$work/json" "$messreihe" --ausgabe=json "$input" >"$work/json.out"
+  measure "$work/quantile" "$messreihe" --kurz "$quantile" "$input" >"$work/quantile.out"
+  measure "$work/tsv" "$messreihe" --ausgabe=tsv "$quantile" "$input" >"$work/tsv.out"
   measure "$work/datamash-statistik" sh -c \
     'exec datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 <"$1"' sh "$input" \
     >"$work/datamash-statistik.out"
 done
+# Outside the rounds: datamash keeps a copy of the values for each of these, and the memory it
+# leaves behind would slow the runs after it.
+datamash sum 1 sskew 1 skurt 1 perc:1 1 perc:99 1 <"$input" >"$work/datamash-form.out"
 
 if [ "$(head -n 3 "$work/histogramm.out")" != "$(cat "$work/kurz.out")" ]; then
   echo "the histogram changed the report above it" >&2
@@ -54,10 +63,13 @@ if [ "$count" != "$dm_count" ] || [ "$mean" != "$(printf '%.6g' "$dm_mean")" ]; 
 fi
 
 # The figures of --statistik against datamash's, to the six digits messreihe prints.
-figure() { sed -n "s/^$1: //p" "$work/statistik.out"; }
+figure() { sed -n "s/^$1: //p" "$work/quantile.out"; }
 read -r _ _ dm_median dm_q1 dm_q3 dm_sstdev <"$work/datamash-statistik.out"
+read -r dm_sum dm_skew dm_kurt dm_p1 dm_p99 <"$work/datamash-form.out"
 for pair in "Median:$dm_median" "Erstes Quartil (25 %):$dm_q1" "Drittes Quartil (75 %):$dm_q3" \
-  "Standardabweichung mit n − 1 (s):$dm_sstdev"; do
+  "Standardabweichung mit n − 1 (s):$dm_sstdev" "Summe:$dm_sum" \
+  "Schiefe (Stichprobe, G1):$dm_skew" "Exzess (Kurtosis − 3, Stichprobe, G2):$dm_kurt" \
+  "1-%-Quantil:$dm_p1" "99-%-Quantil:$dm_p99"; do
   label=${pair%%:*}
   ours=$(figure "$label")
   theirs=$(printf '%.6g' "${pair#*:}")
@@ -67,6 +79,9 @@ for pair in "Median:$dm_median" "Erstes Quartil (25 %):$dm_q1" "Drittes Quartil 
   fi
 done
 grep -q '"anzahl": '"$count"',' "$work/json.out" || { echo "the JSON lost the count" >&2; exit 1; }
+[ "$(grep -v -- '-%-Quantil: ' "$work/quantile.out")" = "$(cat "$work/statistik.out")" ] ||
+  { echo "--quantile changed the figures of --statistik" >&2; exit 1; }
+[ "$(wc -l <"$work/tsv.out")" -eq 2 ] || { echo "the tsv is not a header and a row" >&2; exit 1; }
 
 kurz=$(median "$work/kurz")
 datamash=$(median "$work/datamash")
@@ -80,6 +95,10 @@ statistik_ratio=$(ratio "$statistik" "$kurz")
 statistik_memory=$(ratio "$(peak_mib "$work/statistik")" "$(peak_mib "$work/kurz")")
 json=$(median "$work/json")
 json_ratio=$(ratio "$json" "$kurz")
+quantile_time=$(median "$work/quantile")
+quantile_ratio=$(ratio "$quantile_time" "$kurz")
+tsv=$(median "$work/tsv")
+tsv_ratio=$(ratio "$tsv" "$kurz")
 datamash_statistik=$(median "$work/datamash-statistik")
 
 echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
@@ -92,13 +111,16 @@ echo "| \`messreihe\` (full report to /dev/null) | $voll s | $(peak_mib "$work/v
 echo "| \`messreihe --kurz --histogramm\` | $histogramm s | $(peak_mib "$work/histogramm") MiB |"
 echo "| \`messreihe --kurz --statistik\` | $statistik s | $(peak_mib "$work/statistik") MiB |"
 echo "| \`messreihe --ausgabe=json\` | $json s | $(peak_mib "$work/json") MiB |"
+echo "| \`messreihe --kurz $quantile\` | $quantile_time s | $(peak_mib "$work/quantile") MiB |"
+echo "| \`messreihe --ausgabe=tsv $quantile\` | $tsv s | $(peak_mib "$work/tsv") MiB |"
 echo "| \`datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1\` | $datamash_statistik s |" \
   "$(peak_mib "$work/datamash-statistik") MiB |"
 echo
 echo "messreihe --kurz is ${speedup}x as fast as datamash; the full report takes ${full_ratio}x" \
   "the time of --kurz, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
   "${statistik_ratio}x the time and ${statistik_memory}x the peak memory of --kurz, and" \
-  "--ausgabe=json ${json_ratio}x its time."
+  "--ausgabe=json ${json_ratio}x its time; --kurz $quantile ${quantile_ratio}x and" \
+  "--ausgabe=tsv $quantile ${tsv_ratio}x the time of --kurz."
 
 if $check; then
   failed=false
@@ -108,11 +130,15 @@ if $check; then
     { echo "FAIL: the histogram adds over 20 % to --kurz" >&2; failed=true; }
   awk -v r="$statistik_ratio" 'BEGIN { exit !(r <= 1.3) }' ||
     { echo "FAIL: --statistik over 1.3x the time of --kurz" >&2; failed=true; }
+  for pair in "--quantile:$quantile_ratio" "--ausgabe=tsv --quantile:$tsv_ratio"; do
+    awk -v r="${pair##*:}" 'BEGIN { exit !(r <= 1.3) }' ||
+      { echo "FAIL: ${pair%:*} over 1.3x the time of --kurz" >&2; failed=true; }
+  done
   awk -v r="$statistik_memory" 'BEGIN { exit !(r <= 1.6) }' ||
     { echo "FAIL: --statistik over 1.6x the peak memory of --kurz" >&2; failed=true; }
   awk -v r="$json_ratio" 'BEGIN { exit !(r <= 1.1) }' ||
     { echo "FAIL: --ausgabe=json over 1.1x the time of --kurz" >&2; failed=true; }
-  for run in kurz voll histogramm statistik json; do
+  for run in kurz voll histogramm statistik json quantile tsv; do
     [ "$(peak_mib "$work/$run")" -le 256 ] || { echo "FAIL: $run over 256 MiB" >&2; failed=true; }
   done
   ! $failed

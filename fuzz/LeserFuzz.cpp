@@ -5,7 +5,8 @@
 //  - the answer (the values, or the refusal with its line and what it shows) is the same for
 //    the input read in small blocks as for the input read whole;
 //  - every value accepted is, to the bit, what strtod gives for its token in the C locale
-//    (with ',' for '.' under the decimal comma), the tokens cut out here independently.
+//    (with ',' for '.' under the decimal comma, '-' for U+2212), the tokens cut out here
+//    independently.
 // Then the whole input goes through leseEingaben as a file, as messreihe reads it (a byte order
 // mark, a header, pieces of whole lines, lines longer than a block). A second byte with its top
 // bit set asks for records: bits 0-1 the separator (blanks, then ';', ',', tab), bit 2
@@ -14,13 +15,14 @@
 // (the values of each column, or the message) must again be the same for any block size, and
 // with the pieces parsed on helpers, also where quoted fields hold line ends. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
-// first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped; the
-// byte after it the header's line (low four bits, 0 for the first with content) and the first
-// record's (high four bits, 0 for none); a byte after that from 0xf8 on places comments: bit 0
+// first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped (by
+// the no-break spaces too), with bit 1 by ' instead of the default; the byte after it the
+// header's line (low four bits, 0 for the first with content) and the first record's (high four
+// bits, 0 for none); a byte after that from 0xf8 on places comments: bit 0
 // declares '#' (--kommentar), bit 1 '%' instead, bit 2 makes '#' the separator. Without a header
 // or a separator to find, the answer must also be the one of a plain sequential reading of the
-// same rules: comment lines blanked out line by line as written here, then one record reader
-// over the whole input.
+// same rules: the line ends made LF and comment lines blanked out line by line as written here,
+// then one record reader over the whole input.
 // For records of plain ASCII without quotes, comments and CR, a plain reading of the rules
 // counts the records, the gaps of each column (a record with fewer fields than its header names
 // counts in every column, else an empty or missing field) and finds the first short record:
@@ -31,6 +33,8 @@
 // bzip2, zstd, lz4) must give the answer of the bytes themselves, unless they are compressed
 // or an archive already. Raw compressed bytes, damaged or cut off (the seeds start so), go
 // through the file's reading as they are, which must not crash.
+// The file's line ends are Zeilenenden's: the answer must also be that for the input with them
+// made LF here, one byte after the other (a CR alone, or CRs before a LF, a final Ctrl-Z).
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
@@ -115,6 +119,29 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
   return meldung;
 }
 
+// The line ends of a file as messreihe reads them, made LF one byte after the other: CRs before
+// a LF go, a CR before anything else is a LF, and a Ctrl-Z as the last byte is left out.
+std::string mitLf(std::string_view eingabe) {
+  if (!eingabe.empty() && eingabe.back() == '\x1a') {
+    eingabe.remove_suffix(1);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < eingabe.size(); ++i) {
+    if (eingabe[i] != '\r') {
+      text += eingabe[i];
+      continue;
+    }
+    std::size_t lauf = i;
+    while (lauf < eingabe.size() && eingabe[lauf] == '\r') {
+      ++lauf;
+    }
+    const bool vorLf = lauf < eingabe.size() && eingabe[lauf] == '\n';
+    text.append(vorLf ? 1 : lauf - i, vorLf ? '\r' : '\n');
+    i = lauf - 1;
+  }
+  return text;
+}
+
 bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
   if (a.size() != b.size()) {
     return false;
@@ -171,6 +198,7 @@ std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
     lesart.fehlwerte.texte = {"NaN"};
   }
   lesart.tausender = (mehr & 4U) != 0;
+  lesart.tausenderZeichen = lesart.tausender && (mehr & 2U) != 0 ? '\'' : '\0';
   if (rest.size() < 2) {
     return {};
   }
@@ -227,8 +255,12 @@ std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesar
 // byte order mark, compression or archive to look at first.
 bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
                     const std::string& meldung, const messreihe::Werteschub& werte) {
+  messreihe::Kompression gepackt{};  // compressed or an archive: not read as its bytes
   if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
-      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr)) {
+      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr) ||
+      messreihe::erkenneKompression(datei, gepackt) || messreihe::istZip(datei) ||
+      messreihe::istTar(datei) || datei.rfind("7z\xbc\xaf", 0) == 0 ||
+      datei.rfind("Rar!", 0) == 0) {
     return true;
   }
   messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
@@ -296,6 +328,46 @@ void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std:
   }
 }
 
+// The whole input as a file, as messreihe reads it: the same answer for any block size, for its
+// line ends made LF, and with the pieces parsed on helpers.
+void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block) {
+  const bool dezimalkomma = lesart.dezimalkomma;
+  const std::string_view datei = waehleSaetze(eingabe, lesart);
+  messreihe::Werteschub werteGanz;
+  messreihe::Werteschub werteInBloecken;
+  messreihe::Fehlende fehlend;
+  const std::string meldungGanz =
+      alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
+  vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
+  // The plain reading goes by the line ends as the reader makes them.
+  const std::string lf = mitLf(datei);
+  if (!wieSequentiell(lf, lesart, meldungGanz, werteGanz)) {
+    zeige("the answer differs from a plain sequential reading", eingabe, block, dezimalkomma);
+  }
+  if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
+      !gleich(werteGanz, werteInBloecken)) {
+    zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
+  }
+  // Bytes that are text as they stand: no gzip stream, no UTF-16 with its mark; and LF made
+  // text that is read as it stands, not ending in a second Ctrl-Z.
+  const bool roh = datei.rfind("\x1f\x8b", 0) != 0 && datei.rfind("\xff\xfe", 0) != 0 &&
+                   datei.rfind("\xfe\xff", 0) != 0 && (lf.empty() || lf.back() != '\x1a');
+  messreihe::Werteschub werteMitLf;
+  if (roh &&
+      (alsDatei(lf, lesart, block, werteMitLf) != meldungGanz || !gleich(werteGanz, werteMitLf))) {
+    zeige("the answer read as a file differs from its line ends made LF", eingabe, block,
+          dezimalkomma);
+  }
+  // Pieces parsed side by side, put back in order: a file of more than four blocks.
+  static messreihe::Helferschar helfer(3);
+  messreihe::Werteschub werteParallel;
+  if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
+      !gleich(werteGanz, werteParallel)) {
+    zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
+  }
+  pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -323,6 +395,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         zeichen = zeichen == ',' ? '.' : zeichen;
       }
     }
+    for (std::size_t stelle = 0;
+         (stelle = token.find("\xe2\x88\x92", stelle)) != std::string::npos;) {
+      token.replace(stelle, 3, "-");
+    }
     char* ende = nullptr;
     const double erwartet = std::strtod(token.c_str(), &ende);
     if (*ende != '\0' || bits(erwartet) != bits(ganz.werte[i])) {
@@ -332,27 +408,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   messreihe::Lesart lesart;
   lesart.dezimalkomma = dezimalkomma;
-  const std::string_view datei = waehleSaetze(eingabe, lesart);
-  messreihe::Werteschub werteGanz;
-  messreihe::Werteschub werteInBloecken;
-  messreihe::Fehlende fehlend;
-  const std::string meldungGanz =
-      alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
-  vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
-  if (!wieSequentiell(datei, lesart, meldungGanz, werteGanz)) {
-    zeige("the answer differs from a plain sequential reading", eingabe, block, dezimalkomma);
-  }
-  if (alsDatei(datei, lesart, block, werteInBloecken) != meldungGanz ||
-      !gleich(werteGanz, werteInBloecken)) {
-    zeige("the answer read as a file depends on the block size", eingabe, block, dezimalkomma);
-  }
-  // Pieces parsed side by side, put back in order: a file of more than four blocks.
-  static messreihe::Helferschar helfer(3);
-  messreihe::Werteschub werteParallel;
-  if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
-      !gleich(werteGanz, werteParallel)) {
-    zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
-  }
-  pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
+  pruefeAlsDatei(eingabe, lesart, block);
   return 0;
 }

@@ -2,25 +2,42 @@
 _messreihe() {
   local aktuell=${COMP_WORDS[COMP_CWORD]}
   local vorher=${COMP_WORDS[COMP_CWORD - 1]:-}
+  # --ausgabe=FORMAT: bash splits the word at the "=" (COMP_WORDBREAKS).
+  if [[ $aktuell == = ]]; then
+    aktuell=
+  elif [[ $vorher == = && COMP_CWORD -ge 2 ]]; then
+    vorher=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
   # After --, every word is a file, whatever it begins with.
   local i
   for ((i = 1; i < COMP_CWORD; i++)); do
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
+  # --tausender=ZEICHEN, --kopf=ZEILE, --histogramm=KLASSEN: bash splits the word at =; a mark
+  # or a number, nothing to offer.
+  if [[ $vorher == = ]]; then
+    case ${COMP_WORDS[COMP_CWORD - 2]:-} in
+      --tausender | --kopf | --histogramm)
+        COMPREPLY=()
+        return
+        ;;
+    esac
+  fi
   case $vorher in
-    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar)
-      COMPREPLY=()  # a column, a separator, a count, a marker: nothing to offer
+    -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | --kommentar | \
+      --quantile)
+      COMPREPLY=()  # a column, a separator, a count, a marker, probabilities: nothing to offer
       return
       ;;
     --ausgabe)
-      mapfile -t COMPREPLY < <(compgen -W 'tsv csv json' -- "$aktuell")
+      mapfile -t COMPREPLY < <(compgen -W 'tsv csv json jsonl' -- "$aktuell")
       return
       ;;
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
-      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik --je-datei
-      --vergleich --ausgabe --bild --still -h --hilfe --help --version'
+      --kommentar --fehlwert --tausender --zeichensatz -p --stellen --histogramm --statistik
+      --quantile --je-datei --vergleich --ausgabe --bild --still -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

@@ -92,7 +92,8 @@ if printf '1 x\n' | "$messreihe" --bild="$work/alt.svg" >/dev/null 2>"$work/fehl
   failed=1
 fi
 expect "the old file" "$(cat "$work/alt.svg")" "alt"
-expect "the refusal" "$(cat "$work/fehler.txt")" "messreihe: -:1: kein Messwert: „x“"
+expect "the refusal" "$(cat "$work/fehler.txt")" \
+  "messreihe: -:1: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 # A folder that does not exist is refused before anything is read.
 if "$messreihe" --bild="$work/fehlt/bild.svg" /dev/null 2>"$work/fehler.txt"; then
   echo "FAIL: a missing folder gave status 0"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument, file names otherwise and after --,
+# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender='), file names otherwise and after --,
 # and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
@@ -36,12 +36,19 @@ expect "--ku" "$(offers messreihe --ku)" "--kurz"
 expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --histogramm)"
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --help --hilfe \
-    --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner --version \
-    --zeichensatz --statistik --je-datei --vergleich --ausgabe --bild --still | sort)"
+    --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner \
+    --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild --still | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
+expect "after --tausender=" "$(offers messreihe --tausender = '')" ""
 expect "after --kommentar" "$(offers messreihe --kommentar '')" ""
-expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" "$(printf '%s\n' csv json tsv)"
+expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" \
+  "$(printf '%s\n' csv json jsonl tsv)"
+# --ausgabe=j is split at the "=" into --ausgabe, = and j.
+expect "after --ausgabe=" "$(offers messreihe --ausgabe = | sort)" \
+  "$(printf '%s\n' csv json jsonl tsv)"
+expect "--ausgabe=js" "$(offers messreihe --ausgabe = js | sort)" "$(printf '%s\n' json jsonl)"
+expect "after --quantile" "$(offers messreihe --quantile '')" ""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -70,22 +70,23 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
   teil.ueberschrift = titel.ueberschrift;
-  teil.name = titel.name;
+  teil.titel = titel;
   teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
   if (!teil.fehler.empty()) {
     return;
   }
   if (art.statistik || art.vergleich) {
-    teil.kennzahlen =
-        kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert, faeden);
+    teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
+                                 faeden, art.quantile);
     teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {
-    teil.statistik = '\n' + statistikText(teil.kennzahlen, art.stellen);
+    teil.statistik = '\n' + statistikText(teil.kennzahlen, art.quantile, art.stellen);
   }
   const bool bild = !art.bild.empty();
   const bool textHistogramm = art.histogramm && text;
-  if ((art.histogramm && (text || art.format == Format::Json)) || bild) {
+  const bool json = art.format == Format::Json || art.format == Format::Jsonl;
+  if ((art.histogramm && (text || json)) || bild) {
     teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
   }
   if (textHistogramm || bild) {
@@ -140,7 +141,9 @@ std::string Berichte::tabelle() const {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
-    zeile.name = teil.name;
+    zeile.datei = teil.titel.datei;
+    zeile.spalte = teil.titel.spalte;
+    zeile.name = teil.titel.name;
     zeile.anzahl = reihen[k].getSize();
     zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
     zeile.mittelwert = teil.grundzahlen.mittelwert;
@@ -150,16 +153,19 @@ std::string Berichte::tabelle() const {
     zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
-  return messreihe::tabelle(art.format, zeilen, {art.statistik, art.vergleich}, art.stellen);
+  const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
+  const Spalten welche = {art.statistik, art.vergleich,
+                          spalten && !teile.front().titel.datei.empty(), spalten, &art.quantile};
+  return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 
 std::string Berichte::bild() const {
   std::vector<Bildreihe> bildreihen;
   for (const Teil& teil : teile) {
     Bildreihe reihe;
-    reihe.titel = !teil.ueberschrift.empty() ? teil.ueberschrift
-                  : teil.name == "-"         ? "Standardeingabe"
-                                             : teil.name;
+    reihe.titel = !teil.ueberschrift.empty()     ? teil.ueberschrift
+                  : teil.titel.alleinName == "-" ? "Standardeingabe"
+                                                 : teil.titel.alleinName;
     reihe.histogramm = &*teil.klassen;
     reihe.lage = *teil.lage;
     bildreihen.push_back(reihe);

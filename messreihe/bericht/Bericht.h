@@ -24,20 +24,28 @@ struct Berichtsart {
   bool histogramm = false;
   int klassen = 0;  // 0: by Sturges' rule
   int stellen = kStandardStellen;
-  std::size_t breite = 80;  // of the histogram's and the box plot's lines
-  bool statistik = false;   // the figures beyond mean and spread
-  bool vergleich = false;   // each series after the first against the first
+  bool stellenGegeben = false;   // -p: also the formats' numbers have stellen digits
+  std::size_t breite = 80;       // of the histogram's and the box plot's lines
+  bool statistik = false;        // the figures beyond mean and spread
+  std::vector<double> quantile;  // the probabilities of further quantiles, with statistik
+  bool vergleich = false;        // each series after the first against the first
   Format format = Format::Bericht;
   std::string bild;  // the SVG file of --bild, "" for none
 };
 
 // How a series is named: in a message ("Spalte 3 („Druck“)", "Datei a.txt", "" for the only
 // one), above its report ("Spalte 3: Druck", "" where there is no heading), and as given, for
-// --ausgabe.
+// --ausgabe: the column's name, else the file's or the inputs'; the file with --je-datei and
+// --spalte, and the column's number.
 struct Reihentitel {
+  static constexpr auto kKeine = static_cast<std::size_t>(-1);  // not a column
   std::string pruefName;
   std::string ueberschrift;
   std::string name;
+  std::string datei;
+  std::size_t spalte = kKeine;  // 0 where the header did not name it
+  // The only series' name where it has no heading, as given: "Spalte 3: Druck", or the inputs.
+  std::string alleinName;
 };
 
 // The mean and spread of a series, as its report gives them.
@@ -73,7 +81,7 @@ class Berichte {
   struct Teil {
     std::string fehler;  // why the report cannot be written
     std::string ueberschrift;
-    std::string name;  // for --ausgabe
+    Reihentitel titel;  // for --ausgabe
     Grundzahlen grundzahlen;
     std::string histogramm;
     std::optional<Histogramm> klassen;  // for JSON and the picture

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "bericht/Textform.h"
 #include "bericht/Zahlschrift.h"
@@ -20,8 +21,9 @@ std::string genau(double wert) {
 // A field of a row: a number, an integer, a text, a yes or no, or nothing.
 struct Feld {
   enum class Art : unsigned char { Zahl, Ganz, Text, Wahr, Leer };
-  explicit Feld(const char* name, Art welche = Art::Leer) : schluessel(name), art(welche) {}
-  const char* schluessel;
+  explicit Feld(std::string name, Art welche = Art::Leer)
+      : schluessel(std::move(name)), art(welche) {}
+  std::string schluessel;
   Art art;
   double zahl = 0;
   std::int64_t ganz = 0;
@@ -29,8 +31,8 @@ struct Feld {
   bool wahr = false;
 };
 
-Feld zahlFeld(const char* schluessel, double wert) {
-  Feld feld(schluessel);
+Feld zahlFeld(std::string schluessel, double wert) {
+  Feld feld(std::move(schluessel));
   if (std::isfinite(wert)) {
     feld.art = Feld::Art::Zahl;
     feld.zahl = wert;
@@ -38,59 +40,90 @@ Feld zahlFeld(const char* schluessel, double wert) {
   return feld;
 }
 
+Feld ganzFeld(const char* schluessel, std::int64_t wert) {
+  Feld feld(schluessel, Feld::Art::Ganz);
+  feld.ganz = wert;
+  return feld;
+}
+
+Feld textFeld(const char* schluessel, std::string text) {
+  Feld feld(schluessel, Feld::Art::Text);
+  feld.text = std::move(text);
+  return feld;
+}
+
+void statistikFelder(const Kennzahlen& k, Spalten spalten, std::vector<Feld>& liste) {
+  for (const Feld& feld : {zahlFeld("minimum", k.minimum), zahlFeld("maximum", k.maximum),
+                           zahlFeld("spannweite", k.spannweite), zahlFeld("median", k.median),
+                           zahlFeld("q1", k.erstesQuartil), zahlFeld("q3", k.drittesQuartil)}) {
+    liste.push_back(feld);
+  }
+  for (std::size_t i = 0; spalten.quantile != nullptr && i < spalten.quantile->size(); ++i) {
+    liste.push_back(zahlFeld("quantil_" + genau((*spalten.quantile)[i]), k.quantile[i]));
+  }
+  const bool streut = k.quadratsumme > 0;
+  const double nan = std::nan("");
+  for (const Feld& feld :
+       {zahlFeld("standardabweichung_n", k.abweichungN),
+        zahlFeld("standardabweichung_n1", k.abweichungN1), zahlFeld("unsicherheit", k.unsicherheit),
+        zahlFeld("vertrauen_unten", k.vertrauenUnten), zahlFeld("vertrauen_oben", k.vertrauenOben),
+        zahlFeld("summe", k.summe), zahlFeld("variationskoeffizient", k.variationskoeffizient),
+        zahlFeld("schiefe", streut ? k.schiefe : nan),
+        zahlFeld("exzess", streut ? k.exzess : nan)}) {
+    liste.push_back(feld);
+  }
+}
+
+void vergleichFelder(const Vergleich* v, std::vector<Feld>& liste) {
+  const double nan = std::nan("");
+  const bool bestimmt = v != nullptr && v->bestimmt;
+  liste.push_back(zahlFeld("differenz", v != nullptr ? v->differenz : nan));
+  liste.push_back(zahlFeld("differenz_unten", bestimmt ? v->unten : nan));
+  liste.push_back(zahlFeld("differenz_oben", bestimmt ? v->oben : nan));
+  liste.push_back(zahlFeld("freiheitsgrade", bestimmt ? v->freiheitsgrade : nan));
+  liste.push_back(zahlFeld("p", bestimmt ? v->p : nan));
+  Feld unterschied("unterschied");
+  if (bestimmt) {
+    unterschied.art = Feld::Art::Wahr;
+    unterschied.wahr = v->unterschied;
+  }
+  liste.push_back(unterschied);
+}
+
 std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
-  std::vector<Feld> liste;
-  Feld nummer("nummer", Feld::Art::Ganz);
-  nummer.ganz = static_cast<std::int64_t>(zeile.nummer);
-  liste.push_back(nummer);
-  Feld name("name", Feld::Art::Text);
-  name.text = zeile.name;
-  liste.push_back(name);
-  Feld anzahl("anzahl", Feld::Art::Ganz);
-  anzahl.ganz = zeile.anzahl;
-  liste.push_back(anzahl);
-  Feld fehlend("fehlend", Feld::Art::Ganz);
-  fehlend.ganz = zeile.fehlend;
-  liste.push_back(fehlend);
+  std::vector<Feld> liste = {ganzFeld("nummer", static_cast<std::int64_t>(zeile.nummer))};
+  if (spalten.datei) {
+    liste.push_back(textFeld("datei", zeile.datei));
+  }
+  if (spalten.spalte) {
+    liste.push_back(zeile.spalte > 0 ? ganzFeld("spalte", static_cast<std::int64_t>(zeile.spalte))
+                                     : Feld("spalte"));
+  }
+  liste.push_back(textFeld("name", zeile.name));
+  liste.push_back(ganzFeld("anzahl", zeile.anzahl));
+  liste.push_back(ganzFeld("fehlend", zeile.fehlend));
   liste.push_back(zahlFeld("mittelwert", zeile.mittelwert));
   liste.push_back(zahlFeld("streuung", zeile.streuung));
   if (spalten.statistik) {
-    const Kennzahlen& k = *zeile.kennzahlen;
-    for (const Feld& feld :
-         {zahlFeld("minimum", k.minimum), zahlFeld("maximum", k.maximum),
-          zahlFeld("spannweite", k.spannweite), zahlFeld("median", k.median),
-          zahlFeld("q1", k.erstesQuartil), zahlFeld("q3", k.drittesQuartil),
-          zahlFeld("standardabweichung_n", k.abweichungN),
-          zahlFeld("standardabweichung_n1", k.abweichungN1),
-          zahlFeld("unsicherheit", k.unsicherheit), zahlFeld("vertrauen_unten", k.vertrauenUnten),
-          zahlFeld("vertrauen_oben", k.vertrauenOben)}) {
-      liste.push_back(feld);
-    }
+    statistikFelder(*zeile.kennzahlen, spalten, liste);
   }
   if (spalten.vergleich) {
-    const double nan = std::nan("");
-    const Vergleich* v = zeile.vergleich;
-    const bool bestimmt = v != nullptr && v->bestimmt;
-    liste.push_back(zahlFeld("differenz", v != nullptr ? v->differenz : nan));
-    liste.push_back(zahlFeld("differenz_unten", bestimmt ? v->unten : nan));
-    liste.push_back(zahlFeld("differenz_oben", bestimmt ? v->oben : nan));
-    liste.push_back(zahlFeld("freiheitsgrade", bestimmt ? v->freiheitsgrade : nan));
-    liste.push_back(zahlFeld("p", bestimmt ? v->p : nan));
-    Feld unterschied("unterschied");
-    if (bestimmt) {
-      unterschied.art = Feld::Art::Wahr;
-      unterschied.wahr = v->unterschied;
-    }
-    liste.push_back(unterschied);
+    vergleichFelder(zeile.vergleich, liste);
   }
   return liste;
 }
 
+bool json(Format format) { return format == Format::Json || format == Format::Jsonl; }
+
 // A number as the format writes it: in JSON exactly, in tsv and csv with stellen digits, in csv
 // with the decimal comma.
 std::string zahlText(double wert, Format format, int stellen) {
-  if (format == Format::Json) {
-    return genau(wert);
+  if (json(format) || stellen == kGenau) {
+    std::string text = genau(wert);
+    if (format == Format::Csv) {
+      std::replace(text.begin(), text.end(), '.', ',');
+    }
+    return text;
   }
   std::string text = alsZahlText(wert, stellen);
   if (format == Format::Csv) {
@@ -102,6 +135,7 @@ std::string zahlText(double wert, Format format, int stellen) {
 std::string textText(std::string_view text, Format format) {
   switch (format) {
     case Format::Json:
+    case Format::Jsonl:
       return jsonText(text);
     case Format::Csv:
       return csvText(text);
@@ -114,7 +148,7 @@ std::string textText(std::string_view text, Format format) {
 
 // A field as the format writes it.
 std::string feldText(const Feld& feld, Format format, int stellen) {
-  const bool json = format == Format::Json;
+  const bool alsJson = json(format);
   switch (feld.art) {
     case Feld::Art::Zahl:
       return zahlText(feld.zahl, format, stellen);
@@ -123,11 +157,11 @@ std::string feldText(const Feld& feld, Format format, int stellen) {
     case Feld::Art::Text:
       return textText(feld.text, format);
     case Feld::Art::Wahr:
-      return json ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
+      return alsJson ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
     case Feld::Art::Leer:
       break;
   }
-  return json ? "null" : "";
+  return alsJson ? "null" : "";
 }
 
 // Digits up to which a bound is written without an exponent, as %.17g has it.
@@ -153,6 +187,8 @@ bool leseFormat(std::string_view text, Format& format) {
     format = Format::Csv;
   } else if (text == "json") {
     format = Format::Json;
+  } else if (text == "jsonl") {
+    format = Format::Jsonl;
   } else {
     return false;
   }
@@ -161,10 +197,11 @@ bool leseFormat(std::string_view text, Format& format) {
 
 namespace {
 
-std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten) {
-  std::string text = "[";
+// JSON: an array of an object a series; JSON Lines: an object a line.
+std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten, bool zeilenweise) {
+  std::string text = zeilenweise ? "" : "[";
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    text += i == 0 ? "\n{" : ",\n{";
+    text += zeilenweise ? "{" : i == 0 ? "\n{" : ",\n{";
     const char* trenner = "";
     for (const Feld& feld : felder(zeilen[i], spalten)) {
       text +=
@@ -174,16 +211,16 @@ std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten) {
     if (zeilen[i].histogramm != nullptr) {
       text += ", \"histogramm\": " + jsonHistogramm(*zeilen[i].histogramm);
     }
-    text += '}';
+    text += zeilenweise ? "}\n" : "}";
   }
-  return text + "\n]\n";
+  return zeilenweise ? text : text + "\n]\n";
 }
 
 }  // namespace
 
 std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen) {
-  if (format == Format::Json) {
-    return jsonTabelle(zeilen, spalten);
+  if (json(format)) {
+    return jsonTabelle(zeilen, spalten, format == Format::Jsonl);
   }
   std::string text;
   const char trenner = format == Format::Csv ? ';' : '\t';

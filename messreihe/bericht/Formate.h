@@ -14,16 +14,18 @@ namespace messreihe {
 
 // How the figures are written: the German report, or a row a series for scripts and
 // spreadsheets.
-enum class Format : unsigned char { Bericht, Tsv, Csv, Json };
+enum class Format : unsigned char { Bericht, Tsv, Csv, Json, Jsonl };
 
-// FORMAT of --ausgabe; false when it is none of tsv, csv and json.
+// FORMAT of --ausgabe; false when it is none of tsv, csv, json and jsonl.
 bool leseFormat(std::string_view text, Format& format);
 
 // What a row of a series holds; which figures are written, Spalten says. The comparison is null
 // for the first series, which the others are compared with.
 struct Zeile {
   std::size_t nummer = 0;  // from 1
-  std::string name;        // as given: file and column names, not made visible
+  std::string datei;       // with --je-datei and --spalte: the file
+  std::size_t spalte = 0;  // with --spalte: the column's number from 1; 0 where none is known
+  std::string name;        // as given: the column's name, else the file's or the inputs'
   std::int64_t anzahl = 0;
   std::int64_t fehlend = 0;  // values skipped as missing
   double mittelwert = 0;
@@ -36,11 +38,17 @@ struct Zeile {
 struct Spalten {
   bool statistik = false;
   bool vergleich = false;
+  bool datei = false;                             // a field for the file
+  bool spalte = false;                            // a field for the column's number
+  const std::vector<double>* quantile = nullptr;  // the probabilities of further quantiles
 };
 
+// Numbers in the shortest form that reads back as the same double.
+constexpr int kGenau = 0;
+
 // Every row in the format, with a header line for tsv and csv. Numbers in tsv and csv have
-// stellen significant digits, in JSON as many as read back exactly. A figure without meaning
-// is an empty field, or null.
+// stellen significant digits (kGenau: as JSON, as many as read back exactly). A figure without
+// meaning is an empty field, or null.
 std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen);
 
 }  // namespace messreihe

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "basis/Fliessband.h"
+#include "bericht/Momente.h"
 
 namespace messreihe {
 
@@ -25,32 +26,36 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert) 
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a mean and a count of threads
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer) {
+                      std::size_t helfer, const std::vector<double>& p) {
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
   // The serial sum overlaps the selection, on a helper of its own where one can be had.
-  double summe = 0;
+  const auto summen = [&] { k.quadratsumme = abweichungsQuadrate(werte, mittelwert); };
+  std::vector<double> wahrscheinlichkeiten = {0, 0.25, 0.5, 0.75, 1};
+  wahrscheinlichkeiten.insert(wahrscheinlichkeiten.end(), p.begin(), p.end());
   std::vector<double> q;
   {
-    const Nebenlauf nebenher(
-        schar, [&] { summe = abweichungsQuadrate(werte, mittelwert); }, [] {});
+    const Nebenlauf nebenher(schar, summen, [] {});
     if (!nebenher.laeuft()) {
-      summe = abweichungsQuadrate(werte, mittelwert);
+      summen();
     }
-    q = quantile(schar, werte, {0, 0.25, 0.5, 0.75, 1}, helfer);
-  }  // waits for the sum, also when the selection throws
+    q = quantile(schar, werte, wahrscheinlichkeiten, helfer);
+  }                                  // waits for the sum, also when the selection throws
+  momente(schar, werte, k, helfer);  // in units of the deviation, which the sum gives
   k.minimum = q[0];
   k.erstesQuartil = q[1];
   k.median = q[2];
   k.drittesQuartil = q[3];
   k.maximum = q[4];
+  k.quantile.assign(q.begin() + 5, q.end());
   k.spannweite = k.maximum - k.minimum;
   const auto n = static_cast<double>(werte.size());
-  k.quadratsumme = summe;
+  const double summe = k.quadratsumme;
   k.abweichungN = std::sqrt(summe / n);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   k.abweichungN1 = k.anzahl > 1 ? std::sqrt(summe / (n - 1)) : nan;
+  k.variationskoeffizient = mittelwert != 0 ? k.abweichungN1 / mittelwert : nan;
   k.unsicherheit = k.abweichungN1 / std::sqrt(n);
   if (k.anzahl > 1) {
     const double breite = tQuantil(n - 1) * k.unsicherheit;

@@ -26,6 +26,11 @@ struct Kennzahlen {
   double unsicherheit = 0;    // s / sqrt(n), the standard uncertainty of the mean
   double vertrauenUnten = 0;  // the mean's 95 % confidence interval, Student's t
   double vertrauenOben = 0;
+  double summe = 0;                  // of the values
+  double variationskoeffizient = 0;  // s / mean; NaN for one value or a mean of 0
+  double schiefe = 0;                // the sample skewness G1; NaN for n < 3 or no spread
+  double exzess = 0;                 // the sample excess kurtosis G2; NaN for n < 4 or no spread
+  std::vector<double> quantile;      // at the probabilities asked for, as the quartiles
   std::int64_t fehlend = 0;  // values skipped as missing: told by the reading, not worked out
 };
 
@@ -50,9 +55,10 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer);
 
-// Every figure of a series that is not empty; mittelwert is the report's mean of it.
+// Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
+// probabilities of the further quantiles.
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer);
+                      std::size_t helfer, const std::vector<double>& p = {});
 
 // Welch's t test of the mean of b against the mean of a, which does not take their variances as
 // equal. Undefined (NaN) where a series has fewer than two values or neither has any spread.

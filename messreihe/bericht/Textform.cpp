@@ -6,12 +6,31 @@
 
 namespace messreihe {
 
-// A text in TSV: tab, line ends and the backslash escaped as \t, \n, \r and \\, other control
-// bytes as \xNN; everything else, UTF-8 among it, as it is.
+namespace {
+
+// The text with each byte that is no part of UTF-8 replaced by U+FFFD, so that every format
+// holds valid UTF-8.
+std::string alsUtf8(std::string_view text) {
+  std::string aus;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t laenge = utf8Laenge(text.substr(i));
+    if (laenge == 0) {
+      aus += "\xef\xbf\xbd";
+      ++i;
+    } else {
+      aus.append(text.substr(i, laenge));
+      i += laenge;
+    }
+  }
+  return aus;
+}
+
+}  // namespace
+
 std::string tsvText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string aus;
-  for (const char zeichen : text) {
+  for (const char zeichen : alsUtf8(text)) {
     const auto byte = static_cast<unsigned char>(zeichen);
     switch (zeichen) {
       case '\t':
@@ -37,13 +56,18 @@ std::string tsvText(std::string_view text) {
   return aus;
 }
 
-// A text in CSV as RFC 4180 quotes it, where it holds a separator, a quote or a line end.
 std::string csvText(std::string_view text) {
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
-    return std::string(text);
+  std::string zelle = alsUtf8(text);
+  // A spreadsheet takes a cell that begins so for a formula, or a number; the ' keeps it text.
+  if (!zelle.empty() &&
+      std::string_view("=+-@\t\r").find(zelle.front()) != std::string_view::npos) {
+    zelle.insert(0, 1, '\'');
+  }
+  if (zelle.find_first_of(";\"\r\n") == std::string::npos) {
+    return zelle;
   }
   std::string aus = "\"";
-  for (const char zeichen : text) {
+  for (const char zeichen : zelle) {
     aus += zeichen;
     if (zeichen == '"') {
       aus += '"';
@@ -52,28 +76,19 @@ std::string csvText(std::string_view text) {
   return aus + '"';
 }
 
-// A JSON string (RFC 8259): quote, backslash and control bytes escaped, a byte that is no part of
-// UTF-8 replaced by U+FFFD.
 std::string jsonText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string aus = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t laenge = utf8Laenge(text.substr(i));
-    if (laenge == 0) {
-      aus += "\xef\xbf\xbd";
-      ++i;
-      continue;
-    }
+  for (const char zeichen : alsUtf8(text)) {
+    const auto byte = static_cast<unsigned char>(zeichen);
     if (byte == '"' || byte == '\\') {
-      aus += {'\\', static_cast<char>(byte)};
+      aus += {'\\', zeichen};
     } else if (byte < 0x20) {
       aus += "\\u00";
       aus += {kHex[byte >> 4U], kHex[byte & 0xfU]};
     } else {
-      aus.append(text.substr(i, laenge));
+      aus += zeichen;
     }
-    i += laenge;
   }
   return aus + '"';
 }

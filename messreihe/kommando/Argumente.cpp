@@ -127,6 +127,19 @@ bool leseTrenner(std::string_view text, char& trenner) {
   return true;
 }
 
+bool leseTausender(std::string_view text, char& zeichen) {
+  if (text == "\xc2\xa0" || text == "\xe2\x80\xaf") {
+    zeichen = '\0';
+    return true;
+  }
+  constexpr std::string_view kInZahlen = "0123456789+-eE\"\n";
+  if (text.size() != 1 || kInZahlen.find(text[0]) != std::string_view::npos) {
+    return false;
+  }
+  zeichen = text[0];
+  return true;
+}
+
 std::string leseKommentar(std::string_view text, char& kommentar) {
   if (text.size() != 1 || text[0] <= ' ' || text[0] > '~' || text[0] == '"' ||
       (text[0] >= '0' && text[0] <= '9') ||
@@ -178,6 +191,19 @@ std::string leseZeile(std::string_view text, const char* option, std::size_t& ze
            alsBereich(1, kHoechstensZeile);
   }
   zeile = static_cast<std::size_t>(nummer);
+  return "";
+}
+
+// P of --quantile: numbers read as values are, with '.', from 0 to 1.
+std::string leseQuantile(std::string_view text, std::vector<double>& p) {
+  for (const std::string_view teil : teileAnKommas(text)) {
+    double wert = 0;
+    if (!alsZahl(teil, '.', wert) || !(wert >= 0 && wert <= 1)) {
+      return "ungültige Wahrscheinlichkeit „" + sichtbar(teil) +
+             "“ für --quantile: erlaubt sind Zahlen von 0 bis 1, etwa 0.9 oder 0.05,0.95";
+    }
+    p.push_back(wert + 0.0);  // -0 is 0
+  }
   return "";
 }
 

@@ -22,6 +22,10 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
 
+// ZEICHEN of --tausender: one byte that stands in no number, or a no-break space (U+00A0,
+// U+202F), which groups thousands anyway (zeichen is then 0, the default).
+bool leseTausender(std::string_view text, char& zeichen);
+
 // ZEICHEN of --kommentar: one printable byte that no value and no quoted field begins with;
 // the message when it is none.
 std::string leseKommentar(std::string_view text, char& kommentar);
@@ -34,6 +38,10 @@ std::string trennerInZahlen(char trenner, bool dezimalkomma);
 
 // ZEILE of --kopf and --ab: a line from 1; the message when it is none.
 std::string leseZeile(std::string_view text, const char* option, std::size_t& zeile);
+
+// P of --quantile, probabilities from 0 to 1 separated by ',', after those in p; the message
+// when one is none.
+std::string leseQuantile(std::string_view text, std::vector<double>& p);
 
 // TEXT of --fehlwert: a number as a value is read (dezimalzeichen, tausender), matched by value,
 // or a text; one that is no value so, but a number with '.' or ',' as decimal separator, is both.

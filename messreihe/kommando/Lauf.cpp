@@ -137,6 +137,27 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
   }
 }
 
+// The names of one series: of the file datei with --je-datei (else nullptr), of the column
+// spalte of wahl with --spalte (else wahl is nullptr).
+Reihentitel einTitel(const std::string* datei, const Spaltenwahl* wahl, std::size_t spalte) {
+  Reihentitel titel;
+  if (datei != nullptr) {
+    titel.ueberschrift = "Datei: " + sichtbar(*datei);
+    titel.name = *datei;
+    titel.pruefName = "Datei " + sichtbar(*datei);
+  }
+  if (wahl != nullptr) {
+    const char* const zwischen = datei != nullptr ? ", " : "";
+    titel.ueberschrift.append(zwischen).append(spaltenUeberschrift(*wahl, spalte, true));
+    titel.pruefName.append(zwischen).append(spaltenName(*wahl, spalte));
+    titel.datei = datei != nullptr ? *datei : "";
+    const std::size_t feld = wahl->felder[spalte];
+    titel.spalte = feld == Spaltenwahl::kUngenannt ? 0 : feld + 1;
+    titel.name = wahl->namen[spalte];
+  }
+  return titel;
+}
+
 // The names of each series: a column, a file (--je-datei), or a file's column. Each group of
 // inputs has its columns' series, one after the other, as many as its wahl has columns.
 std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spaltenwahl>& wahlen,
@@ -155,23 +176,12 @@ std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spalt
       ++gruppe;
       spalte = 0;
     }
-    const Spaltenwahl& wahl = wahlen[gruppe];
     const std::string& datei = optionen.dateien[jeDatei ? gruppe : 0];
-    std::string ueberschrift;
-    Reihentitel& titel = liste[k];
-    if (jeDatei) {
-      ueberschrift = "Datei: " + sichtbar(datei);
-      titel.name = datei;
-      titel.pruefName = "Datei " + sichtbar(datei);
-    }
-    if (spalten) {
-      const char* const zwischen = jeDatei ? ", " : "";
-      ueberschrift.append(zwischen).append(spaltenUeberschrift(wahl, spalte, true));
-      titel.name.append(zwischen).append(spaltenUeberschrift(wahl, spalte, false));
-      titel.pruefName.append(zwischen).append(spaltenName(wahl, spalte));
-    }
-    if (anzahl > 1 || jeDatei) {
-      titel.ueberschrift = ueberschrift;
+    Reihentitel& titel = liste[k] =
+        einTitel(jeDatei ? &datei : nullptr, spalten ? &wahlen[gruppe] : nullptr, spalte);
+    if (anzahl == 1 && !jeDatei) {  // a single series has no heading
+      titel.ueberschrift.clear();
+      titel.alleinName = spalten ? spaltenUeberschrift(wahlen[gruppe], spalte, false) : alleDateien;
     }
     if (!jeDatei && !spalten) {
       titel.name = alleDateien;

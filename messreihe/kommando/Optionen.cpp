@@ -27,7 +27,8 @@ constexpr int kTausenderOption = 264;
 constexpr int kZeichensatzOption = 265;
 constexpr int kBildOption = 266;
 constexpr int kKommentarOption = 267;
-constexpr int kStillOption = 268;
+constexpr int kQuantilOption = 268;
+constexpr int kStillOption = 269;
 
 // Whether name ends in ".svg", in any case.
 bool istSvg(std::string_view name) {
@@ -41,6 +42,17 @@ bool istSvg(std::string_view name) {
 }
 
 // What the options say together; the message when they do not fit.
+// Why the mark of --tausender=ZEICHEN cannot group thousands beside the other options; "" where
+// it can.
+std::string tausenderFalsch(const Lesart& lesart) {
+  const char gruppe = lesart.tausenderZeichen;
+  if (gruppe == 0 || (gruppe != lesart.dezimalzeichen() && gruppe != lesart.felder.trenner)) {
+    return "";
+  }
+  return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
+         (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+}
+
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
   const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
@@ -53,6 +65,9 @@ std::string pruefeZusammen(const Optionen& optionen) {
   if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
       !grund.empty()) {
     return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
+  }
+  if (std::string grund = tausenderFalsch(lesart); !grund.empty()) {
+    return grund;
   }
   const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
                              std::max<std::size_t>(lesart.spalten.size(), 1);
@@ -88,6 +103,7 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       }
       break;
     case 'p':
+      optionen.bericht.stellenGegeben = true;
       if (!leseZahl(argument, kHoechstensStellen, optionen.bericht.stellen)) {
         fehler = "ungültige Anzahl der Stellen „" + sichtbar(argument) + "“: erlaubt sind " +
                  alsBereich(1, kHoechstensStellen);
@@ -101,6 +117,13 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       break;
     case kAbOption:
       fehler = leseZeile(argument, "--ab", optionen.lesart.abZeile);
+      break;
+    case kTausenderOption:  // --tausender alone: the other of ',' and '.'
+      optionen.lesart.tausender = true;
+      if (gegeben != nullptr && !leseTausender(argument, optionen.lesart.tausenderZeichen)) {
+        fehler = "ungültiges Tausendertrennzeichen „" + sichtbar(argument) +
+                 "“: ein Zeichen, das in keiner Zahl steht, etwa ' oder _";
+      }
       break;
     case kKommentarOption:
       fehler = leseKommentar(argument, optionen.lesart.kommentar);
@@ -121,9 +144,13 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
       break;
     case kAusgabeOption:
       if (!leseFormat(argument, optionen.bericht.format)) {
-        fehler =
-            "ungültiges Ausgabeformat „" + sichtbar(argument) + "“: erlaubt sind tsv, csv und json";
+        fehler = "ungültiges Ausgabeformat „" + sichtbar(argument) +
+                 "“: erlaubt sind tsv, csv, json und jsonl";
       }
+      break;
+    case kQuantilOption:  // the quantiles come with the other figures
+      optionen.bericht.statistik = true;
+      fehler = leseQuantile(argument, optionen.bericht.quantile);
       break;
     case kBildOption:
       if (!istSvg(argument)) {
@@ -153,7 +180,7 @@ constexpr option kLangeOptionen[] = {
     {"trenner", required_argument, nullptr, 't'},
     {"kopf", optional_argument, nullptr, kKopfOption},
     {"ab", required_argument, nullptr, kAbOption},
-    {"tausender", no_argument, nullptr, kTausenderOption},
+    {"tausender", optional_argument, nullptr, kTausenderOption},
     {"zeichensatz", required_argument, nullptr, kZeichensatzOption},
     {"luecken", no_argument, nullptr, 'l'},
     {"kommentar", required_argument, nullptr, kKommentarOption},
@@ -167,6 +194,7 @@ constexpr option kLangeOptionen[] = {
     {"je-datei", no_argument, nullptr, kJeDateiOption},
     {"vergleich", no_argument, nullptr, kVergleichOption},
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
+    {"quantile", required_argument, nullptr, kQuantilOption},
     {"bild", required_argument, nullptr, kBildOption},
     {"still", no_argument, nullptr, kStillOption},
     {nullptr, 0, nullptr, 0}};
@@ -226,8 +254,6 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.lesart.dezimalkomma;
     case 'l':
       return &optionen.lesart.luecken;
-    case kTausenderOption:
-      return &optionen.lesart.tausender;
     case kStatistikOption:
       return &optionen.bericht.statistik;
     case kJeDateiOption:
@@ -280,8 +306,10 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAbOption:
       case kKopfOption:
       case kZeichensatzOption:
+      case kTausenderOption:
       case kKommentarOption:
       case kAusgabeOption:
+      case kQuantilOption:
       case kBildOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {

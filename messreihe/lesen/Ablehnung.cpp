@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "basis/Meldung.h"
+#include "lesen/Ablehnungshinweis.h"
 #include "lesen/Wandler.h"
 #include "lesen/Zahl.h"
 
@@ -78,28 +79,70 @@ std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
          " Option --luecken überspringt solche Datensätze)";
 }
 
-std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
+// With --tausender, a group mark where the groups are not of three digits: the grouping is
+// wrong, unless the token is a value with the decimal comma, which -d was likely meant to read.
+bool falschGruppiert(const Ablehnung& grund, const Lesart& lesart) {
+  const std::string& token = grund.anzeige;
+  double wert = 0;
+  const bool gruppe = token.find(lesart.tausenderzeichen()) != std::string::npos ||
+                      token.find("\xc2\xa0") != std::string::npos ||
+                      token.find("\xe2\x80\xaf") != std::string::npos;
+  return lesart.tausender && !grund.gekuerzt && gruppe &&
+         !(lesart.dezimalzeichen() == '.' && alsZahl(token, ',', wert));
+}
+
+// The hint after a refused token, where one fits; "" where none does.
+std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
-  std::string text = (lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
-                     "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  const bool ganz = !grund.gekuerzt && !grund.alsWindows1252;
   if (grund.wieKommentar) {
-    text += std::string(" (") + kKommentar + ")";
-  } else if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
-    text += " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
-  } else if (grund.tausender && !lesart.tausender) {
-    text += " (Tausendertrennzeichen? Option --tausender)";
-  } else if (grund.kommaOhneOption) {
-    text += " (Dezimalkomma? Option --dezimalkomma)";
-  } else if (grund.wieFehlwert) {
-    text += " (fehlender Wert? Option --fehlwert=" + grund.anzeige + ")";
-  } else if (grund.fremderZeichensatz) {
-    text += " (ein anderer Zeichensatz? Option --zeichensatz)";
-  } else if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
-    text += " (ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\")";
-  } else if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
-    text += " (Kopfzeile? Option --kopf)";
+    return kKommentar;
   }
-  return text;
+  if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
+    return "als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz";
+  }
+  if (grund.tausender && !lesart.tausender) {
+    return "Tausendertrennzeichen? Option --tausender";
+  }
+  if (falschGruppiert(grund, lesart)) {
+    return "Tausender falsch gruppiert? mit --tausender stehen zwischen zwei Trennzeichen und "
+           "nach dem letzten genau drei Ziffern";
+  }
+  if (grund.kommaOhneOption) {
+    return "Dezimalkomma? Option --dezimalkomma";
+  }
+  if (grund.wieFehlwert) {
+    return "fehlender Wert? Option --fehlwert=" + grund.anzeige;
+  }
+  if (grund.fremderZeichensatz) {
+    return "ein anderer Zeichensatz? Option --zeichensatz";
+  }
+  if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
+    return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
+  }
+  if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
+    return grund.worteDanach ? "eine Titelzeile? Option --ab=" + std::to_string(grund.zeile + 1)
+                             : "Kopfzeile? Option --kopf";
+  }
+  if (ganz && ort.ersterSatz && wieEineEinheit(grund.anzeige)) {
+    return "eine Zeile mit Einheiten? Option --ab=" +
+           std::to_string(ort.ersteWerte > grund.zeile ? ort.ersteWerte : grund.zeile + 1);
+  }
+  if (ganz && mitEinheit(grund.anzeige, lesart.dezimalzeichen())) {
+    return "eine Einheit im Feld? die Tabelle ohne Zahlenformate speichern";
+  }
+  if (ganz && wieEinWort(grund.anzeige)) {
+    return "fehlender Wert? Option --fehlwert=" + grund.anzeige;
+  }
+  return "";
+}
+
+std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
+  std::string text =
+      (ort.lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
+      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  const std::string dazu = hinweis(grund, ort);
+  return dazu.empty() ? text : text + " (" + dazu + ")";
 }
 
 // Why a token or a record was refused, as the message says it after file and line. Only a
@@ -203,13 +246,15 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
                           : sichtbar(token.substr(0, std::min(utf8, kAnzeigeLaenge)));
   ablehnung.wieUhrzeit = ganz && wieEineUhrzeit(token);
   // 1.011,6 with the decimal comma, 1,011.6 without: thousands grouped.
+  // A no-break space groups them as well, whatever the decimal separator.
   const char gruppe = dezimalzeichen == ',' ? '.' : ',';
+  const std::string gruppiert = ganz ? mitGruppenzeichen(token, gruppe) : std::string();
   std::string ungruppiert;
   double wert = 0;
-  ablehnung.tausender = ganz && token.find(gruppe) != std::string_view::npos &&
-                        ohneTausender(token, gruppe, ungruppiert) &&
-                        alsZahl(ungruppiert, dezimalzeichen, wert) &&
-                        (dezimalzeichen == ',' || token.find('.') != std::string_view::npos);
+  ablehnung.tausender =
+      ganz && gruppiert.find(gruppe) != std::string::npos &&
+      ohneTausender(gruppiert, gruppe, ungruppiert) && alsZahl(ungruppiert, dezimalzeichen, wert) &&
+      (dezimalzeichen == ',' || token.find('.') != std::string_view::npos || gruppiert != token);
 }
 
 std::string meldung(const Ablehnung& grund, const Fundort& ort) {

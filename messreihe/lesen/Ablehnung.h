@@ -36,6 +36,7 @@ struct Ablehnung {
   bool alsWindows1252 = false;      // anzeige shows them read as Windows-1252
   bool wieUhrzeit = false;          // 00:00, the time of a date split off by a blank
   bool erstesInZeile = false;       // no token came before it on its line
+  bool worteDanach = false;         // plain values: words follow it, split by blanks (a title)
   bool wieKommentar = false;        // a record whose line begins with '#'
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
   std::string grund;           // with Anfuehrung and Kopf: what is wrong
@@ -62,6 +63,8 @@ struct Fundort {
   const Lesart& lesart;
   const Spaltenwahl& wahl;           // as this input has the columns
   bool ersteZeileMitInhalt = false;  // the refused line is the input's first with content
+  bool ersterSatz = false;           // it is the first line after the header
+  std::size_t ersteWerte = 0;        // then the first line after it with a value there, or 0
 };
 
 // The message for a refusal, without the program's name: "datei:zeile: why" (or "datei: why"

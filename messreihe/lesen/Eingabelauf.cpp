@@ -9,6 +9,7 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Kopfsuche.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {
@@ -75,6 +76,18 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
 }  // namespace
 
 bool Eingabelauf::lies(const Datei& datei) {
+  if (liesGanz(datei)) {
+    return true;
+  }
+  // A value refused under the header may be in a row of units: all the lines gathered after the
+  // header tell where the values begin. Only a plain file is read on for them: a pipe may wait.
+  if (abgelehnt && abgelehnt->art == Ablehnung::Art::KeinMesswert && dateiGroesse > 0) {
+    sammleZuEnde(datei);
+  }
+  return false;
+}
+
+bool Eingabelauf::liesGanz(const Datei& datei) {
   if (!datei.offen()) {
     return lehneAb(datei.oeffnungsFehler());
   }
@@ -99,12 +112,29 @@ bool Eingabelauf::lies(const Datei& datei) {
     case Gefuellt::Lesefehler:
       return lehneAb(erzeugt.fehler);
     case Gefuellt::LangeZeile:
-      return liesSeriell(datei, *erzeugt.stueck);
+      if (!liesSeriell(datei, *erzeugt.stueck)) {
+        return false;
+      }
+      break;
     case Gefuellt::Zeilen:  // stopped by a refusal, or by the header
     case Gefuellt::Ende:
       break;
   }
+  if (lesart.kopf && lesart.kopfZeile > 0 && !ersteZeile.gefunden() && !kopfAbgelehnt) {
+    return keineKopfzeile();
+  }
   return !kopfAbgelehnt;
+}
+
+// --kopf=ZEILE past the input's end: said of the input, which has no such line to name.
+bool Eingabelauf::keineKopfzeile() {
+  const std::size_t zeilen = ersteZeile.zeilen();
+  kopfAbgelehnt.emplace();
+  kopfAbgelehnt->art = Ablehnung::Art::Lesefehler;
+  kopfAbgelehnt->grund = "keine Zeile " + std::to_string(lesart.kopfZeile) +
+                         " für die Kopfzeile: die Eingabe hat nur " + std::to_string(zeilen) +
+                         (zeilen == 1 ? " Zeile" : " Zeilen") + " (Option --kopf=ZEILE)";
+  return false;
 }
 
 // A plain file of some size is read on a helper of its own, so that reading overlaps taking
@@ -151,6 +181,15 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
     }
+    // Nothing goes out before the header is decided; the input is refused, so a line longer
+    // than a block is only read on for the lines to gather.
+    if (kopfWartet) {
+      if (gefuellt == Gefuellt::Zeilen || gefuellt == Gefuellt::LangeZeile) {
+        continue;
+      }
+      entscheideKopf();
+      return {};
+    }
     stueck.felder = lesart.felder;
     stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
@@ -172,6 +211,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   }
   if (amEnde) {
     ersteZeile.ende();
+  }
+  if (kopfWartet) {
+    return ersteZeile.sammeltDanach() || entscheideKopf();
   }
   if (ersteGesehen) {
     return true;
@@ -203,9 +245,54 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     grund.grund = satz;
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     return true;
+  } else if (const std::string anderer = zeichensatzMitNamen(kopf, lesart); !anderer.empty()) {
+    ersetzeAnderswo(grund.grund,
+                    " (ein anderer Zeichensatz? Option --zeichensatz=" + anderer + ")");
+  } else if (endetAnderswo(grund.grund)) {  // the lines after it may have the names
+    kopfWartet = grund;
+    return ersteZeile.sammeltDanach() || entscheideKopf();
   }
   kopfAbgelehnt = grund;
   return false;
+}
+
+// A header that lacks a name, once the lines after it are gathered: refused, with the line that
+// has the names, where one has.
+bool Eingabelauf::entscheideKopf() {
+  Ablehnung grund = *kopfWartet;
+  kopfWartet.reset();
+  if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
+    const std::string zeile = std::to_string(ersteZeile.ersteNachKopf() + danach - 1);
+    ersetzeAnderswo(grund.grund,
+                    " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile + ")");
+  }
+  kopfAbgelehnt = grund;
+  return false;
+}
+
+// Of the lines after the header, all gathered, the first whose field of the column is a value:
+// where the values begin under rows of units. 0 where none of them is, or they are not all there.
+std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
+  if (ersteZeile.sammeltDanach() || spalte >= wahl.felder.size()) {
+    return 0;
+  }
+  const std::size_t danach = zeileMitWert(ersteZeile.zeilenDanach(), lesart, wahl.felder[spalte]);
+  return danach == 0 ? 0 : ersteZeile.ersteNachKopf() + danach - 1;
+}
+
+// Reads on from where the reading stopped, for the lines after the header still to gather.
+void Eingabelauf::sammleZuEnde(const Datei& datei) {
+  std::vector<char> puffer(std::size_t{1} << 16U);
+  while (ersteZeile.sammeltDanach()) {
+    const ssize_t n = datei.lies(puffer.data(), puffer.size());
+    if (n <= 0) {
+      if (n == 0) {
+        ersteZeile.ende();
+      }
+      return;
+    }
+    ersteZeile.sieh(puffer.data(), static_cast<std::size_t>(n));
+  }
 }
 
 // Takes a piece back and its values on; false, with the refusal, at one.
@@ -256,17 +343,25 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
   for (;;) {
     stueck.werte.assign(spaltenJeSchub(), {});
     const std::string_view block(stueck.text.data(), laenge);
-    const bool angenommen =
-        block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
-    if (!uebernimm(stueck.werte, leser.nimmFehlende(), angenommen, leser.ablehnung(), 0)) {
-      return false;
-    }
-    if (block.empty()) {
-      return true;
+    if (!kopfWartet) {  // else nothing is parsed until the header is decided
+      const bool angenommen =
+          block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
+      if (!uebernimm(stueck.werte, leser.nimmFehlende(), angenommen, leser.ablehnung(), 0)) {
+        return false;
+      }
+      if (block.empty()) {
+        return true;
+      }
     }
     const ssize_t n = datei.lies(stueck.text.data(), blockGroesse);
+    // A refusal waiting for the bytes after its token, or a header for its lines, comes before
+    // the failed read, as the pieces have it.
+    if (n < 0 && leser.wartet()) {
+      return uebernimm(Werteschub(spaltenJeSchub()), leser.nimmFehlende(), false, leser.ablehnung(),
+                       0);
+    }
     if (n < 0) {
-      return lehneAb(errno);
+      return kopfWartet ? entscheideKopf() : lehneAb(errno);
     }
     laenge = static_cast<std::size_t>(n);
     if (!sieh(stueck.text.data(), laenge, n == 0)) {

@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_LESEN_EINGABELAUF_H
 #define MESSREIHE_LESEN_EINGABELAUF_H
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -50,6 +51,7 @@ class Eingabelauf {
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
+    art.danach = lesart.kopf && !lesart.spalten.empty();
     art.kommentar = lesart.kommentar != 0          ? lesart.kommentar
                     : lesart.felder.trenner == '#' ? '\0'
                                                    : '#';
@@ -67,7 +69,11 @@ class Eingabelauf {
     // over; any other refusal may come while the reading thread still looks for that line.
     const bool ersteZeileMitInhalt =
         grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
-    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt});
+    // A unit under the header is a row of units, when it is the first line after it.
+    const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
+                            grund.zeile == ersteZeile.ersteNachKopf();
+    return messreihe::meldung(grund, {anzeige, lesart, wahl, ersteZeileMitInhalt, ersterSatz,
+                                      ersterSatz ? ersteWerteZeile(grund.spalte) : 0});
   }
 
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
@@ -99,6 +105,11 @@ class Eingabelauf {
   }
   // text nullptr: the bytes were seen as they were read.
   bool sieh(char* text, std::size_t laenge, bool amEnde);
+  bool liesGanz(const Datei& datei);
+  void sammleZuEnde(const Datei& datei);
+  bool entscheideKopf();
+  [[nodiscard]] std::size_t ersteWerteZeile(std::size_t spalte) const;
+  bool keineKopfzeile();
   bool nimmStueck(const Stueck& stueck);
   bool nimmAeltestes() {
     return band.nimmAeltestes([this](const Stueck& stueck) { return nimmStueck(stueck); });
@@ -132,6 +143,7 @@ class Eingabelauf {
   const Datei* offeneDatei = nullptr;      // the input being read
   std::optional<Ablehnung> abgelehnt;      // the input, with its line counted from its start
   std::optional<Ablehnung> kopfAbgelehnt;  // the header, which comes after what was handed over
+  std::optional<Ablehnung> kopfWartet;     // its refusal, until the lines after it are gathered
   ErsteZeile ersteZeile;
   std::optional<Kommentare> kommentare;
   Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out

@@ -19,9 +19,25 @@ void ErsteZeile::ueberspringe(char& zeichen) {
   }
 }
 
+// A byte after the header, gathered as it stands, up to kDanach lines or the bound of a line.
+void ErsteZeile::merke(char zeichen) {
+  if (zeichen == '\n') {
+    danach.push_back(std::move(laufend));
+    laufend.clear();
+    danachFertig = danach.size() >= kDanach;
+  } else if (++danachBytes > kMaxZeilenLaenge) {
+    danachFertig = true;
+  } else {
+    laufend += zeichen;
+  }
+}
+
 void ErsteZeile::sieh(char* text, std::size_t laenge) {
   for (std::size_t i = 0; i < laenge && !erledigt(); ++i) {
     if (zustand == Zustand::Fertig) {
+      if (sammeltDanach()) {
+        merke(text[i]);
+      }
       ueberspringe(text[i]);
     } else if (text[i] == '\n') {
       zeilenende();
@@ -37,7 +53,8 @@ void ErsteZeile::zeilenende() {
   if (inAnfuehrung != (feldstand == Feldstand::Quotiert)) {
     verbindend = nummer + kopfZeilen;
     zustand = Zustand::Fertig;
-    naechste = art.ab;  // nothing more to skip: the input is refused
+    naechste = art.ab;  // nothing more to skip or gather: the input is refused
+    danachFertig = true;
     return;
   }
   if (zustand == Zustand::Raute) {
@@ -53,11 +70,13 @@ void ErsteZeile::zeilenende() {
     naechste = nummer + kopfZeilen + 1;
   } else {
     ++nummer;
+    zeileBegonnen = false;
     inhalt.clear();
   }
 }
 
 void ErsteZeile::zeichen(char& zeichen) {
+  zeileBegonnen = true;
   if (zustand == Zustand::Raute) {
     entscheideRaute(zeichen);
   } else if (zustand == Zustand::Zeilenanfang) {
@@ -196,13 +215,17 @@ std::string findeName(const std::vector<std::string>& namen, std::string_view un
            "; der ganze Name oder eine Nummer wählt eine davon";
   }
   if (gleich.empty() && beginnend.empty()) {
+    // The first few names, enough to see what the line is; a wide one is not listed whole.
+    constexpr std::size_t kGezeigt = 5;
     std::string vorhanden;
-    for (const std::string& vorhandener : namen) {
-      vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(vorhandener) + "“";
+    for (std::size_t i = 0; i < namen.size() && i < kGezeigt; ++i) {
+      vorhanden += (vorhanden.empty() ? "„" : ", „") + sichtbar(namen[i]) + "“";
+    }
+    if (namen.size() > kGezeigt) {
+      vorhanden += " und " + std::to_string(namen.size() - kGezeigt) + " weitere";
     }
     return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
-           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden) +
-           " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)";
+           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden) + kKopfAnderswo;
   }
   feld = gleich.empty() ? beginnend.front() : gleich.front();
   return "";

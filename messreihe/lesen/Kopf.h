@@ -28,6 +28,7 @@ class ErsteZeile {
     std::size_t zeile = 0;  // the line it is, from 1; 0: the first with content
     std::size_t davor = 0;  // lines above this one, from 1, are skipped
     std::size_t ab = 0;     // lines after the header and above this one are skipped
+    bool danach = false;    // the lines after the header are gathered, should it lack a name
     // The byte that starts a comment above the line, after blanks; 0 for none. Unless erklaert
     // (--kommentar), a '#' followed by a separator starts a header's first name instead ("#" of
     // a row-number column), and a header given by its line is read without a leading '#'.
@@ -35,6 +36,9 @@ class ErsteZeile {
     bool erklaert = false;
     bool tabelle = false;  // records: comments above the first line are blanked out too
   };
+
+  // The most lines after the header that are gathered.
+  static constexpr std::size_t kDanach = 100;
 
   explicit ErsteZeile(const Art& wie) : art(wie), sammle(wie.kopf || wie.sammeln) {}
 
@@ -48,6 +52,10 @@ class ErsteZeile {
     if (zustand == Zustand::Inhalt) {
       zustand = Zustand::Fertig;
     }
+    if (sammeltDanach() && !laufend.empty()) {
+      danach.push_back(std::move(laufend));
+    }
+    danachFertig = true;
   }
 
   [[nodiscard]] bool gefunden() const { return zustand == Zustand::Fertig; }
@@ -55,10 +63,20 @@ class ErsteZeile {
   // count of quotes would have it: that line, which ends the header refused; 0 where none does.
   [[nodiscard]] std::size_t verbindendeZeile() const { return verbindend; }
   // Found, and every line to skip after it skipped: nothing more to look at.
-  [[nodiscard]] bool erledigt() const { return gefunden() && naechste >= art.ab; }
+  [[nodiscard]] bool erledigt() const {
+    return gefunden() && naechste >= art.ab && !sammeltDanach();
+  }
+  // The lines after the header are still being gathered.
+  [[nodiscard]] bool sammeltDanach() const { return art.danach && !danachFertig; }
+  // Those gathered, from the line after the header on, each without its line end.
+  [[nodiscard]] const std::vector<std::string>& zeilenDanach() const { return danach; }
+  // The lines the input had, where it ended before the line asked for.
+  [[nodiscard]] std::size_t zeilen() const { return nummer - (zeileBegonnen ? 0 : 1); }
   // A header that has passed the length of a line, with its end still to come.
   [[nodiscard]] bool zuLang() const { return inhalt.size() > kMaxZeilenLaenge; }
   [[nodiscard]] std::size_t zeile() const { return nummer; }
+  // The line after the header, which may hold a quoted line end.
+  [[nodiscard]] std::size_t ersteNachKopf() const { return nummer + kopfZeilen + 1; }
   // The last comment above the line, from 1; 0 where none was. A header commented out is one.
   [[nodiscard]] std::size_t kommentarZeile() const { return letzterKommentar; }
   // Its text after the comment byte, gathered where the line's is.
@@ -72,6 +90,7 @@ class ErsteZeile {
   // Where a header's byte stands among its fields.
   enum class Feldstand : unsigned char { Anfang, Offen, Quotiert, Geschlossen };
   void ueberspringe(char& zeichen);
+  void merke(char zeichen);
   void zeilenende();
   void zeichen(char& zeichen);
   void kopfzeichen(char zeichen);
@@ -94,7 +113,17 @@ class ErsteZeile {
   std::size_t letzterKommentar = 0;
   std::string kommentar;
   std::string inhalt;
+  bool zeileBegonnen = false;  // a byte of line nummer was seen
+  std::vector<std::string> danach;
+  std::string laufend;  // the line after them, so far
+  std::size_t danachBytes = 0;
+  bool danachFertig = false;
 };
+
+// How the refusal of a header that lacks a name ends, where nothing more is known of where the
+// names are.
+constexpr const char* kKopfAnderswo =
+    " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)";
 
 // The columns selected, with each of lesart.ganzeNamen decided by a header of these names: one
 // column where it names the whole argument, else the argument's parts as a list (or, where the

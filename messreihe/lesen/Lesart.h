@@ -101,15 +101,20 @@ struct Lesart {
   std::size_t abZeile = 0;    // the first record is this line, from 1, or a later one
   std::string zeichensatz;    // the inputs' character set, for iconv(3); "" to go by their bytes
   bool tausender = false;     // ',' (with the decimal comma '.') groups thousands: 1,011.6
+  char tausenderZeichen = 0;  // with tausender: what groups them instead ('), 0 for the default
   bool luecken = false;       // a record without a selected field, or with it empty, is skipped
   // With columns: a line that begins with it is a comment, also among the records (--kommentar);
   // 0: only a '#' above the header, or above the first record, starts one.
   char kommentar = 0;
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
-  // What groups thousands: the other of ',' and '.', with --tausender; 0 without.
+  // What groups thousands with --tausender: the mark given, else the other of ',' and '.'; 0
+  // without.
   [[nodiscard]] char tausenderzeichen() const {
-    return !tausender ? '\0' : dezimalkomma ? '.' : ',';
+    if (!tausender) {
+      return '\0';
+    }
+    return tausenderZeichen != 0 ? tausenderZeichen : dezimalkomma ? '.' : ',';
   }
 };
 

@@ -49,8 +49,9 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   }
   Leserwahl leser(lesart, wahl, stueck.felder);
   const std::string_view text(stueck.text.data(), stueck.laenge);
-  stueck.angenommen =
-      leser.lies(text, stueck.werte) && (stueck.abgebrochen || leser.ende(stueck.werte));
+  // A refusal waiting for what follows its token gets no more: a read failed after the piece.
+  const bool gelesen = leser.lies(text, stueck.werte);
+  stueck.angenommen = gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
   stueck.fehlend = leser.nimmFehlende();
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;

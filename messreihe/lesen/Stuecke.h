@@ -34,6 +34,7 @@ class Leserwahl {
     }
   }
   [[nodiscard]] const Ablehnung& ablehnung() const;
+  [[nodiscard]] bool wartet() const { return werteleser && werteleser->wartet(); }
   [[nodiscard]] std::size_t zeile() const;
   // The values skipped in each column since the last call.
   Fehlende nimmFehlende();

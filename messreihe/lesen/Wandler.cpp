@@ -209,7 +209,9 @@ bool Wandler::gestoert() {
   return !grund.empty();
 }
 
-ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
+ssize_t Wandler::lies(char* ziel, std::size_t anzahl) { return zeilen.lies(ziel, anzahl); }
+
+ssize_t Wandler::liesText(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
   }
@@ -255,6 +257,23 @@ ssize_t Wandler::lies(char* ziel, std::size_t anzahl) {
   std::copy_n(u.aus.data() + u.ausVon, n, ziel);
   u.ausVon += n;
   return static_cast<ssize_t>(n);
+}
+
+bool umkodiere(std::string_view text, const std::string& satz, std::string& ziel) {
+  const iconv_t kodierung = iconv_open("UTF-8", satz.c_str());
+  if (!iconvOffen(kodierung)) {
+    return false;
+  }
+  std::string ein(text);
+  ziel.assign(4 * text.size() + 4, '\0');
+  char* von = ein.data();
+  std::size_t einRest = ein.size();
+  char* nach = ziel.data();
+  std::size_t ausRest = ziel.size();
+  const std::size_t antwort = iconv(kodierung, &von, &einRest, &nach, &ausRest);
+  iconv_close(kodierung);
+  ziel.resize(ziel.size() - ausRest);
+  return antwort != static_cast<std::size_t>(-1) && einRest == 0;
 }
 
 std::string ausWindows1252(std::string_view text) {

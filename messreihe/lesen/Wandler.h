@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/Zeilenenden.h"
+
 namespace messreihe {
 
 class Archiv;
@@ -19,9 +21,10 @@ enum class Archivart;
 
 // Bytes as an input holds them, turned into the text that is read: a gzip, xz, bzip2, zstd or
 // lz4 stream decompressed (by its magic bytes), the one file of a tar or zip archive taken out,
-// UTF-16 with a byte order mark or a character set named by the user converted to UTF-8, as the
-// bytes come. Formats it cannot read (7z, rar) are refused with the tool that can. Reads as
-// read(2) does; a failure is -1 with the reason in fehler(), never an abort.
+// UTF-16 with a byte order mark or a character set named by the user converted to UTF-8, and
+// its line ends as Zeilenenden has them, as the bytes come. Formats it cannot read (7z, rar) are
+// refused with the tool that can. Reads as read(2) does; a failure is -1 with the reason in
+// fehler(), never an abort.
 class Wandler {
  public:
   // quelle reads the raw bytes as read(2) does. zeichensatz: a name iconv(3) knows, or "" to go
@@ -38,6 +41,7 @@ class Wandler {
 
  private:
   struct Umkodierer;
+  ssize_t liesText(char* ziel, std::size_t anzahl);
 
   // The first bytes of a source, read ahead to look at, then given before the rest of it.
   struct Vorschau {
@@ -70,10 +74,15 @@ class Wandler {
   std::unique_ptr<Archiv> archiv;
   std::unique_ptr<Umkodierer> umkodierer;
   std::string grund;
+  Zeilenenden zeilen{[this](char* ziel, std::size_t anzahl) { return liesText(ziel, anzahl); }};
 };
 
 // Whether iconv(3) converts the character set name to UTF-8.
 bool kenntZeichensatz(const std::string& name);
+
+// text, in the character set satz, converted to UTF-8 into ziel; false where iconv(3) does not
+// know the set or the bytes are no text in it.
+bool umkodiere(std::string_view text, const std::string& satz, std::string& ziel);
 
 // Text of an input whose header or shown text is not UTF-8, read as Windows-1252, in UTF-8.
 std::string ausWindows1252(std::string_view text);

@@ -43,15 +43,19 @@ const char* tokenEnde(const char* zeichen, const char* ende) {
 }  // namespace
 
 bool Werteleser::lies(std::string_view block, std::vector<double>& werte) {
+  const char* const blockEnde = block.data() + block.size();
+  if (nachsehen) {
+    schauNach(block.data(), blockEnde);
+    return nachsehen;
+  }
   if (gescheitert) {
     return false;
   }
-  const char* const blockEnde = block.data() + block.size();
   const char* zeichen = schliesseAn(block.data(), blockEnde, werte);
   while (zeichen != nullptr && zeichen < blockEnde) {
     zeichen = schritt(zeichen, blockEnde, werte);
   }
-  return !gescheitert;
+  return !gescheitert || nachsehen;
 }
 
 // Takes up what the last block left open: a comment or a token. Returns where the rest of the
@@ -70,7 +74,11 @@ const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
   if (!halteOffen({zeichen, static_cast<std::size_t>(ende - zeichen)}) || ende == blockEnde) {
     return nullptr;
   }
-  return this->ende(werte) ? ende : nullptr;
+  if (this->ende(werte)) {
+    return ende;
+  }
+  schauNach(ende, blockEnde);
+  return nullptr;
 }
 
 // Reads from one byte on: a separator, a line end, a comment or a token. Returns where the
@@ -99,7 +107,26 @@ const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
     halteOffen({zeichen, laenge});  // it may go on in the next block
     return nullptr;
   }
-  return nimm({zeichen, laenge}, werte) ? ende : nullptr;
+  if (nimm({zeichen, laenge}, werte)) {
+    return ende;
+  }
+  schauNach(ende, blockEnde);
+  return nullptr;
+}
+
+// After a token refused whole: whether words follow it on its line, split by blanks, which make
+// the line a title rather than a header. The bytes after it may come in the next block; till
+// then the refusal waits (nachsehen). A token longer than what decides how it is shown is
+// refused alike whether it came whole or not: nothing after it is looked at.
+void Werteleser::schauNach(const char* zeichen, const char* blockEnde) {
+  for (; nachsehen && zeichen < blockEnde; ++zeichen) {
+    if (*zeichen == ' ' || *zeichen == '\t') {
+      leerDanach = true;
+    } else {
+      abgelehnt.worteDanach = leerDanach && artVon(*zeichen) == Art::Token;
+      nachsehen = false;
+    }
+  }
 }
 
 // Adds a part of the token left open, keeping no more of it than a value can have, but what
@@ -117,6 +144,7 @@ bool Werteleser::halteOffen(std::string_view teil) {
 }
 
 bool Werteleser::ende(std::vector<double>& werte) {
+  nachsehen = false;  // the input ended on the refused token's line
   if (gescheitert) {
     return false;
   }
@@ -147,6 +175,8 @@ bool Werteleser::nimm(std::string_view token, std::vector<double>& werte) {
 
 bool Werteleser::lehneAb(std::string_view token, bool laenger) {
   gescheitert = true;
+  nachsehen = !laenger && token.size() < kAnzeigeBlick;
+  leerDanach = false;
   abgelehnt.zeile = aktuelleZeile;
   abgelehnt.gekuerzt = laenger;
   zeigeToken(token, dezimalzeichen, abgelehnt);

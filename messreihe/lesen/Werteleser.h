@@ -32,13 +32,16 @@ class Werteleser {
         tausender(gruppe) {}
 
   // Appends the block's values to werte. False once a token is refused; the reader then takes
-  // nothing more, and ablehnung() says why.
+  // nothing more, and ablehnung() says why. A refusal whose hint waits for the bytes after its
+  // token comes with the next block, or the end.
   bool lies(std::string_view block, std::vector<double>& werte);
 
   // The input has ended: reads a token that the last block left open.
   bool ende(std::vector<double>& werte);
 
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
+  // A token is refused, and its hint waits for the bytes after it.
+  [[nodiscard]] bool wartet() const { return nachsehen; }
 
   // The line the reader has got to, from 1.
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
@@ -51,6 +54,7 @@ class Werteleser {
   bool halteOffen(std::string_view teil);
   bool nimm(std::string_view token, std::vector<double>& werte);
   bool lehneAb(std::string_view token, bool laenger);
+  void schauNach(const char* zeichen, const char* blockEnde);
 
   char dezimalzeichen;
   const Fehlwerte* fehlwerte;
@@ -61,6 +65,8 @@ class Werteleser {
   bool imKommentar = false;
   bool gescheitert = false;
   bool tokenInZeile = false;  // a value came before on the current line
+  bool nachsehen = false;     // refused, and what follows the token is still to be seen
+  bool leerDanach = false;    // a blank followed it
   // The start of a token that the last block left open (one longer than a value is refused).
   std::string offen;
   Ablehnung abgelehnt;

@@ -15,6 +15,31 @@ int ziffer(char zeichen) { return zeichen - '0'; }
 
 bool istVorzeichen(char zeichen) { return zeichen == '+' || zeichen == '-'; }
 
+// U+2212 MINUS SIGN, as spreadsheets of some locales write a negative value.
+constexpr std::string_view kMinus = "\xe2\x88\x92";
+
+// The sign at zeichen, if any: '+', '-' or U+2212; its bytes, 0 for none. The start of U+2212 at
+// the end is taken whole, as its start: bytes after it may make it one.
+std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
+  if (zeichen == ende) {
+    return 0;
+  }
+  if (istVorzeichen(*zeichen)) {
+    negativ = *zeichen == '-';
+    return 1;
+  }
+  if (*zeichen != kMinus[0]) {  // a digit, mostly: one compare more than before U+2212
+    return 0;
+  }
+  const std::string_view rest(
+      zeichen, std::min<std::size_t>(kMinus.size(), static_cast<std::size_t>(ende - zeichen)));
+  if (kMinus.compare(0, rest.size(), rest) == 0) {
+    negativ = true;
+    return rest.size();
+  }
+  return 0;
+}
+
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 23> kZehnHoch = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -37,10 +62,7 @@ bool nimmZiffer(char c, Zahlbild& zahl) {
 // [+-]digits[.digits]; returns where it ends, and whether a digit came.
 const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeichen, Zahlbild& zahl,
                          bool& ziffern) {
-  if (zeichen < ende && istVorzeichen(*zeichen)) {
-    zahl.negativ = *zeichen == '-';
-    ++zeichen;
-  }
+  zeichen += vorzeichen(zeichen, ende, zahl.negativ);
   const char* const anfang = zeichen;
   for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
     if (!nimmZiffer(*zeichen, zahl) && zahl.abgeschnitten) {
@@ -63,10 +85,7 @@ const char* liesMantisse(const char* zeichen, const char* ende, char dezimalzeic
 // (e|E)[+-]digits, from the byte after the e; returns where it ends, and whether a digit came.
 const char* liesExponent(const char* zeichen, const char* ende, Zahlbild& zahl, bool& ziffern) {
   bool negativ = false;
-  if (zeichen < ende && istVorzeichen(*zeichen)) {
-    negativ = *zeichen == '-';
-    ++zeichen;
-  }
+  zeichen += vorzeichen(zeichen, ende, negativ);
   const char* const anfang = zeichen;
   long exponent = 0;
   for (; zeichen < ende && istZiffer(*zeichen); ++zeichen) {
@@ -115,14 +134,18 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
     wert = zahl.negativ ? -betrag : betrag;
     return true;
   }
-  // The rest goes to from_chars, which takes no '+' and only '.', whatever the locale.
+  // The rest goes to from_chars, which takes no '+', no U+2212 and only '.', whatever the
+  // locale.
   std::array<char, kMaxZahlLaenge> text{};
   std::size_t laenge = 0;
-  for (const char zeichen : token) {
-    if (laenge == 0 && zeichen == '+') {
-      continue;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    const char zeichen = token[i];
+    if (token.compare(i, kMinus.size(), kMinus) == 0) {
+      text[laenge++] = '-';
+      i += kMinus.size() - 1;
+    } else if (laenge != 0 || zeichen != '+') {
+      text[laenge++] = zeichen == dezimalzeichen ? '.' : zeichen;
     }
-    text[laenge++] = zeichen == dezimalzeichen ? '.' : zeichen;
   }
   const char* ende = text.data() + laenge;
   const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
@@ -132,10 +155,9 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
 
 bool ohneTausender(std::string_view token, char gruppe, std::string& ziel) {
   ziel.clear();
-  std::size_t i = 0;
-  if (i < token.size() && istVorzeichen(token[i])) {
-    ziel += token[i++];
-  }
+  bool negativ = false;
+  std::size_t i = vorzeichen(token.data(), token.data() + token.size(), negativ);
+  ziel.append(token.substr(0, i));
   std::size_t lauf = 0;  // digits since the last group mark
   bool gruppiert = false;
   for (; i < token.size(); ++i) {
@@ -160,12 +182,45 @@ bool ohneTausender(std::string_view token, char gruppe, std::string& ziel) {
   return rest.find(gruppe) == std::string_view::npos;
 }
 
+namespace {
+
+bool alsGruppierteZahl(std::string_view token, char dezimalzeichen, char tausender,
+                       std::string& puffer, double& wert) {
+  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
+}
+
+}  // namespace
+
 bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
              double& wert) {
-  if (tausender == 0 || token.find(tausender) == std::string_view::npos) {
+  if (tausender == 0) {
     return alsZahl(token, dezimalzeichen, wert);
   }
-  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
+  // The no-break spaces U+00A0 and U+202F group thousands too, as the group mark does.
+  if (token.find_first_of("\xc2\xe2") != std::string_view::npos) {
+    return alsGruppierteZahl(mitGruppenzeichen(token, tausender), dezimalzeichen, tausender, puffer,
+                             wert);
+  }
+  if (token.find(tausender) == std::string_view::npos) {
+    return alsZahl(token, dezimalzeichen, wert);
+  }
+  return alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
+}
+
+std::string mitGruppenzeichen(std::string_view token, char tausender) {
+  std::string text;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (token.compare(i, 2, "\xc2\xa0") == 0) {
+      text += tausender;
+      ++i;
+    } else if (token.compare(i, 3, "\xe2\x80\xaf") == 0) {
+      text += tausender;
+      i += 2;
+    } else {
+      text += token[i];
+    }
+  }
+  return text;
 }
 
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen) {

@@ -10,7 +10,8 @@
 namespace messreihe {
 
 // The one grammar of a value: [+-]digits[.digits][(e|E)[+-]digits], with at least one digit
-// before the exponent (".5" and "5." too), ',' in the place of '.' with the decimal comma.
+// before the exponent (".5" and "5." too), ',' in the place of '.' with the decimal comma, and
+// U+2212 MINUS SIGN as a '-'.
 //
 // zerlegeZahl walks a token as far as its bytes fit the grammar and says where and why it
 // stopped. The parser, the hint at a decimal comma and the early refusal of an endless token
@@ -45,9 +46,13 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);
 // all before the decimal separator.
 bool ohneTausender(std::string_view token, char gruppe, std::string& ziel);
 
-// alsZahl, with thousands grouped by tausender (0: nothing groups them) taken out in puffer.
+// alsZahl, with thousands grouped by tausender (0: nothing groups them) taken out in puffer; the
+// no-break spaces U+00A0 and U+202F group them as tausender does.
 bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
              double& wert);
+
+// The token with each no-break space U+00A0 and U+202F made tausender.
+std::string mitGruppenzeichen(std::string_view token, char tausender);
 
 // Whether bytes appended to anfang could make it a value: every byte fits the grammar where it is.
 bool kannZahlWerden(std::string_view anfang, char dezimalzeichen);

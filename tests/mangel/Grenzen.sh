@@ -24,7 +24,7 @@ awk 'NR == 150000 { print "x"; next } { print }' "$work/v.txt" >"$work/falsch.tx
 # 1 to 10^6: the mean is 500000.5, printed to six digits; the spread, sqrt(sum of (x - m)^2) / n,
 # is sqrt((n^2 - 1) / 12) / sqrt(n) = 288.675...
 report=$'AnzahlA=1000000\nMittelwert der Messwerte: 500000\nStreuung der Messwerte: 288.675'
-refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“"
+refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 memory="messreihe: zu wenig Speicher für die Messwerte"
 failed=0
 

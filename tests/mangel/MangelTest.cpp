@@ -95,8 +95,8 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     EXPECT_TRUE(voll.ausgabe == bericht) << voll.ausgabe.size() << " bytes, not " << bericht.size();
     EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
     const Lauf abgelehnt = unterMangel(mangel, {"--kurz"}, falsch);
-    EXPECT_EQ(abgelehnt.fehler,
-              "messreihe: -:" + std::to_string(kWerte + 2) + ": kein Messwert: „x“\n");
+    EXPECT_EQ(abgelehnt.fehler, "messreihe: -:" + std::to_string(kWerte + 2) +
+                                    ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
     EXPECT_EQ(abgelehnt.ausgabe, "");
     EXPECT_TRUE(endeteMit(abgelehnt, 1));
   }

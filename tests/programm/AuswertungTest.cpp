@@ -112,14 +112,16 @@ TEST(Messreihe, RefusesAWrongNumberOfClasses) {
 }
 
 // The figures of the four values 1, 7, 3.2, 1.5 (sorted 1, 1.5, 3.2, 7; mean 3.175, squared
-// deviations 22.1675), as R and datamash give them.
+// deviations 22.1675), as R and datamash give them (sd / mean 0.856158162576829, sskew
+// 1.35994058800845, skurt 1.41492668958843).
 const std::string kStatistikDerVierWerte =
     "\nMinimum: 1\nMaximum: 7\nSpannweite (Maximum − Minimum): 6\nMedian: 2.35\n"
     "Erstes Quartil (25 %): 1.375\nDrittes Quartil (75 %): 4.15\n"
     "Standardabweichung mit n: 2.35412\nStandardabweichung mit n − 1 (s): 2.7183\n"
     "Standardunsicherheit des Mittelwerts (s/√n): 1.35915\n"
     "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): "
-    "-1.15043 … 7.50043\n";
+    "-1.15043 … 7.50043\nSumme: 12.7\nVariationskoeffizient (s/Mittelwert): 0.856158\n"
+    "Schiefe (Stichprobe, G1): 1.35994\nExzess (Kurtosis − 3, Stichprobe, G2): 1.41493\n";
 
 // 1 2 3 (mean 2, spread sqrt(2) / 3) against 4 6 8 and 11 12 13: Welch's figures from R's
 // t.test(b, a).
@@ -139,7 +141,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
       "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\tminimum\tmaximum\tspannweite\tmedian\tq"
       "1\tq3\t"
       "standardabweichung_n\tstandardabweichung_n1\tunsicherheit\tvertrauen_unten\t"
-      "vertrauen_oben";
+      "vertrauen_oben\tsumme\tvariationskoeffizient\tschiefe\texzess";
   const Fall faelle[] = {
       {"--statistik after the short report",
        {"-k", "--statistik"},
@@ -167,7 +169,9 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        "Erstes Quartil (25 %): 1.38\nDrittes Quartil (75 %): 4.15\n"
        "Standardabweichung mit n: 2.35\nStandardabweichung mit n − 1 (s): 2.72\n"
        "Standardunsicherheit des Mittelwerts (s/√n): 1.36\n"
-       "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): -1.15 … 7.5\n",
+       "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): -1.15 … 7.5\n"
+       "Summe: 12.7\nVariationskoeffizient (s/Mittelwert): 0.856\nSchiefe (Stichprobe, G1): 1.36\n"
+       "Exzess (Kurtosis − 3, Stichprobe, G2): 1.41\n",
        "",
        0},
       {"--statistik of one value says what it cannot tell",
@@ -181,7 +185,10 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        "Standardunsicherheit des Mittelwerts (s/√n): nicht bestimmt (ein einziger Wert: "
        "n − 1 = 0)\n"
        "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): nicht "
-       "bestimmt (ein einziger Wert: n − 1 = 0)\n",
+       "bestimmt (ein einziger Wert: n − 1 = 0)\nSumme: -2.5\n"
+       "Variationskoeffizient (s/Mittelwert): nicht bestimmt (ein einziger Wert: n − 1 = 0)\n"
+       "Schiefe (Stichprobe, G1): nicht bestimmt (weniger als drei Werte)\n"
+       "Exzess (Kurtosis − 3, Stichprobe, G2): nicht bestimmt (weniger als vier Werte)\n",
        "",
        0},
       {"--je-datei: a report for each file",
@@ -259,20 +266,22 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
            "Dateien mit --je-datei\n" +
            kHinweis,
        2},
-      {"--ausgabe=tsv with --statistik",
-       {"--ausgabe=tsv", "--statistik"},
+      {"--ausgabe=tsv with --statistik, 12 digits of R's and datamash's figures",
+       {"--ausgabe=tsv", "--statistik", "-p", "12"},
        vier,
-       tsvKopf + "\n1\t-\t4\t0\t3.175\t1.17706\t1\t7\t6\t2.35\t1.375\t4.15\t2.35412\t2.7183\t"
-                 "1.35915\t-1.15043\t7.50043\n",
+       tsvKopf + "\n1\t-\t4\t0\t3.175\t1.17705936554\t1\t7\t6\t2.35\t1.375\t4.15\t"
+                 "2.35411873108\t2.71830216618\t1.35915108309\t-1.1504253427\t7.5004253427\t"
+                 "12.7\t0.856158162577\t1.35994058801\t1.41492668959\n",
        "",
        0},
       {"--ausgabe=csv: ';', decimal comma, BOM, CRLF, quoted names",
-       {"--ausgabe=csv", "-K", "-s", "2,1", "-t", "\\t", "--vergleich"},
+       {"--ausgabe=csv", "-K", "-s", "2,1", "-t", "\\t", "--vergleich", "-p", "6"},
        "Zeit\tT; \"innen\"\n1\t4\n2\t6\n3\t8\n",
-       "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung;differenz;differenz_unten;"
+       "\xef\xbb\xbfnummer;spalte;name;anzahl;fehlend;mittelwert;streuung;differenz;differenz_"
+       "unten;"
        "differenz_oben;freiheitsgrade;p;unterschied\r\n"
-       "1;\"Spalte 2: T; \"\"innen\"\"\";3;0;6;0,942809;;;;;;\r\n"
-       "2;Spalte 1: Zeit;3;0;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
+       "1;2;\"T; \"\"innen\"\"\";3;0;6;0,942809;;;;;;\r\n"
+       "2;1;Zeit;3;0;2;0,471405;-4;-8,1554;0,1554;2,94118;0,0547868;nein\r\n",
        "",
        0},
       // (0.1 + 0.2 + 0.3) / 3 is 0.20000000000000004, and the spread 0.04714045207910317, as
@@ -280,7 +289,7 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
       {"--ausgabe=json: exact numbers, escaped names, the classes",
        {"--ausgabe=json", "-K", "-s", "1", "-t", ";", "--histogramm=2"},
        "\"a\\\"\"\xc2\xb0\t\"\n0.1\n0.2\n0.3\n",
-       "[\n{\"nummer\": 1, \"name\": \"Spalte 1: a\\\\\\\"\xc2\xb0\\u0009\", \"anzahl\": 3, "
+       "[\n{\"nummer\": 1, \"spalte\": 1, \"name\": \"a\\\\\\\"\xc2\xb0\\u0009\", \"anzahl\": 3, "
        "\"fehlend\": 0, \"mittelwert\": 0.20000000000000004, \"streuung\": 0.04714045207910317, "
        "\"histogramm\": [{\"von\": 0.1, \"bis\": 0.2, \"anzahl\": 1}, "
        "{\"von\": 0.2, \"bis\": 0.3, \"anzahl\": 2}]}\n]\n",
@@ -290,13 +299,13 @@ TEST(Messreihe, WritesStatisticsComparisonsAndTables) {
        {"--ausgabe=json"},
        "1 x",
        "",
-       m + "-:1: kein Messwert: „x“\n",
+       m + "-:1: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n",
        1},
       {"a wrong format",
        {"--ausgabe=xml"},
        vier,
        "",
-       m + "ungültiges Ausgabeformat „xml“: erlaubt sind tsv, csv und json\n" + kHinweis,
+       m + "ungültiges Ausgabeformat „xml“: erlaubt sind tsv, csv, json und jsonl\n" + kHinweis,
        2},
   };
   for (const Fall& fall : faelle) {

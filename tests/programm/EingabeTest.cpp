@@ -26,8 +26,13 @@ TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
   const std::string kein = "messreihe: -:1: kein Messwert: ";
   const Fall faelle[] = {
       {"nan", {}, "1 nan", "", kein + "„nan“ (fehlender Wert? Option --fehlwert=nan)\n", 1},
-      {"inf", {}, "1 inf", "", kein + "„inf“\n", 1},
-      {"Infinity", {}, "1\nInfinity", "", "messreihe: -:2: kein Messwert: „Infinity“\n", 1},
+      {"inf", {}, "1 inf", "", kein + "„inf“ (fehlender Wert? Option --fehlwert=inf)\n", 1},
+      {"Infinity",
+       {},
+       "1\nInfinity",
+       "",
+       "messreihe: -:2: kein Messwert: „Infinity“ (fehlender Wert? Option --fehlwert=Infinity)\n",
+       1},
       // A name as the first token of the first line with content may be a header.
       {"a header without --kopf",
        {},
@@ -71,7 +76,7 @@ TEST(Messreihe, RefusesBadInputWithOneLineAndNoReport) {
        {},
        "1\n2\r\n\n# 3\n4 fuenf",
        "",
-       "messreihe: -:5: kein Messwert: „fuenf“\n",
+       "messreihe: -:5: kein Messwert: „fuenf“ (fehlender Wert? Option --fehlwert=fuenf)\n",
        1},
       {"cut to 40 bytes",
        {},
@@ -129,7 +134,9 @@ TEST(Messreihe, ReadsManySmallFilesInTheOrderGiven) {
   fehlerhaft[40] = ordner.datei("falsch", "1\nzwei\n");
   fehlerhaft[70] = ordner.pfad + "/fehlt";
   pruefe({"the first fault in the order given", fehlerhaft, "", "",
-          "messreihe: " + fehlerhaft[40] + ":2: kein Messwert: „zwei“\n", 1});
+          "messreihe: " + fehlerhaft[40] +
+              ":2: kein Messwert: „zwei“ (fehlender Wert? Option --fehlwert=zwei)\n",
+          1});
   std::swap(fehlerhaft[40], fehlerhaft[70]);
   pruefe({"a missing file before a bad one", fehlerhaft, "", "",
           "messreihe: " + fehlerhaft[40] + ": " + std::strerror(ENOENT) + "\n", 1});
@@ -146,7 +153,8 @@ TEST(Messreihe, ReadsFilesAndStandardInputInTheOrderGiven) {
        {erste, falsch},
        "",
        "",
-       "messreihe: " + falsch + ":3: kein Messwert: „drei“\n",
+       "messreihe: " + falsch +
+           ":3: kein Messwert: „drei“ (fehlender Wert? Option --fehlwert=drei)\n",
        1},
       {"the first failing file stops the run",
        {"/nonexistent", falsch},
@@ -298,7 +306,8 @@ TEST(Messreihe, ReadsALargeInputAcrossManyBlocks) {
           {"-k"},
           zeilen + "1\n2 x",
           "",
-          "messreihe: -:" + std::to_string(kPaare + 2) + ": kein Messwert: „x“\n",
+          "messreihe: -:" + std::to_string(kPaare + 2) +
+              ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n",
           1});
 
   const Lauf voll = laufe({}, zeilen);

@@ -40,6 +40,8 @@ std::string kurz(const char* anzahl, const char* mittelwert, const char* streuun
 }
 
 const std::string kTsvKopf = "nummer\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n";
+// With --spalte, the column's number in a field of its own.
+const std::string kTsvKopfSpalte = "nummer\tspalte\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n";
 
 TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
   const std::string m = "messreihe: -:";
@@ -54,10 +56,10 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
        1},
       // 20, 22: mean 21, sqrt(2) / 2; 1013, 1012: sqrt(0.5) / 2.
       {"with --luecken it is skipped whole and counted in each column",
-       {"-K", "-l", "-s", "Temp", "-s", "Druck", "--ausgabe=tsv"},
+       {"-K", "-l", "-s", "Temp", "-s", "Druck", "--ausgabe=tsv", "-p", "6"},
        kLogger,
-       kTsvKopf + "1\tSpalte 2: Temp\t2\t1\t21\t0.707107\n"
-                  "2\tSpalte 3: Druck\t2\t1\t1012.5\t0.353553\n",
+       kTsvKopfSpalte + "1\t2\tTemp\t2\t1\t21\t0.707107\n"
+                        "2\t3\tDruck\t2\t1\t1012.5\t0.353553\n",
        "",
        0},
       {"a short record with a separator of its own",
@@ -75,10 +77,10 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
        "",
        0},
       {"and an empty value among them is counted",
-       {"-d", "-K", "-l", "-s", "Wert", "--ausgabe=csv"},
+       {"-d", "-K", "-l", "-s", "Wert", "--ausgabe=csv", "-p", "6"},
        kExcel,
-       "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung\r\n"
-       "1;Spalte 2: Wert;2;1;2;0,353553\r\n",
+       "\xef\xbb\xbfnummer;spalte;name;anzahl;fehlend;mittelwert;streuung\r\n"
+       "1;2;Wert;2;1;2;0,353553\r\n",
        "",
        0},
       {"a field past the header that is not empty is still one too many",
@@ -130,9 +132,10 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
        0},
       // 1011.6 and 1012.4: mean 1012, sqrt(0.32) / 2; not -9999 among them (mean -2658.33).
       {"a marker as the file writes it, with -d --tausender",
-       {"-d", "--tausender", "-K", "-s", "Luftdruck", "--fehlwert=-9.999,0", "--ausgabe=tsv"},
+       {"-d", "--tausender", "-K", "-s", "Luftdruck", "--fehlwert=-9.999,0", "--ausgabe=tsv", "-p",
+        "6"},
        kTausender,
-       kTsvKopf + "1\tSpalte 2: Luftdruck\t2\t1\t1012\t0.282843\n",
+       kTsvKopfSpalte + "1\t2\tLuftdruck\t2\t1\t1012\t0.282843\n",
        "",
        0},
       {"the same marker by its value",
@@ -151,7 +154,7 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
       {"a text marker matches as text",
        {"-K", "-s", "2", "--fehlwert=---", "--ausgabe=tsv"},
        "t;x\n1;---\n2;4\n",
-       kTsvKopf + "1\tSpalte 2: x\t1\t1\t4\t0\n",
+       kTsvKopfSpalte + "1\t2\tx\t1\t1\t4\t0\n",
        "",
        0},
       // 1 and 3: t(0.975, 1) = 12.7062.
@@ -164,7 +167,10 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
            "Standardabweichung mit n: 1\nStandardabweichung mit n − 1 (s): 1.41421\n"
            "Standardunsicherheit des Mittelwerts (s/√n): 1\n"
            "95-%-Vertrauensbereich des Mittelwerts (Student-t, n − 1 Freiheitsgrade): "
-           "-10.7062 … 14.7062\nFehlende Werte (übersprungen): 1\n",
+           "-10.7062 … 14.7062\nSumme: 4\nVariationskoeffizient (s/Mittelwert): 0.707107\n"
+           "Schiefe (Stichprobe, G1): nicht bestimmt (weniger als drei Werte)\n"
+           "Exzess (Kurtosis − 3, Stichprobe, G2): nicht bestimmt (weniger als vier Werte)\n"
+           "Fehlende Werte (übersprungen): 1\n",
        "",
        0},
   };
@@ -184,12 +190,12 @@ TEST(Messreihe, CountsWhatItSkipsAcrossPiecesAndFiles) {
   const std::string datei = ordner.datei("gross.csv", gross.c_str());
   const std::string a = ordner.datei("a.txt", "1 NaN\n");
   const std::string b = ordner.datei("b.txt", "NaN NaN 3\n");
-  const std::string zeile = kTsvKopf + "1\tSpalte 2\t700000\t700000\t1\t0\n";
+  const std::string zeile = kTsvKopfSpalte + "1\t2\t\t700000\t700000\t1\t0\n";
   pruefe({"a large file", {"-l", "-s", "2", "--ausgabe=tsv", datei}, "", zeile, "", 0});
   pruefe({"a large standard input", {"-l", "-s", "2", "--ausgabe=tsv"}, gross, zeile, "", 0});
   // 1 and 3: mean 2, sqrt(2) / 2.
   pruefe({"two small files",
-          {"--fehlwert=NaN", "--ausgabe=tsv", a, b},
+          {"--fehlwert=NaN", "--ausgabe=tsv", "-p", "6", a, b},
           "",
           kTsvKopf + "1\t" + a + ", " + b + "\t2\t3\t2\t0.707107\n",
           "",

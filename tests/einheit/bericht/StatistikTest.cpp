@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,6 +52,10 @@ TEST(Statistik, GivesTheFiguresOfTheFourValuesWorkedByHand) {
   // t(0.975, 3) = 3.18244630528371 (R: qt(0.975, 3)).
   nahe(k.vertrauenUnten, 3.175 - 3.1824463052837078 * std::sqrt(22.1675 / 3) / 2, 1e-14, "unten");
   nahe(k.vertrauenOben, 3.175 + 3.1824463052837078 * std::sqrt(22.1675 / 3) / 2, 1e-14, "oben");
+  EXPECT_DOUBLE_EQ(k.summe, 12.7);
+  nahe(k.variationskoeffizient, 0.85615816257682908, 1e-15, "cv");  // R: sd(x) / mean(x)
+  nahe(k.schiefe, 1.3599405880084494, 1e-14, "skewness");           // datamash sskew
+  nahe(k.exzess, 1.4149266895884267, 1e-14, "kurtosis");            // datamash skurt
 }
 
 TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {
@@ -63,6 +68,10 @@ TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {
   EXPECT_TRUE(std::isnan(k.abweichungN1));
   EXPECT_TRUE(std::isnan(k.unsicherheit));
   EXPECT_TRUE(std::isnan(k.vertrauenUnten));
+  EXPECT_EQ(k.summe, -2.5);
+  EXPECT_TRUE(std::isnan(k.variationskoeffizient));
+  EXPECT_TRUE(std::isnan(k.schiefe));
+  EXPECT_TRUE(std::isnan(k.exzess));
   EXPECT_FALSE(messreihe::vergleiche(k, k).bestimmt);
 }
 
@@ -125,7 +134,10 @@ TEST(Statistik, SelectsTheRanksASortWouldGive) {
 // pairs of centre - d and centre + d. The deviations are 0 once and +-d otherwise, so the sample
 // standard deviation is d * sqrt(2 pairs / (2 pairs)) = d exactly, as certified: NumAcc1 (three
 // values, d = 1) has mean 10000002 and sd 1; the others 1001 values with d = 0.1. What is left
-// is each value's decimal rounding: its ulp against d, 1e-16 to 2e-9 / 0.1.
+// is each value's decimal rounding: its ulp against d, 1e-16 to 2e-9 / 0.1. Symmetric, they have
+// the skewness 0; with m2 = 1000 d^2 / 1001 and m4 = 1000 d^4 / 1001, g2 = 1001 / 1000 - 3 and
+// the sample excess kurtosis ((n + 1) g2 + 6) (n - 1) / ((n - 2) (n - 3)) = -2.003003003003003
+// (datamash's skurt gives the same; NumAcc1's three values have none).
 TEST(Statistik, MatchesTheCertifiedFiguresOfNistsNumAcc) {
   struct Datensatz {
     const char* name;
@@ -135,12 +147,13 @@ TEST(Statistik, MatchesTheCertifiedFiguresOfNistsNumAcc) {
     int paare;
     double abweichung;  // certified
     double toleranz;    // relative, from the values' own rounding
+    double exzess;
   };
   const Datensatz saetze[] = {
-      {"NumAcc1", 10000002, 10000001, 10000003, 1, 1, 0},
-      {"NumAcc2", 1.2, 1.1, 1.3, 500, 0.1, 1e-13},
-      {"NumAcc3", 1000000.2, 1000000.1, 1000000.3, 500, 0.1, 1e-8},
-      {"NumAcc4", 10000000.2, 10000000.1, 10000000.3, 500, 0.1, 1e-7},
+      {"NumAcc1", 10000002, 10000001, 10000003, 1, 1, 0, std::nan("")},
+      {"NumAcc2", 1.2, 1.1, 1.3, 500, 0.1, 1e-13, -2.003003003003003},
+      {"NumAcc3", 1000000.2, 1000000.1, 1000000.3, 500, 0.1, 1e-8, -2.003003003003003},
+      {"NumAcc4", 10000000.2, 10000000.1, 10000000.3, 500, 0.1, 1e-7, -2.003003003003003},
   };
   for (const Datensatz& satz : saetze) {
     SCOPED_TRACE(satz.name);
@@ -159,6 +172,13 @@ TEST(Statistik, MatchesTheCertifiedFiguresOfNistsNumAcc) {
     EXPECT_EQ(k.median, satz.mitte);
     EXPECT_EQ(k.minimum, satz.unten);
     EXPECT_EQ(k.maximum, satz.oben);
+    // About the report's mean, whose rounding is 1e-13 of 1e7, the skewness would be 3e-6.
+    EXPECT_NEAR(k.schiefe, 0, satz.toleranz / 100) << "skewness";
+    if (std::isnan(satz.exzess)) {
+      EXPECT_TRUE(std::isnan(k.exzess));
+    } else {
+      nahe(k.exzess, satz.exzess, satz.toleranz, "kurtosis");
+    }
   }
 }
 
@@ -223,7 +243,7 @@ TEST(Statistik, AgreesWithRsFiguresOnRandomSeries) {
     const double mittelwert = mittel(reihe.werte);
     nahe(mittelwert, r.at("mittelwert")[0], 1e-14, "mean");
     const messreihe::Kennzahlen k =
-        messreihe::kennzahlen(helferschar(), reihe.werte, mittelwert, 3);
+        messreihe::kennzahlen(helferschar(), reihe.werte, mittelwert, 3, r.at("quantil_p"));
     EXPECT_EQ(k.minimum, r.at("minimum")[0]);
     EXPECT_EQ(k.maximum, r.at("maximum")[0]);
     EXPECT_DOUBLE_EQ(k.erstesQuartil, r.at("q1")[0]);
@@ -235,6 +255,26 @@ TEST(Statistik, AgreesWithRsFiguresOnRandomSeries) {
     nahe(k.unsicherheit, r.at("unsicherheit")[0], 1e-9, "uncertainty");
     nahe(k.vertrauenUnten, r.at("vertrauen")[0], 1e-12, "lower");
     nahe(k.vertrauenOben, r.at("vertrauen")[1], 1e-12, "upper");
+    // R takes h as 1 + (n - 1) p less its floor, which may round apart from (n - 1) p's fraction;
+    // the one quantile near 0 (-3.3e-16 in R) is held to the values' scale.
+    const std::vector<double>& quantile = r.at("quantil");
+    ASSERT_EQ(k.quantile.size(), quantile.size());
+    for (std::size_t i = 0; i < quantile.size(); ++i) {
+      EXPECT_NEAR(k.quantile[i], quantile[i], 1e-15 * std::fabs(k.maximum)) << "quantile " << i;
+    }
+    nahe(k.summe, r.at("summe")[0], 1e-15, "sum");
+    nahe(k.variationskoeffizient, r.at("variationskoeffizient")[0], 1e-9, "cv");
+    // datamash sums in long double; near 1e6 the deviations keep about 1e-9 of their digits,
+    // and the skewness of a symmetric series is a small difference of them.
+    const double form = name == "gross" ? 1e-10 : 1e-13;
+    for (const auto& [ist, schluessel] : {std::pair{k.schiefe, "schiefe"}, {k.exzess, "exzess"}}) {
+      const double soll = r.at(schluessel)[0];
+      if (std::isnan(soll)) {
+        EXPECT_TRUE(std::isnan(ist)) << schluessel;
+      } else {
+        EXPECT_NEAR(ist, soll, form) << schluessel;
+      }
+    }
     alle[name] = k;
   }
   ASSERT_EQ(daten.welch.size(), 2U);

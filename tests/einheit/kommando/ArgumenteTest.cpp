@@ -69,6 +69,37 @@ TEST(Argumente, ReadASeparatorAndSayWhyNumbersForbidIt) {
   EXPECT_EQ(messreihe::trennerInZahlen('7', false), "Zahlen werden mit Ziffern geschrieben");
 }
 
+// A mark that groups thousands is one byte that stands in no number, or a no-break space, which
+// groups them anyway.
+TEST(Argumente, ReadAThousandsMark) {
+  struct Fall {
+    const char* text;
+    bool gut;
+    char zeichen;
+  };
+  const Fall faelle[] = {
+      {"'", true, '\''},
+      {"_", true, '_'},
+      {" ", true, ' '},
+      {"\xc2\xa0", true, '\0'},
+      {"\xe2\x80\xaf", true, '\0'},
+      {"", false, 0},
+      {"''", false, 0},
+      {"5", false, 0},
+      {"-", false, 0},
+      {"e", false, 0},
+      {"\"", false, 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    char zeichen = 'x';
+    EXPECT_EQ(messreihe::leseTausender(fall.text, zeichen), fall.gut);
+    if (fall.gut) {
+      EXPECT_EQ(zeichen, fall.zeichen);
+    }
+  }
+}
+
 // A marker that is a number matches by value; any other is text; blanks are never one.
 TEST(Argumente, ReadAMissingValueMarker) {
   messreihe::Fehlwerte fehlwerte;

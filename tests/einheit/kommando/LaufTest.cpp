@@ -67,7 +67,8 @@ TEST(Lauf, RefusesWithOneLineAndNoReport) {
   const Gefangen fehler(STDERR_FILENO);
   EXPECT_EQ(messreihe::berichte(optionen), 1);
   EXPECT_EQ(aus.text(), "");
-  EXPECT_EQ(fehler.text(), "messreihe: " + datei + ":2: kein Messwert: „x“\n");
+  EXPECT_EQ(fehler.text(), "messreihe: " + datei +
+                               ":2: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
 }
 
 TEST(Lauf, GivesTextOutOrSaysWhyNot) {

@@ -28,11 +28,11 @@ TEST(Ablehnung, WordsEachKindWithFileLineAndColumn) {
   const messreihe::Fundort ort{"t.csv", mitSpalten, wahl};
 
   messreihe::Ablehnung token = ablehnung(Art::KeinMesswert, 7);
-  messreihe::zeigeToken("abc", '.', token);
+  messreihe::zeigeToken("1a2", '.', token);
   EXPECT_EQ(messreihe::meldung(token, {"w.txt", ohneSpalten, wahl}),
-            "w.txt:7: kein Messwert: „abc“");
+            "w.txt:7: kein Messwert: „1a2“");
   token.spalte = 1;
-  EXPECT_EQ(messreihe::meldung(token, ort), "t.csv:7: Spalte 5 („Druck“): kein Messwert: „abc“");
+  EXPECT_EQ(messreihe::meldung(token, ort), "t.csv:7: Spalte 5 („Druck“): kein Messwert: „1a2“");
   messreihe::Ablehnung fehlt = ablehnung(Art::KeineSpalte, 2);
   EXPECT_EQ(
       messreihe::meldung(fehlt, ort),
@@ -66,7 +66,7 @@ TEST(Ablehnung, HintsAtTheOptionThatWasLikelyMeant) {
   EXPECT_EQ(messreihe::meldung(name, {"-", lesart, wahl, true}),
             "-:1: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)");
   EXPECT_EQ(messreihe::meldung(name, {"-", lesart, wahl, false}),
-            "-:1: kein Messwert: „Temperatur“");
+            "-:1: kein Messwert: „Temperatur“ (fehlender Wert? Option --fehlwert=Temperatur)");
 }
 
 TEST(Ablehnung, ShowsALongTokenCutAndSafe) {

@@ -51,7 +51,8 @@ TEST(Eingabe, KeepsInputOrderAndLinesWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("werte.txt", (text + "x\n").c_str());
   const auto zeile = std::count(text.begin(), text.end(), '\n') + 1;
-  const std::string meldung = datei + ':' + std::to_string(zeile) + ": kein Messwert: „x“";
+  const std::string meldung = datei + ':' + std::to_string(zeile) +
+                              ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   // Block sizes from one byte (every line longer than a block) to more than the whole input.
   const Lauf faelle[] = {{1, 1}, {1, 8}, {3, 2}, {64, 1}, {64, 8}, {1000, 2}, {100000, 8}};
   for (const Lauf& art : faelle) {
@@ -106,7 +107,8 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   const Ordner ordner;
   const std::string datei = ordner.datei("notizen.csv", text.c_str());
   const std::string meldung =
-      datei + ':' + std::to_string(zeilen + 2) + ": Spalte 3 („Wert“): kein Messwert: „x“";
+      datei + ':' + std::to_string(zeilen + 2) +
+      ": Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)";
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
@@ -160,6 +162,52 @@ TEST(Eingabe, RefusesAHeadersStrayQuoteWhateverTheThreadsAndBlocks) {
                                       gelesen),
               "");
     EXPECT_EQ(gelesen.werte.front(), erwartet);
+  }
+}
+
+// Line ends as exporters write them: a CR alone, stray CRs before CR LF, a final Ctrl-Z. The
+// cutter and the parsers see the same line ends, so values and line numbers do not depend on
+// the threads and blocks; nor does the line that a header lacking a name points at, gathered
+// while the pieces wait.
+TEST(Eingabe, ReadsExportersLineEndsWhateverTheThreadsAndBlocks) {
+  std::string text = "Titel\rNr;\"No\rtiz\";Wert\r";
+  std::vector<double> erwartet;
+  for (int i = 0; i < 3000; ++i) {
+    const char* const ende = i % 7 == 0 ? "\r\r\n" : i % 7 == 1 ? "\r\n" : "\r";
+    text += std::to_string(i) + ";\"a\rb\";\xe2\x88\x92" + std::to_string(i) + ende;
+    erwartet.push_back(-i);
+  }
+  const Ordner ordner;
+  const std::string gut = ordner.datei("mac.csv", (text + "\x1a").c_str());
+  // A CR alone inside quotes is a line end in its field, as an editor shows it: the fault is on
+  // line 1 + 2 + 2 * 3000 + 1, after the title, the header and the records of two lines each.
+  const std::string falsch = ordner.datei("falsch.csv", (text + "3000;y;x\r\x1a").c_str());
+  messreihe::Lesart lesart;
+  lesart.spalten = {{0, "Wert"}};
+  lesart.kopf = true;
+  lesart.kopfZeile = 2;
+  lesart.trennerAusDatei = true;
+  messreihe::Lesart ohneZeile = lesart;
+  ohneZeile.kopfZeile = 0;
+  const Lauf faelle[] = {{1, 1}, {7, 2}, {64, 8}, {4096, 8}, {1000000, 8}};
+  for (const Lauf& art : faelle) {
+    SCOPED_TRACE(spur(art));
+    messreihe::Helferschar helfer(art.faeden + 1);
+    const messreihe::Abstimmung abstimmung{art.blockGroesse, art.faeden, &helfer};
+    messreihe::Sammelstelle gelesen(1);
+    EXPECT_EQ(messreihe::leseEingaben({gut}, lesart, abstimmung, gelesen), "");
+    EXPECT_EQ(gelesen.werte.front(), erwartet);
+    messreihe::Sammelstelle abgelehnt(1);
+    EXPECT_EQ(messreihe::leseEingaben({falsch}, lesart, abstimmung, abgelehnt),
+              falsch +
+                  ":6004: Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option "
+                  "--fehlwert=x)");
+    messreihe::Sammelstelle titel(1);
+    EXPECT_EQ(messreihe::leseEingaben({gut}, ohneZeile, abstimmung, titel),
+              gut +
+                  ":1: keine Spalte „Wert“ in der Kopfzeile; sie hat „Titel“ (steht die "
+                  "Kopfzeile in Zeile 2? Option --kopf=2)");
+    EXPECT_TRUE(titel.werte.empty() || titel.werte.front().empty());
   }
 }
 

@@ -31,7 +31,9 @@ TEST(Eingabelauf, TakesTheColumnsFromTheHeaderAndCountsLinesAcrossPieces) {
   EXPECT_FALSE(lauf.lies(datei));
   EXPECT_TRUE(lauf.hatteKopf());
   EXPECT_EQ(lauf.spalten().felder, (std::vector<std::size_t>{1}));
-  EXPECT_EQ(lauf.meldung(), pfad + ":303: Spalte 2 („Druck“): kein Messwert: „x“");
+  EXPECT_EQ(
+      lauf.meldung(),
+      pfad + ":303: Spalte 2 („Druck“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)");
   ASSERT_EQ(sammelstelle.werte.front().size(), 300U);
   EXPECT_EQ(sammelstelle.werte.front().back(), 299);
 }

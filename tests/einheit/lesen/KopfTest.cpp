@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,49 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
 // A quote opens a quoted field of the header only at a field's start; where one inside an
 // unquoted field would join the header's line to the next, the header ends there, refused, at
 // once. The separator may not be known yet: any that may be one starts a field, or the given one.
+// Asked to, the lines after the header are gathered as they stand, blocks apart, up to kDanach of
+// them or the input's end; and an input that ends before the line asked for says how many it had.
+TEST(Kopf, GathersTheLinesAfterTheHeader) {
+  messreihe::ErsteZeile::Art art;
+  art.kopf = true;
+  art.danach = true;
+  std::string text = "Titel\nZeit;Wert\r\n\n1;2";
+  messreihe::ErsteZeile erste(art);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    erste.sieh(&text[i], std::min<std::size_t>(4, text.size() - i));
+  }
+  EXPECT_TRUE(erste.gefunden());
+  EXPECT_TRUE(erste.sammeltDanach());
+  EXPECT_FALSE(erste.erledigt());
+  erste.ende();
+  EXPECT_FALSE(erste.sammeltDanach());
+  EXPECT_EQ(erste.zeilenDanach(), (std::vector<std::string>{"Zeit;Wert\r", "", "1;2"}));
+  EXPECT_EQ(erste.ersteNachKopf(), 2U);
+  EXPECT_EQ(text, "     \nZeit;Wert\r\n\n1;2");  // only the header blanked
+
+  std::string viele(300, '\n');
+  messreihe::ErsteZeile bis(art);
+  viele.insert(0, "Kopf");
+  bis.sieh(viele.data(), viele.size());
+  EXPECT_EQ(bis.zeilenDanach().size(), messreihe::ErsteZeile::kDanach);
+  EXPECT_TRUE(bis.erledigt());
+
+  for (const auto& [eingabe, zeilen] :
+       {std::pair<std::string, std::size_t>{"a\nb\n", 2}, {"a\nb", 2}, {"", 0}, {"\n\n\n", 3}}) {
+    SCOPED_TRACE(eingabe);
+    messreihe::ErsteZeile::Art weit;
+    weit.kopf = true;
+    weit.zeile = 9;
+    weit.davor = 9;
+    std::string bytes = eingabe;
+    messreihe::ErsteZeile ohne(weit);
+    ohne.sieh(bytes.data(), bytes.size());
+    ohne.ende();
+    EXPECT_FALSE(ohne.gefunden());
+    EXPECT_EQ(ohne.zeilen(), zeilen);
+  }
+}
+
 TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
   struct Fall {
     const char* eingabe;
@@ -201,6 +246,13 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
        "keine Spalte „Druck“ in der Kopfzeile; sie ist leer (steht die Kopfzeile in einer anderen "
        "Zeile? Option --kopf=ZEILE)"},
       {"\"Zeit", "Kopfzeile: ein Feld in Anführungszeichen wird nicht geschlossen"},
+      // A wide header is not listed whole: its first five names, and how many more.
+      {"a b c d e f g h",
+       "keine Spalte „Druck“ in der Kopfzeile; sie hat „a“, „b“, „c“, „d“, „e“ und 3 weitere "
+       "(steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)"},
+      {"a b c d e",
+       "keine Spalte „Druck“ in der Kopfzeile; sie hat „a“, „b“, „c“, „d“, „e“ (steht die "
+       "Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)"},
       {std::string((std::size_t{1} << 20U) + 1, 'a'), "die Kopfzeile ist länger als 1 MiB"},
   };
   for (const Fall& fall : faelle) {

@@ -56,6 +56,19 @@ TEST(Wandler, GivesUtf8WhateverTheInputAndTheReadSize) {
        "T\xc3\xb6\n"},
       {"Windows-1252 named", "T\xf6\x80\n", "CP1252", "T\xc3\xb6\xe2\x82\xac\n"},
       {"CP850 named", "T\x94\n", "CP850", "T\xc3\xb6\n"},
+      // Excel for Mac's "CSV (Macintosh)": MacRoman, a CR alone at each line's end.
+      {"MacRoman named, with CRs alone", "T\x9a\r1\r", "MACINTOSH", "T\xc3\xb6\n1\n"},
+      {"UTF-16LE, a CR alone, a final Ctrl-Z",
+       std::string("\xff\xfe"
+                   "1\x00\r\x00\x1a\x00",
+                   8),
+       "", "1\n"},
+      // printf '\xff\xfeT\x00\xf6\x00\r\x001\x00\r\x00' | gzip -n | xxd -i, once by gzip.
+      {"gzipped UTF-16LE with a byte order mark",
+       std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xfb\xff\x2f\x84\xe1\x1b"
+                   "\x03\x2f\x83\x21\x10\x03\x00\xc8\x32\x25\x5e\x0c\x00\x00\x00",
+                   31),
+       "", "T\xc3\xb6\n1\n"},
   };
   for (const Fall& fall : faelle) {
     for (const std::size_t n : {1U, 2U, 3U, 7U, 4096U}) {

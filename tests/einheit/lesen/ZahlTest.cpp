@@ -69,6 +69,64 @@ TEST(Zahl, DecimalCommaTakesThePlaceOfThePoint) {
   EXPECT_FALSE(messreihe::alsZahl("3,25", '.', wert));
 }
 
+// U+2212 MINUS SIGN (E2 88 92), as some locales' spreadsheets write a negative value, is a '-'.
+TEST(Zahl, ReadsTheMinusSignAsAMinus) {
+  struct Fall {
+    const char* token;
+    char dezimalzeichen;
+    bool zahl;
+    double wert;
+  };
+  const Fall faelle[] = {
+      {"\xe2\x88\x92"
+       "5",
+       '.', true, -5.0},
+      {"\xe2\x88\x92"
+       "3,25",
+       ',', true, -3.25},
+      {"1e\xe2\x88\x92"
+       "3",
+       '.', true, 1e-3},
+      // Past the fast path: 17 digits go to from_chars.
+      {"\xe2\x88\x92"
+       "12345678901234567",
+       '.', true, -12345678901234567.0},
+      {"\xe2\x88\x92", '.', false, 0},
+      {"\xe2\x88\x92\xe2\x88\x92"
+       "5",
+       '.', false, 0},
+      {"-\xe2\x88\x92"
+       "5",
+       '.', false, 0},
+      {"\xe2\x88"
+       "5",
+       '.', false, 0},  // a cut sign
+      {"\xe2\x80\x93"
+       "5",
+       '.', false, 0},  // U+2013 EN DASH is no minus
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.token);
+    double wert = 0;
+    EXPECT_EQ(messreihe::alsZahl(fall.token, fall.dezimalzeichen, wert), fall.zahl);
+    if (fall.zahl) {
+      EXPECT_EQ(wert, fall.wert);
+    }
+  }
+  // Its first bytes may still become one; the cut one followed by a digit may not.
+  EXPECT_TRUE(messreihe::kannZahlWerden("\xe2", '.'));
+  EXPECT_TRUE(messreihe::kannZahlWerden("\xe2\x88", '.'));
+  EXPECT_TRUE(
+      messreihe::kannZahlWerden("\xe2\x88\x92"
+                                "1",
+                                '.'));
+  EXPECT_FALSE(
+      messreihe::kannZahlWerden("\xe2\x88"
+                                "1",
+                                '.'));
+  EXPECT_FALSE(messreihe::kannZahlWerden("\xe2\x80", '.'));
+}
+
 TEST(Zahl, KnowsWhenABeginningCanStillBecomeAValue) {
   for (const char* anfang :
        {"", "+", "-", ".", "-.", "12", "1.", "1.5", ".5e", "1e", "1E+", "1e-3"}) {
@@ -94,11 +152,35 @@ TEST(Zahl, ReadsThousandsGroupedInThrees) {
     double wert;
   };
   const Fall faelle[] = {
-      {"1.011,6", ',', '.', true, 1011.6}, {"-12.345.678", ',', '.', true, -12345678},
-      {"1,011.6", '.', ',', true, 1011.6}, {"999", '.', ',', true, 999},
-      {"10.16,4", ',', '.', false, 0},     {"1.0111", ',', '.', false, 0},
-      {".011", ',', '.', false, 0},        {"1234.567", ',', '.', false, 0},
-      {"1,011.6,5", '.', ',', false, 0},   {"1..011", ',', '.', false, 0},
+      {"1.011,6", ',', '.', true, 1011.6},
+      {"-12.345.678", ',', '.', true, -12345678},
+      {"1,011.6", '.', ',', true, 1011.6},
+      {"999", '.', ',', true, 999},
+      {"10.16,4", ',', '.', false, 0},
+      {"1.0111", ',', '.', false, 0},
+      {".011", ',', '.', false, 0},
+      {"1234.567", ',', '.', false, 0},
+      {"1,011.6,5", '.', ',', false, 0},
+      {"1..011", ',', '.', false, 0},
+      // The no-break spaces U+00A0 (LibreOffice, fr_FR) and U+202F (newer locales) group as
+      // well; ' for Swiss exports when given.
+      {"1\xc2\xa0"
+       "011,6",
+       ',', '.', true, 1011.6},
+      {"\xe2\x88\x92"
+       "12\xe2\x80\xaf"
+       "345\xe2\x80\xaf"
+       "678",
+       ',', '.', true, -12345678},
+      {"1\xc2\xa0"
+       "01,6",
+       ',', '.', false, 0},
+      {"1'011.6", '.', '\'', true, 1011.6},
+      {"-1'016'400", '.', '\'', true, -1016400},
+      {"1'0116", '.', '\'', false, 0},
+      {"1\xc2\xa0"
+       "011,6",
+       ',', '\0', false, 0},  // without --tausender: no value
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.token);
