@@ -3,20 +3,23 @@ _messreihe() {
   local aktuell=${COMP_WORDS[COMP_CWORD]}
   local vorher=${COMP_WORDS[COMP_CWORD - 1]:-}
   # --ausgabe=FORMAT: bash splits the word at the "=" (COMP_WORDBREAKS).
+  local nachGleich=0
   if [[ $aktuell == = ]]; then
     aktuell=
+    nachGleich=1
   elif [[ $vorher == = && COMP_CWORD -ge 2 ]]; then
     vorher=${COMP_WORDS[COMP_CWORD - 2]}
+    nachGleich=1
   fi
   # After --, every word is a file, whatever it begins with.
   local i
   for ((i = 1; i < COMP_CWORD; i++)); do
     [[ ${COMP_WORDS[i]} != -- ]] || vorher=--
   done
-  # --tausender=ZEICHEN, --kopf=ZEILE, --histogramm=KLASSEN: bash splits the word at =; a mark
-  # or a number, nothing to offer.
-  if [[ $vorher == = ]]; then
-    case ${COMP_WORDS[COMP_CWORD - 2]:-} in
+  # --tausender=ZEICHEN, --kopf=ZEILE, --histogramm=KLASSEN: a mark or a number, nothing to
+  # offer; without the "=" these options take no argument, and a file name follows.
+  if ((nachGleich)); then
+    case $vorher in
       --tausender | --kopf | --histogramm)
         COMPREPLY=()
         return
