@@ -26,14 +26,7 @@ printf '%8s %10s %10s %9s %8s\n' columns rows seconds "peak MiB" threads
 for columns in 1 10 100 300; do
   rows=$((values / columns))
   input=$work/tabelle.txt
-  awk -v rows="$rows" -v columns="$columns" 'BEGIN {
-    srand(20261223)
-    for (r = 0; r < rows; ++r) {
-      line = sprintf("%.6g", 20 + 6 * rand())
-      for (c = 2; c <= columns; ++c) line = line ";" sprintf("%.6g", 20 + 6 * rand())
-      print line
-    }
-  }' >"$input"
+  table_values "$rows" "$columns" 20261223 >"$input"
   selection=$(seq -s, 1 "$columns")
   : >"$work/lauf"
   measure "$work/lauf" "$messreihe" --kurz --histogramm --statistik -s "$selection" "$input" \

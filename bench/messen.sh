@@ -2,7 +2,7 @@
 # What the comparisons share; sourced first, then `begin TOOLS... -- "$@"`.
 
 # Takes the arguments both scripts take, [--check] [MESSREIHE [SIZE [ROUNDS]]], into check,
-# messreihe, size and rounds; fails unless messreihe, GNU time, awk and the TOOLS are
+# messreihe, size and rounds (size is default_size, or ten million, unless given); fails unless messreihe, GNU time, awk and the TOOLS are
 # there; and makes the scratch folder $work, removed on exit.
 # shellcheck disable=SC2034  # the variables are the sourcing script's
 begin() {
@@ -18,7 +18,7 @@ begin() {
     shift
   fi
   messreihe=${1:-build/release/messreihe/messreihe}
-  size=${2:-10000000}
+  size=${2:-${default_size:-10000000}}
   rounds=${3:-5}
   for tool in "${tools[@]}" "$messreihe"; do
     command -v "$tool" >/dev/null || { echo "not found: $tool" >&2; exit 1; }
@@ -54,6 +54,19 @@ normal_values() {
       r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
       printf "%.6g\n", 20 + 3 * r * cos(t)
       if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
+    }
+  }'
+}
+
+# ROWS lines of COLUMNS values drawn evenly from 20 to 26 with a fixed seed, split by ';', each
+# written with the printf FORMAT (six significant digits unless given).
+table_values() {
+  awk -v rows="$1" -v columns="$2" -v seed="$3" -v f="${4:-%.6g}" 'BEGIN {
+    srand(seed)
+    for (r = 0; r < rows; ++r) {
+      line = sprintf(f, 20 + 6 * rand())
+      for (c = 2; c <= columns; ++c) line = line ";" sprintf(f, 20 + 6 * rand())
+      print line
     }
   }'
 }

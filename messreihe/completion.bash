@@ -41,7 +41,7 @@ _messreihe() {
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
       --kommentar --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik
-      --quantile --je-datei --vergleich --ausgabe --bild -h --hilfe --help --version'
+      --quantile --je-datei --vergleich --ausgabe --bild --still -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

@@ -37,7 +37,7 @@ expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --hi
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --blatt --help --hilfe \
     --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner \
-    --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild | sort)"
+    --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild --still | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
 expect "after --tausender=" "$(offers messreihe --tausender = '')" ""

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 namespace messreihe {
@@ -12,6 +13,9 @@ namespace messreihe {
 namespace {
 
 constexpr std::size_t kHoechstensTeile = 8;
+
+std::atomic<std::uint64_t> gelesen{
+    0};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Whether a write to datei that has just failed may be tried again: a signal interrupted it, or
 // the descriptor is non-blocking and full for now (a terminal or a pipe a shell left so), which
@@ -64,6 +68,9 @@ int schreibeAlles(int datei, std::initializer_list<std::string_view> teile) {
 ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse) {
   for (;;) {
     const ssize_t n = read(datei, ziel, groesse);
+    if (n > 0) {
+      gelesen.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
+    }
     if (n >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
       return n;
     }
@@ -75,5 +82,7 @@ ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse) {
     }
   }
 }
+
+std::uint64_t gelesenBisher() { return gelesen.load(std::memory_order_relaxed); }
 
 }  // namespace messreihe

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -18,6 +19,10 @@ int schreibeAlles(int datei, std::initializer_list<std::string_view> teile);
 // The one read of the program: as read(2), but goes on after a signal, and waits for the data
 // of an input opened non-blocking (a shell may hand one on as standard input).
 ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse);
+
+// The bytes liesEtwas has read in all, on any thread: the inputs as they lie, before any
+// decompression. For the progress line; one relaxed addition a read costs nothing measurable.
+std::uint64_t gelesenBisher();
 
 }  // namespace messreihe
 

@@ -1,5 +1,6 @@
 #include "bericht/Aufnahme.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace messreihe {
@@ -17,16 +18,23 @@ void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
 Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar)
     : reihen(ziele),
       ab(bereich.erste),
+      gruppen(std::min(bereich.spalten - 1, kGruppen)),
       band(
-          bereich.spalten - 1,
-          [this](Auftrag& auftrag) { fuegeAn(reihen[ab + auftrag.spalte], *auftrag.werte); },
-          bereich.spalten - 1, schar) {}
+          gruppen,
+          [this](Auftrag& auftrag) {
+            for (std::size_t k = auftrag.von; k < auftrag.bis; ++k) {
+              fuegeAn(reihen[ab + k], (*auftrag.werte)[k]);
+            }
+          },
+          gruppen, schar) {}
 
 void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
   std::exception_ptr fehler;
   try {
-    for (std::size_t k = 1; k < werte.size(); ++k) {
-      band.naechstes() = {&werte[k], k};
+    // Group g holds the columns from 1 + g * (spalten - 1) / gruppen on.
+    const std::size_t weitere = werte.size() - 1;
+    for (std::size_t g = 0; g < gruppen; ++g) {
+      band.naechstes() = {&werte, 1 + g * weitere / gruppen, 1 + (g + 1) * weitere / gruppen};
       band.gib();  // may fail to get a helper after it has handed the batch over
     }
     fuegeAn(reihen[ab], werte[0]);

@@ -28,13 +28,19 @@ class Aufnahme {
   void nimm(const std::vector<std::vector<double>>& werte);
 
  private:
+  // The columns von to bis of a batch. Columns go to helpers in at most kGruppen groups: a
+  // batch handed over column by column cost a wake-up each, which with thousands of columns was
+  // most of the run.
   struct Auftrag {
-    const std::vector<double>* werte = nullptr;
-    std::size_t spalte = 0;
+    const std::vector<std::vector<double>>* werte = nullptr;
+    std::size_t von = 0;
+    std::size_t bis = 0;
   };
+  static constexpr std::size_t kGruppen = 64;
 
   std::deque<Reihe>& reihen;
   std::size_t ab;
+  std::size_t gruppen;  // of the columns after the first
   Fliessband<Auftrag> band;
 };
 

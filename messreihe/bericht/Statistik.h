@@ -47,9 +47,11 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 
 // The quantiles at the probabilities p (from 0 to 1) as R's default (type 7) has them: with
 // h = (n - 1) p, the value of rank floor(h) plus (h - floor(h)) times the step to the next one.
-// The ranks are found by selection on up to helfer helper threads: the values are counted into
-// classes of their order-preserving integer form, and only the class that holds a rank is
-// gathered and selected in; the helpers come from schar. Not for an empty series.
+// The ranks are found by selection on up to helfer helper threads (from schar), in passes over
+// the values: they are counted into classes of their order-preserving integer form, a class
+// that holds a rank is counted into finer classes by the next pass, and one of few values is
+// gathered and sorted. So the work is bounded whatever the values and their order; for many p,
+// it grows with the classes that hold their ranks. Not for an empty series.
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer);
 

@@ -1,19 +1,24 @@
 #include "kommando/Lauf.h"
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "basis/EinAus.h"
+#include "basis/Fortschritt.h"
 #include "basis/Helfer.h"
 #include "basis/Meldung.h"
 #include "basis/Zieldatei.h"
@@ -97,6 +102,41 @@ std::size_t ausgabeBreite() {
   return 80;
 }
 
+// The bytes of the inputs when all are plain files, else 0: a pipe's size is not known.
+std::uint64_t eingabeGroesse(const std::vector<std::string>& dateien) {
+  std::uint64_t summe = 0;
+  for (const std::string& datei : dateien) {
+    struct stat daten {};
+    const int gelesen = datei == "-" ? fstat(STDIN_FILENO, &daten) : stat(datei.c_str(), &daten);
+    if (gelesen != 0 || !S_ISREG(daten.st_mode)) {
+      return 0;
+    }
+    summe += static_cast<std::uint64_t>(daten.st_size);
+  }
+  return summe;
+}
+
+// The progress line on standard error while the inputs are read, where that is a terminal and
+// --still does not say otherwise. None where no thread can be had: it is no fault.
+void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>& faden) {
+  if (optionen.still || isatty(STDERR_FILENO) == 0) {
+    return;
+  }
+  winsize fenster{};
+  const std::size_t breite =
+      ioctl(STDERR_FILENO, TIOCGWINSZ, &fenster) == 0 ? fenster.ws_col : std::size_t{0};
+  const auto anfang = std::chrono::steady_clock::now();
+  Fortschritt::Quellen quellen{
+      [](std::string_view text) { schreibeAlles(STDERR_FILENO, {text}); }, gelesenBisher,
+      [anfang] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+      }};
+  try {
+    faden.emplace(Fortschritt(std::move(quellen), eingabeGroesse(optionen.dateien), breite));
+  } catch (const std::system_error&) {
+  }
+}
+
 // The names of one series: of the file datei with --je-datei (else nullptr), of the column
 // spalte of wahl with --spalte (else wahl is nullptr).
 Reihentitel einTitel(const std::string* datei, const Spaltenwahl* wahl, std::size_t spalte) {
@@ -156,6 +196,36 @@ std::string bildFehler(const std::string& pfad, int grund) {
          " (--bild braucht einen Ordner, der besteht und beschreibbar ist)";
 }
 
+// Reads the inputs into their series, a group of inputs after the other: all together, or with
+// --je-datei each alone; wahlen gets each group's columns. The progress line shows while it
+// reads and is erased by its end. "" when all was read, else the message.
+std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::size_t faeden,
+                     std::deque<Reihe>& reihen, std::vector<Spaltenwahl>& wahlen) {
+  std::vector<std::vector<std::string>> gruppen;
+  if (optionen.jeDatei) {
+    for (const std::string& datei : optionen.dateien) {
+      gruppen.push_back({datei});
+    }
+  } else {
+    gruppen.push_back(optionen.dateien);
+  }
+  wahlen.resize(gruppen.size());
+  Lesart lesart = optionen.lesart;
+  std::optional<Fortschrittsfaden> fortschritt;
+  zeigeFortschritt(optionen, fortschritt);
+  for (std::size_t g = 0; g < gruppen.size(); ++g) {
+    Sammlung sammlung(reihen, helferschar);
+    std::string meldung =
+        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
+    if (!meldung.empty()) {
+      return meldung;
+    }
+    wahlen[g] = sammlung.wahl();
+    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
+  }
+  return "";
+}
+
 // The exit status after a write that gave grund (0: every byte went out).
 int nachDemSchreiben(int grund) {
   if (grund != 0) {
@@ -185,28 +255,12 @@ int berichte(const Optionen& optionen) {
   // Beyond twelve threads the adding, which is serial, is the bound (records, whose fields cost
   // more to find than a list's values, still gain from the last four).
   const std::size_t faeden = std::min(12U, prozessoren);
-  // The inputs that make a series each: all together, or with --je-datei each alone.
-  std::vector<std::vector<std::string>> gruppen;
-  if (optionen.jeDatei) {
-    for (const std::string& datei : optionen.dateien) {
-      gruppen.push_back({datei});
-    }
-  } else {
-    gruppen.push_back(optionen.dateien);
-  }
   std::deque<Reihe> reihen;
-  std::vector<Spaltenwahl> wahlen(gruppen.size());
-  Lesart lesart = optionen.lesart;
-  for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    Sammlung sammlung(reihen, helferschar);
-    const std::string meldung =
-        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
-    if (!meldung.empty()) {
-      melde(meldung);
-      return 1;
-    }
-    wahlen[g] = sammlung.wahl();
-    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
+  std::vector<Spaltenwahl> wahlen;
+  const std::string meldung = liesAlle(optionen, helferschar, faeden, reihen, wahlen);
+  if (!meldung.empty()) {
+    melde(meldung);
+    return 1;
   }
   if (optionen.bericht.vergleich && reihen.size() < 2) {  // a header named one column whole
     melde(kVergleichOhneZweite);

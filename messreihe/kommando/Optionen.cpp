@@ -28,6 +28,7 @@ constexpr int kBildOption = 266;
 constexpr int kKommentarOption = 267;
 constexpr int kQuantilOption = 268;
 constexpr int kBlattOption = 269;
+constexpr int kStillOption = 270;
 
 // Why the mark of --tausender=ZEICHEN cannot group thousands beside the other options; "" where
 // it can.
@@ -178,6 +179,7 @@ constexpr option kLangeOptionen[] = {
     {"ausgabe", required_argument, nullptr, kAusgabeOption},
     {"quantile", required_argument, nullptr, kQuantilOption},
     {"bild", required_argument, nullptr, kBildOption},
+    {"still", no_argument, nullptr, kStillOption},
     {nullptr, 0, nullptr, 0}};
 
 // What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
@@ -241,6 +243,8 @@ bool* schalter(int option, Optionen& optionen) {
       return &optionen.jeDatei;
     case kVergleichOption:
       return &optionen.bericht.vergleich;
+    case kStillOption:
+      return &optionen.still;
     default:
       return nullptr;
   }

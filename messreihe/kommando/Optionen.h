@@ -19,6 +19,7 @@ struct Optionen {
   Lesart lesart;
   Berichtsart bericht;
   bool jeDatei = false;              // each input is a series of its own
+  bool still = false;                // no progress line on a terminal
   std::vector<std::string> dateien;  // "-" for standard input, which is read without any
 };
 

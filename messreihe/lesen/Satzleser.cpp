@@ -162,8 +162,7 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
   if (ohneSatz(zeile, felder.trenner)) {
     return true;
   }
-  const std::size_t letztes =
-      wahl.felder.empty() ? 0 : *std::max_element(wahl.felder.begin(), wahl.felder.end());
+  const std::size_t letztes = ordneWahl();
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   if (fehlend.size() < wahl.felder.size()) {
@@ -240,12 +239,29 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   return fehlt;
 }
 
+// The selection may be filled in after the reader is made, so it is put in order when it is
+// first seen, or seen changed. Before each record: the cursor back at its start; the last
+// field selected.
+std::size_t Satzleser::ordneWahl() {
+  if (geordnet != wahl.felder) {
+    geordnet = wahl.felder;
+    nachFeld.clear();
+    for (std::size_t i = 0; i < geordnet.size(); ++i) {
+      nachFeld.emplace_back(geordnet[i], i);
+    }
+    std::sort(nachFeld.begin(), nachFeld.end());
+  }
+  zeiger = 0;
+  return nachFeld.empty() ? 0 : nachFeld.back().first;
+}
+
 bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort,
                          Werteschub& werte) {
-  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
-    if (wahl.felder[i] != feld) {
-      continue;
-    }
+  while (zeiger < nachFeld.size() && nachFeld[zeiger].first < feld) {
+    ++zeiger;
+  }
+  for (; zeiger < nachFeld.size() && nachFeld[zeiger].first == feld; ++zeiger) {
+    const std::size_t i = nachFeld[zeiger].second;
     if (inhalt.empty()) {
       if (!luecken) {
         return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);

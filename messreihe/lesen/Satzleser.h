@@ -79,6 +79,7 @@ class Satzleser {
   // whole, and counted as missing in each column.
   bool ueberspringeSatz(Werteschub& werte);
   void zaehleFehlende(std::size_t anzahl);
+  std::size_t ordneWahl();
 
   Felder felder;
   const char dezimalzeichen;
@@ -99,6 +100,12 @@ class Satzleser {
   // With luecken under a header: each column's values and skipped ones before the record.
   std::vector<std::size_t> standWerte;
   std::vector<std::size_t> standFehlend;
+  // The selected columns by field, and in the order selected within a field: the fields of a
+  // record come in order, so a cursor into this finds each field's columns without a search
+  // over all of them, which with thousands of columns took most of the time.
+  std::vector<std::pair<std::size_t, std::size_t>> nachFeld;  // field, column
+  std::vector<std::size_t> geordnet;                          // the fields nachFeld was made of
+  std::size_t zeiger = 0;  // into nachFeld, in the record being read
   Ablehnung abgelehnt;
 };
 

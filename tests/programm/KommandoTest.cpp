@@ -86,7 +86,8 @@ TEST(Messreihe, SaysWhatIsWrongWithAnOption) {
        {"--s=2"},
        "1",
        "",
-       m + "Option „--s“ ist mehrdeutig: „--spalte“, „--stellen“ oder „--statistik“\n" + kHinweis,
+       m + "Option „--s“ ist mehrdeutig: „--spalte“, „--stellen“, „--statistik“ oder „--still“\n" +
+           kHinweis,
        2},
       {"an argument to an option without one",
        {"--kurz=1"},

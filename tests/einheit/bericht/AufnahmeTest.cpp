@@ -28,6 +28,33 @@ TEST(Aufnahme, AddsEachColumnToItsSeriesInOrderWhateverTheHelpers) {
   }
 }
 
+// More columns than go to helpers one by one: they go in groups, and a group boundary that is
+// off by one drops a column or adds one twice. The series start at the third.
+TEST(Aufnahme, AddsEveryColumnOfAWideBatchOnce) {
+  constexpr std::size_t kSpalten = 100;
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{3}}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    messreihe::Helferschar schar(helfer);
+    std::deque<messreihe::Reihe> reihen(kSpalten + 2);
+    std::vector<std::vector<double>> stapel(kSpalten);
+    for (std::size_t k = 0; k < kSpalten; ++k) {
+      stapel[k] = {static_cast<double>(k), static_cast<double>(k) + 0.5};
+    }
+    {
+      messreihe::Aufnahme aufnahme(reihen, {2, kSpalten}, schar);
+      aufnahme.nimm(stapel);
+      aufnahme.nimm(stapel);
+    }
+    EXPECT_TRUE(reihen[0].alleWerte().empty());
+    EXPECT_TRUE(reihen[1].alleWerte().empty());
+    for (std::size_t k = 0; k < kSpalten; ++k) {
+      SCOPED_TRACE(k);
+      const auto wert = static_cast<double>(k);
+      EXPECT_EQ(inhalt(reihen[k + 2]), (std::vector<double>{wert, wert + 0.5, wert, wert + 0.5}));
+    }
+  }
+}
+
 TEST(Aufnahme, MakesRoomAsToldWithoutChangingTheSeries) {
   std::deque<messreihe::Reihe> reihen(1);
   reihen[0].add(1);

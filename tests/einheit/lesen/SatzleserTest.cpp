@@ -229,6 +229,31 @@ TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
   }
 }
 
+// Columns selected out of order and one twice, the selection filled in after the reader is
+// made and changed between blocks: each column gets its own field's values, and a fault names
+// the first column in the order selected that holds the field.
+TEST(Satzleser, ReadsColumnsSelectedOutOfOrderAndTwice) {
+  messreihe::Spaltenwahl wahl;
+  const messreihe::Satzart art;
+  messreihe::Satzleser leser(art, wahl);
+  wahl.felder = {3, 0, 3};
+  wahl.namen = {"", "", ""};
+  messreihe::Werteschub werte(3);
+  ASSERT_TRUE(leser.lies("1 2 3 4\n5 6 7 8\n", werte));
+  EXPECT_EQ(werte[0], (std::vector<double>{4, 8}));
+  EXPECT_EQ(werte[1], (std::vector<double>{1, 5}));
+  EXPECT_EQ(werte[2], (std::vector<double>{4, 8}));
+  wahl.felder = {1, 2, 0};
+  ASSERT_TRUE(leser.lies("9 10 11 12\n", werte));
+  EXPECT_EQ(werte[0], (std::vector<double>{4, 8, 10}));
+  EXPECT_EQ(werte[1], (std::vector<double>{1, 5, 11}));
+  EXPECT_EQ(werte[2], (std::vector<double>{4, 8, 9}));
+  wahl.felder = {3, 0, 0};
+  EXPECT_FALSE(leser.lies("x 2 3 y\n", werte));
+  EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::KeinMesswert);
+  EXPECT_EQ(leser.ablehnung().spalte, 1U);
+}
+
 }  // namespace
 
 // A line that begins with '#' is a record: read where its fields are values, refused with a
