@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -270,11 +271,18 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
 // Digits are a number, unless the header has them as the name of another field: then both
 // readings are refused, and #N takes the number, "N" the name, so every field stays reachable.
 TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
+  // Plain members only: g++ 12 at -O3 takes the strings of a table of such cases for
+  // uninitialised.
+  struct Angabe {
+    std::size_t nummer;
+    const char* name;
+    bool nurNummer = false;
+  };
   struct Fall {
     const char* kopfzeile;
-    messreihe::Spaltenangabe spalte;
+    Angabe spalte;
     std::size_t feld;  // from 0
-    std::string grund;
+    std::string_view grund;
   };
   const Fall faelle[] = {
       {"x-axis,1,2",
@@ -315,7 +323,7 @@ TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
     messreihe::Lesart lesart;
     lesart.felder.trenner = ',';
     lesart.kopf = true;
-    lesart.spalten = {fall.spalte};
+    lesart.spalten = {{fall.spalte.nummer, fall.spalte.name, fall.spalte.nurNummer}};
     messreihe::Spaltenwahl wahl;
     messreihe::Ablehnung grund;
     EXPECT_EQ(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund), fall.grund.empty());
