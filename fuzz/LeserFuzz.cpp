@@ -57,37 +57,11 @@
 
 #include "Bloecke.h"
 #include "Packer.h"
+#include "SchlichteRegeln.h"
 #include "SchlichteSaetze.h"
+#include "Wahlbytes.h"
 
 namespace {
-
-// The tokens as the input format defines them: runs of bytes other than space, tab, CR, LF,
-// ';' and '#', with '#' up to the line's end left out.
-std::vector<std::string> tokens(std::string_view eingabe) {
-  std::vector<std::string> liste;
-  std::string token;
-  bool kommentar = false;
-  for (const char zeichen : eingabe) {
-    if (kommentar) {
-      kommentar = zeichen != '\n';
-      continue;
-    }
-    const bool trenner = std::strchr(" \t\r\n;#", zeichen) != nullptr && zeichen != '\0';
-    if (!trenner) {
-      token += zeichen;
-      continue;
-    }
-    if (!token.empty()) {
-      liste.push_back(token);
-      token.clear();
-    }
-    kommentar = zeichen == '#';
-  }
-  if (!token.empty()) {
-    liste.push_back(token);
-  }
-  return liste;
-}
 
 [[noreturn]] void zeige(const char* was, std::string_view eingabe, std::size_t block,
                         bool dezimalkomma) {
@@ -117,29 +91,6 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
   }
   close(datei);
   return meldung;
-}
-
-// The line ends of a file as messreihe reads them, made LF one byte after the other: CRs before
-// a LF go, a CR before anything else is a LF, and a Ctrl-Z as the last byte is left out.
-std::string mitLf(std::string_view eingabe) {
-  if (!eingabe.empty() && eingabe.back() == '\x1a') {
-    eingabe.remove_suffix(1);
-  }
-  std::string text;
-  for (std::size_t i = 0; i < eingabe.size(); ++i) {
-    if (eingabe[i] != '\r') {
-      text += eingabe[i];
-      continue;
-    }
-    std::size_t lauf = i;
-    while (lauf < eingabe.size() && eingabe[lauf] == '\r') {
-      ++lauf;
-    }
-    const bool vorLf = lauf < eingabe.size() && eingabe[lauf] == '\n';
-    text.append(vorLf ? 1 : lauf - i, vorLf ? '\r' : '\n');
-    i = lauf - 1;
-  }
-  return text;
 }
 
 bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
@@ -186,70 +137,6 @@ void vergleicheMitModell(std::string_view datei, const messreihe::Lesart& lesart
   }
 }
 
-// The third byte's choice of more, if it is one, and the header's lines; returns what follows.
-std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& lesart) {
-  if (rest.empty() || static_cast<unsigned char>(rest[0]) < 0xf8U) {
-    return rest;
-  }
-  const auto mehr = static_cast<unsigned char>(rest[0]);
-  lesart.trennerAusDatei = (mehr & 1U) != 0;
-  if ((mehr & 2U) != 0) {
-    lesart.fehlwerte.zahlen = {-999};
-    lesart.fehlwerte.texte = {"NaN"};
-  }
-  lesart.tausender = (mehr & 4U) != 0;
-  lesart.tausenderZeichen = lesart.tausender && (mehr & 2U) != 0 ? '\'' : '\0';
-  if (rest.size() < 2) {
-    return {};
-  }
-  const auto zeilen = static_cast<unsigned char>(rest[1]);
-  lesart.kopfZeile = lesart.kopf ? zeilen & 0xfU : 0;
-  lesart.abZeile = zeilen >> 4U;
-  if (rest.size() < 3 || static_cast<unsigned char>(rest[2]) < 0xf8U) {
-    return rest.substr(2);
-  }
-  const auto kommentare = static_cast<unsigned char>(rest[2]);
-  lesart.kommentar = (kommentare & 2U) != 0 ? '%' : (kommentare & 1U) != 0 ? '#' : '\0';
-  if ((kommentare & 4U) != 0) {
-    lesart.felder.trenner = '#';
-    lesart.trennerAusDatei = false;
-    lesart.kommentar = lesart.kommentar == '#' ? '\0' : lesart.kommentar;
-  }
-  return rest.substr(3);
-}
-
-// The rules for comments in a table, written plainly, line by line: a line whose first
-// non-blank byte is the comment byte is blanked out, unless it begins inside a quoted field; a
-// declared one anywhere, '#' (where it is no separator) only above the first line with content.
-// Lines above abZeile are blanked whole. Quotes count outside comments.
-std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesart) {
-  const char trenner = lesart.felder.trenner;
-  const char zeichen = lesart.kommentar != 0 ? lesart.kommentar : trenner == '#' ? '\0' : '#';
-  const std::string_view leer = trenner == '\t' ? std::string_view(" \r") : " \t\r";
-  std::string ergebnis;
-  bool inQuotes = false;
-  bool inhalt = false;
-  for (std::size_t nummer = 1;; ++nummer) {
-    const std::size_t ende = std::min(text.find('\n'), text.size());
-    std::string zeile(text.substr(0, ende));
-    const std::size_t erstes = zeile.find_first_not_of(leer);
-    const bool kommentar = !inQuotes && erstes != std::string::npos && zeichen != 0 &&
-                           zeile[erstes] == zeichen && (lesart.kommentar != 0 || !inhalt);
-    if (nummer < lesart.abZeile || kommentar) {
-      zeile.assign(zeile.size(), ' ');
-    } else {
-      inhalt = inhalt || inQuotes || erstes != std::string::npos;
-      inQuotes = inQuotes != (std::count(zeile.begin(), zeile.end(), '"') % 2 == 1);
-    }
-    ergebnis += zeile;
-    if (ende == text.size()) {
-      return ergebnis;
-    }
-    ergebnis += '\n';
-    text.remove_prefix(ende + 1);
-  }
-}
-
 // Compressed, an archive or a workbook: read otherwise than as the bytes stand.
 bool nichtAlsBytes(std::string_view datei) {
   messreihe::Kompression art{};
@@ -270,7 +157,7 @@ bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
   }
   messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
                          lesart.tausenderzeichen()};
-  const std::string text = ohneKommentare(datei, lesart);
+  const std::string text = fuzz::ohneKommentare(datei, lesart);
   const Ergebnis ergebnis =
       liesSaetzeInBloecken(text, text.size() + 1, art, messreihe::ohneKopf(lesart.spalten));
   std::vector<double> flach;
@@ -288,28 +175,6 @@ bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
   const std::size_t stelle = meldung.find(':');
   const std::string zeile = ":" + std::to_string(ergebnis.zeile) + ":";
   return stelle != std::string::npos && meldung.compare(stelle, zeile.size(), zeile) == 0;
-}
-
-// The second byte's choice of records, if any; returns what follows it.
-std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart& lesart) {
-  if (eingabe.empty() || (static_cast<unsigned char>(eingabe[0]) & 0x80U) == 0) {
-    return eingabe;
-  }
-  const auto wahl = static_cast<unsigned char>(eingabe[0]);
-  constexpr char kTrenner[] = {0, ';', ',', '\t'};
-  lesart.felder.trenner = kTrenner[wahl & 3U];
-  lesart.luecken = (wahl & 4U) != 0;
-  lesart.kopf = (wahl & 8U) != 0;
-  const std::size_t erste = 1 + ((wahl >> 4U) & 3U);
-  lesart.spalten.push_back({erste, ""});
-  if ((wahl & 0x40U) != 0) {
-    lesart.spalten.push_back({erste % 4 + 1, ""});
-  }
-  if ((wahl & 0x78U) == 0x78U) {
-    lesart.spalten = {{0, "a"}, {0, "b"}};
-    lesart.ganzeNamen = {{0, 2, "a,b"}};
-  }
-  return waehleMehr(eingabe.substr(1), lesart);
 }
 
 // Each compression of the file's bytes, read as a file in blocks, gives what the bytes gave,
@@ -334,7 +199,7 @@ void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std:
 // line ends made LF, and with the pieces parsed on helpers.
 void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block) {
   const bool dezimalkomma = lesart.dezimalkomma;
-  const std::string_view datei = waehleSaetze(eingabe, lesart);
+  const std::string_view datei = fuzz::waehleSaetze(eingabe, lesart);
   messreihe::Werteschub werteGanz;
   messreihe::Werteschub werteInBloecken;
   messreihe::Fehlende fehlend;
@@ -342,7 +207,7 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
       alsDatei(datei, lesart, datei.size() + 1, werteGanz, nullptr, &fehlend);
   vergleicheMitModell(datei, lesart, meldungGanz, werteGanz, fehlend);
   // The plain reading goes by the line ends as the reader makes them.
-  const std::string lf = mitLf(datei);
+  const std::string lf = fuzz::mitLf(datei);
   if (!wieSequentiell(lf, lesart, meldungGanz, werteGanz)) {
     zeige("the answer differs from a plain sequential reading", eingabe, block, dezimalkomma);
   }
@@ -385,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     zeige("the answer depends on the block size", eingabe, block, dezimalkomma);
   }
 
-  const std::vector<std::string> liste = tokens(eingabe);
+  const std::vector<std::string> liste = fuzz::tokens(eingabe);
   // Accepted, every token is a value; refused, the values are those before the refused token.
   if (ganz.angenommen ? ganz.werte.size() != liste.size() : ganz.werte.size() >= liste.size()) {
     zeige("the reader's values do not match the input's tokens", eingabe, block, dezimalkomma);

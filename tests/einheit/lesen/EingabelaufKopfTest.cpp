@@ -1,0 +1,58 @@
+// The header of one input, as its reading decides it: refused where it looks like a record, or
+// where the line given for it is past the input's end.
+
+#include <gtest/gtest.h>
+#include <lesen/Eingabelauf.h>
+
+#include <cstddef>
+#include <string>
+
+#include "Kind.h"
+
+namespace {
+
+TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
+  struct Fall {
+    const char* name;
+    const char* text;
+    std::size_t kopfZeile;
+    messreihe::Spaltenangabe spalte;
+    std::string meldung;  // after the file's name
+  };
+  const Fall faelle[] = {
+      {"numbers as a table's header",
+       "\n1;10\n2;20\n",
+       0,
+       {2, "", false},
+       ":2: die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; eine "
+       "Kopfzeile aus Zahlen mit --kopf=ZEILE)"},
+      {"a logger's header commented out",
+       "# Zeit;Temp\n2026-12-22T12:00;20.5\n2026-12-22T12:01;21.5\n",
+       0,
+       {2, "", false},
+       ":2: die Kopfzeile hat Zahlen, der Kommentar in Zeile 1 ebenso viele Namen; steht sie "
+       "dort? Option --kopf=1"},
+      {"--kopf past the input's end",
+       "Zeit;Wert\n1;2\n",
+       5,
+       {0, "Wert", false},
+       ": keine Zeile 5 für die Kopfzeile: die Eingabe hat nur 2 Zeilen (Option --kopf=ZEILE)"},
+  };
+  const Ordner ordner;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string pfad = ordner.datei("k.csv", fall.text);
+    messreihe::Lesart lesart;
+    lesart.kopf = true;
+    lesart.kopfZeile = fall.kopfZeile;
+    lesart.felder.trenner = ';';
+    lesart.spalten = {fall.spalte};
+    messreihe::Sammelstelle sammelstelle(1);
+    const messreihe::Datei datei(pfad);
+    messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);
+    EXPECT_FALSE(lauf.lies(datei));
+    EXPECT_EQ(lauf.meldung(), pfad + fall.meldung);
+  }
+}
+
+}  // namespace
