@@ -16,26 +16,20 @@ TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
     const char* name;
     const char* text;
     std::size_t kopfZeile;
-    messreihe::Spaltenangabe spalte;
-    std::string meldung;  // after the file's name
+    std::size_t spalte;       // its number, or 0 for
+    const char* spaltenName;  // its name (plain members: g++ 12 at -O3 takes the strings of a
+                              // table of cases for uninitialised)
+    const char* meldung;      // after the file's name
   };
   const Fall faelle[] = {
-      {"numbers as a table's header",
-       "\n1;10\n2;20\n",
-       0,
-       {2, "", false},
+      {"numbers as a table's header", "\n1;10\n2;20\n", 0, 2, "",
        ":2: die Kopfzeile hat nur Zahlen: die Eingabe hat wohl keine (ohne --kopf lesen; eine "
        "Kopfzeile aus Zahlen mit --kopf=ZEILE)"},
       {"a logger's header commented out",
-       "# Zeit;Temp\n2026-12-22T12:00;20.5\n2026-12-22T12:01;21.5\n",
-       0,
-       {2, "", false},
+       "# Zeit;Temp\n2026-12-22T12:00;20.5\n2026-12-22T12:01;21.5\n", 0, 2, "",
        ":2: die Kopfzeile hat Zahlen, der Kommentar in Zeile 1 ebenso viele Namen; steht sie "
        "dort? Option --kopf=1"},
-      {"--kopf past the input's end",
-       "Zeit;Wert\n1;2\n",
-       5,
-       {0, "Wert", false},
+      {"--kopf past the input's end", "Zeit;Wert\n1;2\n", 5, 0, "Wert",
        ": keine Zeile 5 für die Kopfzeile: die Eingabe hat nur 2 Zeilen (Option --kopf=ZEILE)"},
   };
   const Ordner ordner;
@@ -46,7 +40,7 @@ TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
     lesart.kopf = true;
     lesart.kopfZeile = fall.kopfZeile;
     lesart.felder.trenner = ';';
-    lesart.spalten = {fall.spalte};
+    lesart.spalten = {{fall.spalte, fall.spaltenName, false}};
     messreihe::Sammelstelle sammelstelle(1);
     const messreihe::Datei datei(pfad);
     messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);
