@@ -15,14 +15,8 @@ daten=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failed=0
-expect() {
-  local what=$1 got=$2 want=$3
-  if [ "$got" != "$want" ]; then
-    printf 'FAIL: %s:\n%s\nexpected:\n%s\n' "$what" "$got" "$want"
-    failed=1
-  fi
-}
+# shellcheck source=tests/Erwartung.sh
+source "$(dirname "${BASH_SOURCE[0]}")/Erwartung.sh"
 
 # The titles of the bars, "[a, b): count" a line, from R's breaks and counts.
 classes() {

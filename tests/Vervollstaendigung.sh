@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender='), file names otherwise and after --,
-# and every long option that `messreihe --hilfe` names.
+# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender=),
+# file names otherwise and after --, and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
 set -euo pipefail
@@ -20,14 +20,8 @@ offers() {
   ' sh "$completion" "$@"
 }
 
-failed=0
-expect() {
-  local what=$1 got=$2 want=$3
-  if [ "$got" != "$want" ]; then
-    printf 'FAIL: %s:\n%s\nexpected:\n%s\n' "$what" "$got" "$want"
-    failed=1
-  fi
-}
+# shellcheck source=tests/Erwartung.sh
+source "$(dirname "${BASH_SOURCE[0]}")/Erwartung.sh"
 
 expect "complete -p" "$(bash --norc -c 'source "$1"; complete -p messreihe' sh "$completion")" \
   "complete -o bashdefault -o filenames -F _messreihe messreihe"

@@ -1,0 +1,10 @@
+# expect WHAT GOT WANT: a line FAIL for each difference, and failed=1 for the script's status.
+# Sourced by the test scripts that compare text.
+failed=0
+expect() {
+  local what=$1 got=$2 want=$3
+  if [ "$got" != "$want" ]; then
+    printf 'FAIL: %s:\n%s\nexpected:\n%s\n' "$what" "$got" "$want"
+    failed=1
+  fi
+}
