@@ -1,0 +1,60 @@
+#include "kommando/Pruefung.h"
+
+#include <algorithm>
+
+#include "basis/Meldung.h"
+#include "kommando/Argumente.h"
+
+namespace messreihe {
+
+namespace {
+
+// Why the mark of --tausender=ZEICHEN cannot group thousands beside the other options; "" where
+// it can.
+std::string tausenderFalsch(const Lesart& lesart) {
+  const char gruppe = lesart.tausenderZeichen;
+  if (gruppe == 0 || (gruppe != lesart.dezimalzeichen() && gruppe != lesart.felder.trenner)) {
+    return "";
+  }
+  return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
+         (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+}
+
+}  // namespace
+
+std::string pruefeZusammen(const Optionen& optionen) {
+  const Lesart& lesart = optionen.lesart;
+  const bool trennerGesetzt = lesart.felder.trenner != 0;  // argv holds no NUL byte
+  if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
+    return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
+  }
+  if (std::string grund = pruefeKommentar(lesart); !grund.empty()) {
+    return grund;
+  }
+  if (const std::string grund = trennerInZahlen(lesart.felder.trenner, lesart.dezimalkomma);
+      !grund.empty()) {
+    return "ungültiger Trenner „" + std::string(1, lesart.felder.trenner) + "“: " + grund;
+  }
+  if (std::string grund = tausenderFalsch(lesart); !grund.empty()) {
+    return grund;
+  }
+  const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
+                             std::max<std::size_t>(lesart.spalten.size(), 1);
+  if (optionen.bericht.vergleich && reihen < 2) {
+    return kVergleichOhneZweite;
+  }
+  for (std::size_t i = 0; i < lesart.spalten.size() && !lesart.kopf; ++i) {
+    if (lesart.spalten[i].nummer == 0) {
+      std::string name = lesart.spalten[i].name;
+      for (const Ganzname& ganz : lesart.ganzeNamen) {  // the argument as it was typed
+        if (i >= ganz.erste && i < ganz.erste + ganz.teile) {
+          name = ganz.name;
+        }
+      }
+      return "Spalte „" + sichtbar(name) + "“: ein Name braucht eine Kopfzeile (Option --kopf)";
+    }
+  }
+  return "";
+}
+
+}  // namespace messreihe
