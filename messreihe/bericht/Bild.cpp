@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "basis/Meldung.h"
 #include "bericht/Raster.h"
+#include "bericht/Textform.h"
 #include "bericht/Zahlschrift.h"
 
 namespace messreihe {
@@ -233,17 +233,15 @@ std::string svgBild(const std::vector<Bildreihe>& reihen, int stellen) {
 }
 
 std::string xmlText(std::string_view text) {
+  const std::string gueltig = alsUtf8(text);
   std::string aus;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t laenge = utf8Laenge(text.substr(i));
-    const auto byte = static_cast<unsigned char>(text[i]);
+  for (std::size_t i = 0; i < gueltig.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(gueltig[i]);
     // XML 1.0 allows neither control characters but tab and line ends, nor U+FFFE and U+FFFF.
-    const bool unerlaubt = (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') ||
-                           text.substr(i, laenge) == "\xef\xbf\xbe" ||
-                           text.substr(i, laenge) == "\xef\xbf\xbf";
-    if (laenge == 0 || unerlaubt) {
+    const std::string_view rest = std::string_view(gueltig).substr(i, 3);
+    if (rest == "\xef\xbf\xbe" || rest == "\xef\xbf\xbf") {
       aus += "\xef\xbf\xbd";  // U+FFFD
-      i += std::max<std::size_t>(laenge, 1);
+      i += 2;
       continue;
     }
     switch (byte) {
@@ -263,9 +261,12 @@ std::string xmlText(std::string_view text) {
         aus += "&apos;";
         break;
       default:
-        aus.append(text.substr(i, laenge));
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+          aus += "\xef\xbf\xbd";
+        } else {
+          aus += gueltig[i];
+        }
     }
-    i += laenge;
   }
   return aus;
 }

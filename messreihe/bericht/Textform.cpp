@@ -6,10 +6,6 @@
 
 namespace messreihe {
 
-namespace {
-
-// The text with each byte that is no part of UTF-8 replaced by U+FFFD, so that every format
-// holds valid UTF-8.
 std::string alsUtf8(std::string_view text) {
   std::string aus;
   for (std::size_t i = 0; i < text.size();) {
@@ -24,8 +20,6 @@ std::string alsUtf8(std::string_view text) {
   }
   return aus;
 }
-
-}  // namespace
 
 std::string tsvText(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -8,6 +8,10 @@ namespace messreihe {
 
 // In every format, a byte that is no part of UTF-8 becomes U+FFFD.
 
+// The text with each byte that is no part of UTF-8 replaced by U+FFFD, so that every format
+// holds valid UTF-8.
+std::string alsUtf8(std::string_view text);
+
 // A text in TSV: tab, line ends and the backslash escaped as \t, \n, \r and \\, other control
 // bytes as \xNN; everything else, UTF-8 among it, as it is.
 std::string tsvText(std::string_view text);
