@@ -87,12 +87,17 @@ class Sammlung : public Empfaenger {
   Spaltenwahl ersteWahl;
 };
 
+// The width of the terminal that datei is, in columns; 0 where it is none or does not say.
+std::size_t fensterBreite(int datei) {
+  winsize fenster{};
+  return isatty(datei) != 0 && ioctl(datei, TIOCGWINSZ, &fenster) == 0 ? fenster.ws_col
+                                                                      : std::size_t{0};
+}
+
 // The terminal's width when standard output is one, else COLUMNS when it is a number, else 80.
 std::size_t ausgabeBreite() {
-  winsize fenster{};
-  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &fenster) == 0 &&
-      fenster.ws_col > 0) {
-    return fenster.ws_col;
+  if (const std::size_t fenster = fensterBreite(STDOUT_FILENO); fenster > 0) {
+    return fenster;
   }
   const char* spalten = std::getenv("COLUMNS");  // NOLINT(concurrency-mt-unsafe): no thread yet
   int breite = 0;
@@ -122,9 +127,7 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
   if (optionen.still || isatty(STDERR_FILENO) == 0) {
     return;
   }
-  winsize fenster{};
-  const std::size_t breite =
-      ioctl(STDERR_FILENO, TIOCGWINSZ, &fenster) == 0 ? fenster.ws_col : std::size_t{0};
+  const std::size_t breite = fensterBreite(STDERR_FILENO);
   const auto anfang = std::chrono::steady_clock::now();
   Fortschritt::Quellen quellen{
       [](std::string_view text) { schreibeAlles(STDERR_FILENO, {text}); }, gelesenBisher,
