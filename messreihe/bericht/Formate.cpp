@@ -118,14 +118,7 @@ bool json(Format format) { return format == Format::Json || format == Format::Js
 // A number as the format writes it: in JSON exactly, in tsv and csv with stellen digits, in csv
 // with the decimal comma.
 std::string zahlText(double wert, Format format, int stellen) {
-  if (json(format) || stellen == kGenau) {
-    std::string text = genau(wert);
-    if (format == Format::Csv) {
-      std::replace(text.begin(), text.end(), '.', ',');
-    }
-    return text;
-  }
-  std::string text = alsZahlText(wert, stellen);
+  std::string text = json(format) || stellen == kGenau ? genau(wert) : alsZahlText(wert, stellen);
   if (format == Format::Csv) {
     std::replace(text.begin(), text.end(), '.', ',');
   }
