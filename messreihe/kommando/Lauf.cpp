@@ -91,7 +91,7 @@ class Sammlung : public Empfaenger {
 std::size_t fensterBreite(int datei) {
   winsize fenster{};
   return isatty(datei) != 0 && ioctl(datei, TIOCGWINSZ, &fenster) == 0 ? fenster.ws_col
-                                                                      : std::size_t{0};
+                                                                       : std::size_t{0};
 }
 
 // The terminal's width when standard output is one, else COLUMNS when it is a number, else 80.
