@@ -71,11 +71,8 @@ class Odsleser : public Blattleser {
 
   bool beginne() {
     begonnen = true;
-    std::string name;
-    while (teile.naechster(name)) {
-      if (name == "content.xml") {
-        return true;
-      }
+    if (teile.suche("content.xml")) {
+      return true;
     }
     fehler = !teile.fehler().empty() ? teile.fehler()
                                      : "keine OpenDocument-Tabelle: der Teil content.xml fehlt";
