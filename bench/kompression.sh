@@ -25,12 +25,13 @@ normal_values "$size" 20261226 >"$input"
 formen=("gz|gzip -6 -c|gzip -dc" "xz|xz -6 -T1 -c|xz -dc -T1" "bz2|bzip2 -9 -c|bzip2 -dc"
   "zst|zstd -q -3 -c|zstd -q -dc" "lz4|lz4 -q -1 -c|lz4 -q -dc")
 for form in "${formen[@]}"; do
-  IFS='|' read -r ext pack _ <<<"$form"
+  IFS='|' read -r ext pack unpack <<<"$form"
   $pack "$input" >"$input.$ext"
   : >"$work/$ext.datei" >"$work/$ext.rohr"
   # The same figures as the plain file, from the file and from the pipe.
-  if ! "$messreihe" -k "$input.$ext" | cmp -s - "$work/kurz.out"; then
-    echo "messreihe reads werte.txt.$ext otherwise than the plain file" >&2
+  if ! "$messreihe" -k "$input.$ext" | cmp -s - "$work/kurz.out" ||
+    ! sh -c "$unpack"' "$1"' sh "$input.$ext" | "$messreihe" -k | cmp -s - "$work/kurz.out"; then
+    echo "messreihe reads werte.txt.$ext, or $unpack's pipe, otherwise than the plain file" >&2
     exit 1
   fi
 done

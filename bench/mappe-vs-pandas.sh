@@ -20,25 +20,21 @@ set -euo pipefail
 
 # shellcheck source=bench/messen.sh
 source "$(dirname "$0")/messen.sh"
-args=("$@")
-[ "${args[0]:-}" = "--check" ] && rows_arg=${args[2]:-} || rows_arg=${args[1]:-}
 python=${PYTHON:-python3}
+default_size=1000000
 begin soffice "$python" -- "$@"
-size=${rows_arg:-1000000}
 "$python" -c 'import pandas, openpyxl' 2>/dev/null || {
   echo "not found: pandas and openpyxl for python3" >&2
   exit 1
 }
 
 input=$work/tabelle.csv
-awk -v n="$size" 'BEGIN {
-  srand(20261226)
-  print "Nummer,Temperatur,Druck"
-  for (i = 0; i < n; ++i) {
-    r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
-    printf "%d,%.6g,%.6g\n", i, 20 + 3 * r * cos(t), 1013 + 5 * r * sin(t)
-  }
-}' >"$input"
+{
+  echo "Nummer,Temperatur,Druck"
+  # The temperature and the pressure of a row drawn together.
+  normal_values $((2 * size)) 20261226 20 3 %.6g 1013 5 | paste -d, - - |
+    awk '{ print NR - 1 "," $0 }'
+} >"$input"
 soffice -env:UserInstallation="file://$work/profil" --headless --convert-to xlsx --outdir "$work" \
   "$input" >/dev/null 2>&1
 mappe=$work/tabelle.xlsx

@@ -2,8 +2,9 @@
 # What the comparisons share; sourced first, then `begin TOOLS... -- "$@"`.
 
 # Takes the arguments both scripts take, [--check] [MESSREIHE [SIZE [ROUNDS]]], into check,
-# messreihe, size and rounds (size is default_size, or ten million, unless given); fails unless messreihe, GNU time, awk and the TOOLS are
-# there; and makes the scratch folder $work, removed on exit.
+# messreihe, size and rounds (size is default_size, or ten million, unless given); fails unless
+# messreihe, GNU time, awk and the TOOLS are there; and makes the scratch folder $work, removed
+# on exit.
 # shellcheck disable=SC2034  # the variables are the sourcing script's
 begin() {
   local tools=(/usr/bin/time awk)
@@ -45,15 +46,18 @@ peak_mib() { cut -d' ' -f2 "$1" | sort -n | tail -1 | awk '{ printf "%.0f", $1 /
 # A / B, with two decimals unless a printf format is given.
 ratio() { awk -v a="$1" -v b="$2" -v f="${3:-%.2f}" 'BEGIN { printf f, a / b }'; }
 
-# COUNT values of N(20, 3), one a line with six significant digits, by Box-Muller with a fixed
-# seed, so that every run reads the same values.
+# COUNT values of N(MEAN, SD), N(20, 3) unless given, one a line with the printf FORMAT (six
+# significant digits unless given), by Box-Muller with a fixed SEED, so that every run reads the
+# same values; with a second MEAN2 SD2, every other value is of N(MEAN2, SD2), drawn with the one
+# before it.
 normal_values() {
-  awk -v n="$1" -v seed="$2" 'BEGIN {
+  awk -v n="$1" -v seed="$2" -v m="${3:-20}" -v s="${4:-3}" -v f="${5:-%.6g}" \
+    -v m2="${6:-${3:-20}}" -v s2="${7:-${4:-3}}" 'BEGIN {
     srand(seed)
     for (i = 0; i < n; i += 2) {
       r = sqrt(-2 * log(1 - rand())); t = 6.283185307179586 * rand()
-      printf "%.6g\n", 20 + 3 * r * cos(t)
-      if (i + 1 < n) printf "%.6g\n", 20 + 3 * r * sin(t)
+      printf f "\n", m + s * r * cos(t)
+      if (i + 1 < n) printf f "\n", m2 + s2 * r * sin(t)
     }
   }'
 }

@@ -21,24 +21,12 @@ set -euo pipefail
 source "$(dirname "$0")/messen.sh"
 begin datamash "${CXX:-c++}" -- "$@"
 
-# COUNT values of MEAN + SD Z, Z standard normal by Box-Muller with a fixed seed, written with
-# the printf FORMAT; with a second MEAN2 SD2, every other value is MEAN2 + SD2 Z.
-cluster_values() {
-  awk -v n="$1" -v m="$2" -v s="$3" -v f="$4" -v m2="${5:-$2}" -v s2="${6:-$3}" 'BEGIN {
-    srand(20261226)
-    for (i = 0; i < n; ++i) {
-      z = sqrt(-2 * log(1 - rand())) * cos(6.283185307179586 * rand())
-      printf f "\n", i % 2 ? m2 + s2 * z : m + s * z
-    }
-  }'
-}
-
 "${CXX:-c++}" -O2 -std=c++17 -o "$work/gegenfolge" "$(dirname "$0")/Gegenfolge.cpp"
 distributions=(normal gleich haufen zweihaufen gegenfolge)
 normal_values "$size" 20261222 >"$work/normal.txt"
 awk -v n="$size" 'BEGIN { for (i = 0; i < n; ++i) print "20.5" }' >"$work/gleich.txt"
-{ cluster_values $((size - 1)) 20 1e-6 %.9g; echo 1e150; } >"$work/haufen.txt"
-cluster_values "$size" 20 1e-3 %.7g 1e100 1e96 >"$work/zweihaufen.txt"
+{ normal_values $((size - 1)) 20261226 20 1e-6 %.9g; echo 1e150; } >"$work/haufen.txt"
+normal_values "$size" 20261226 20 1e-3 %.7g 1e100 1e96 >"$work/zweihaufen.txt"
 "$work/gegenfolge" "$size" >"$work/gegenfolge.txt"
 
 echo "$size values each, medians of $rounds rounds, $(nproc) processors"

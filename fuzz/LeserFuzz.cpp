@@ -151,7 +151,7 @@ bool nichtAlsBytes(std::string_view datei) {
 bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
                     const std::string& meldung, const messreihe::Werteschub& werte) {
   if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
-      (!datei.empty() && std::strchr("\xef\xff\xfe\x1fP", datei[0]) != nullptr) ||
+      (!datei.empty() && std::strchr("\xef\xff\xfe", datei[0]) != nullptr) ||
       nichtAlsBytes(datei)) {
     return true;
   }

@@ -84,9 +84,8 @@ std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
 bool falschGruppiert(const Ablehnung& grund, const Lesart& lesart) {
   const std::string& token = grund.anzeige;
   double wert = 0;
-  const bool gruppe = token.find(lesart.tausenderzeichen()) != std::string::npos ||
-                      token.find("\xc2\xa0") != std::string::npos ||
-                      token.find("\xe2\x80\xaf") != std::string::npos;
+  const char tausender = lesart.tausenderzeichen();  // or a no-break space, as alsZahl reads it
+  const bool gruppe = mitGruppenzeichen(token, tausender).find(tausender) != std::string::npos;
   return lesart.tausender && !grund.gekuerzt && gruppe &&
          !(lesart.dezimalzeichen() == '.' && alsZahl(token, ',', wert));
 }

@@ -1,11 +1,11 @@
 #include "lesen/Satzleser.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "lesen/Satzfelder.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {
@@ -31,49 +31,6 @@ bool ohneSatz(std::string_view zeile, char trenner) {
     ++inhalt;
   }
   return inhalt == zeile.size();
-}
-
-// A record's fields, and how many of them reach up to its last that is not empty: empty fields
-// at its end are no fields too many (Excel writes a ';' for each column of the used range).
-struct Feldzahl {
-  std::size_t felder = 0;
-  std::size_t belegt = 0;
-  const char* zuviel = nullptr;  // the first field past ab that is not empty
-  bool fehler = false;
-};
-
-Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t ab) {
-  Feldzahl zahl;
-  std::string puffer;
-  const Gang gang = geheFelder(satz, felder, SIZE_MAX, puffer,
-                               [&](std::size_t feld, std::string_view inhalt, const char* ort) {
-                                 if (!inhalt.empty()) {
-                                   zahl.belegt = feld + 1;
-                                   zahl.zuviel =
-                                       feld >= ab && zahl.zuviel == nullptr ? ort : zahl.zuviel;
-                                 }
-                                 return true;
-                               });
-  zahl.felder = gang.felder;
-  zahl.fehler = gang.fehler != nullptr;
-  return zahl;
-}
-
-// Whether a record's line begins as a comment would: with a '#' (where it is no separator)
-// followed by a blank or nothing, or on a line without a separator. "#3;x", a sample's number,
-// or "#NV;x" begin a record.
-bool wieKommentar(std::string_view zeile, char trenner) {
-  std::size_t inhalt = 0;
-  while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
-    ++inhalt;
-  }
-  if (trenner == '#' || inhalt == zeile.size() || zeile[inhalt] != '#') {
-    return false;
-  }
-  zeile = zeile.substr(inhalt + 1);
-  zeile = zeile.substr(0, zeile.find('\n'));
-  return zeile.empty() || leerAmAnfang(zeile[0], trenner) ||
-         (trenner != 0 && zeile.find(trenner) == std::string_view::npos);
 }
 
 }  // namespace
@@ -281,43 +238,6 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
     werte[i].push_back(wert);
   }
   return true;
-}
-
-bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
-                        const char* stelle) {
-  // A record with more or fewer fields than its header is refused as such, whatever field it
-  // shifted: one with more at the first field too many; one with fewer skipped with luecken.
-  if (wahl.kopfFelder > 0 &&
-      (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
-       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::KurzerSatz)) {
-    const Feldzahl zahl = zaehleFelder(satz, felder, wahl.kopfFelder);
-    const bool zuViele = zahl.belegt > wahl.kopfFelder;
-    if (!zahl.fehler && !zuViele && zahl.felder < wahl.kopfBenannt && luecken) {
-      kurzerSatz = true;
-      return false;
-    }
-    if (!zahl.fehler && (zuViele || zahl.felder < wahl.kopfBenannt)) {
-      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::KurzerSatz;
-      stelle = zuViele ? zahl.zuviel : stelle;
-      abgelehnt.felder = zuViele ? zahl.belegt : zahl.felder;
-      abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;
-    }
-  }
-  gescheitert = true;
-  abgelehnt.art = art;
-  abgelehnt.zeile = aktuelleZeile;
-  abgelehnt.wieKommentar = wieKommentar(satz, felder.trenner);
-  // In a record of several lines, the line the fault is on.
-  if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
-      stelle <= satz.data() + satz.size()) {
-    abgelehnt.zeile += static_cast<std::size_t>(std::count(satz.data(), stelle, '\n'));
-  }
-  abgelehnt.spalte = spalte;
-  abgelehnt.erstesInZeile = true;  // only the selected fields count as tokens of a record
-  if (art == Ablehnung::Art::KeinMesswert) {
-    zeigeToken(token, dezimalzeichen, abgelehnt);
-  }
-  return false;
 }
 
 }  // namespace messreihe

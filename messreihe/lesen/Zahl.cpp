@@ -18,19 +18,9 @@ bool istVorzeichen(char zeichen) { return zeichen == '+' || zeichen == '-'; }
 // U+2212 MINUS SIGN, as spreadsheets of some locales write a negative value.
 constexpr std::string_view kMinus = "\xe2\x88\x92";
 
-// The sign at zeichen, if any: '+', '-' or U+2212; its bytes, 0 for none. The start of U+2212 at
-// the end is taken whole, as its start: bytes after it may make it one.
-std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
-  if (zeichen == ende) {
-    return 0;
-  }
-  if (istVorzeichen(*zeichen)) {
-    negativ = *zeichen == '-';
-    return 1;
-  }
-  if (*zeichen != kMinus[0]) {  // a digit, mostly: one compare more than before U+2212
-    return 0;
-  }
+// U+2212 at zeichen, whose first byte is U+2212's: its bytes, 0 where it is not. The start of
+// U+2212 at the end is taken whole, as its start: bytes after it may make it one.
+std::size_t minuszeichen(const char* zeichen, const char* ende, bool& negativ) {
   const std::string_view rest(
       zeichen, std::min<std::size_t>(kMinus.size(), static_cast<std::size_t>(ende - zeichen)));
   if (kMinus.compare(0, rest.size(), rest) == 0) {
@@ -38,6 +28,19 @@ std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
     return rest.size();
   }
   return 0;
+}
+
+// The sign at zeichen, if any: '+', '-' or U+2212; its bytes, 0 for none. Short, to be inlined
+// where every value's first byte is looked at: a digit costs one compare more than before U+2212.
+inline std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negativ) {
+  if (zeichen == ende) {
+    return 0;
+  }
+  if (istVorzeichen(*zeichen)) {
+    negativ = *zeichen == '-';
+    return 1;
+  }
+  return *zeichen == kMinus[0] ? minuszeichen(zeichen, ende, negativ) : 0;
 }
 
 // Powers of ten that a double holds exactly.
@@ -182,29 +185,17 @@ bool ohneTausender(std::string_view token, char gruppe, std::string& ziel) {
   return rest.find(gruppe) == std::string_view::npos;
 }
 
-namespace {
-
 bool alsGruppierteZahl(std::string_view token, char dezimalzeichen, char tausender,
                        std::string& puffer, double& wert) {
-  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
-}
-
-}  // namespace
-
-bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
-             double& wert) {
-  if (tausender == 0) {
-    return alsZahl(token, dezimalzeichen, wert);
-  }
   // The no-break spaces U+00A0 and U+202F group thousands too, as the group mark does.
   if (token.find_first_of("\xc2\xe2") != std::string_view::npos) {
-    return alsGruppierteZahl(mitGruppenzeichen(token, tausender), dezimalzeichen, tausender, puffer,
-                             wert);
+    const std::string gruppiert = mitGruppenzeichen(token, tausender);
+    return ohneTausender(gruppiert, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
   }
   if (token.find(tausender) == std::string_view::npos) {
     return alsZahl(token, dezimalzeichen, wert);
   }
-  return alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
+  return ohneTausender(token, tausender, puffer) && alsZahl(puffer, dezimalzeichen, wert);
 }
 
 std::string mitGruppenzeichen(std::string_view token, char tausender) {

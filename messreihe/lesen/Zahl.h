@@ -46,10 +46,18 @@ bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);
 // all before the decimal separator.
 bool ohneTausender(std::string_view token, char gruppe, std::string& ziel);
 
-// alsZahl, with thousands grouped by tausender (0: nothing groups them) taken out in puffer; the
-// no-break spaces U+00A0 and U+202F group them as tausender does.
-bool alsZahl(std::string_view token, char dezimalzeichen, char tausender, std::string& puffer,
-             double& wert);
+// alsZahl, with thousands grouped by tausender (not 0) taken out in puffer; the no-break spaces
+// U+00A0 and U+202F group them as tausender does.
+bool alsGruppierteZahl(std::string_view token, char dezimalzeichen, char tausender,
+                       std::string& puffer, double& wert);
+
+// alsZahl, or alsGruppierteZahl where tausender groups thousands (0: nothing does). Inline, so
+// that a value without groups costs one call, as every value of a plain file goes through it.
+inline bool alsZahl(std::string_view token, char dezimalzeichen, char tausender,
+                    std::string& puffer, double& wert) {
+  return tausender == 0 ? alsZahl(token, dezimalzeichen, wert)
+                        : alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
+}
 
 // The token with each no-break space U+00A0 and U+202F made tausender.
 std::string mitGruppenzeichen(std::string_view token, char tausender);

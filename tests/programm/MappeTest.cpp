@@ -32,7 +32,7 @@ TEST(Messreihe, ReadsASheetAsTheSameDataAsCsv) {
     std::vector<std::string> argumente;  // for the workbook
     std::vector<std::string> csv;        // for the CSV file, where they differ
     const char* tabelle;                 // the CSV file of the sheet
-    const char* werte;                   // the values the report lists first
+    const char* werte;                   // what the report begins with, worked out by hand
   };
   const Fall faelle[] = {
       {"an empty cell skipped",
@@ -62,11 +62,14 @@ TEST(Messreihe, ReadsASheetAsTheSameDataAsCsv) {
        {"-K", "-s", "Temperatur", "--luecken"},
        "Messung.csv",
        "AnzahlA=3\nWertA Nr.0: 20.5\n"},
+      // 41, 42.5, 38.25 and 20.5, 21.25, 19.125 (checked with Python).
       {"two columns, the header given as line 1",
        {"-k", "--kopf=1", "-s", "Druck,Temperatur", "--luecken", "--fehlwert=#DIV/0!"},
        {},
        "Messung.csv",
-       ""},
+       "Spalte 4: Druck\nAnzahlA=3\nMittelwert der Messwerte: 40.5833\nStreuung der Messwerte: "
+       "1.01607\n\nSpalte 3: Temperatur\nAnzahlA=3\nMittelwert der Messwerte: 20.2917\nStreuung "
+       "der Messwerte: 0.508037\n"},
       {"the second sheet by number",
        {"--blatt=2", "-K", "-s", "Länge"},
        {},
