@@ -8,10 +8,10 @@
 
 namespace messreihe {
 
-// libarchive, for tar and zip archives (and the zip of a workbook). It is opened with dlopen
-// when an archive comes, not linked: it brings libxml2 and ICU with it, tens of
-// megabytes to map, which a run on plain tables under a tight memory limit (ulimit -v) must
-// not pay for.
+// libarchive, for tar and zip archives of a table (a workbook's zip is read by mappe/Zipteile,
+// with the library linked statically). It is opened with dlopen when an archive comes, not
+// linked: it brings libxml2 and ICU with it, tens of megabytes to map, which a run on plain
+// tables under a tight memory limit (ulimit -v) must not pay for.
 struct Bibliothek {
   decltype(&archive_read_new) read_new = nullptr;
   decltype(&archive_read_free) read_free = nullptr;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+// Zeichensatz.h for those that include this header for the character sets, which were here.
+#include "lesen/Zeichensatz.h"
 #include "lesen/Zeilenenden.h"
 
 namespace messreihe {
@@ -76,19 +78,6 @@ class Wandler {
   std::string grund;
   Zeilenenden zeilen{[this](char* ziel, std::size_t anzahl) { return liesText(ziel, anzahl); }};
 };
-
-// Whether iconv(3) converts the character set name to UTF-8.
-bool kenntZeichensatz(const std::string& name);
-
-// text, in the character set satz, converted to UTF-8 into ziel; false where iconv(3) does not
-// know the set or the bytes are no text in it.
-bool umkodiere(std::string_view text, const std::string& satz, std::string& ziel);
-
-// Text of an input whose header or shown text is not UTF-8, read as Windows-1252, in UTF-8.
-std::string ausWindows1252(std::string_view text);
-
-// Whether text is valid UTF-8.
-bool istUtf8(std::string_view text);
 
 }  // namespace messreihe
 

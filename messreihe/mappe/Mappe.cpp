@@ -11,13 +11,13 @@
 
 #include "basis/EinAus.h"
 #include "mappe/Blattleser.h"
+#include "mappe/Ole.h"
 
 namespace messreihe {
 
 namespace {
 
 constexpr std::string_view kZip = "PK\x03\x04";
-constexpr std::string_view kOle = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1";
 constexpr std::string_view kOdsTyp = "application/vnd.oasis.opendocument.spreadsheet";
 
 bool beginntMit(std::string_view ganz, std::string_view vorn) {
@@ -99,14 +99,14 @@ int lesbareDatei(int datei, const std::string& vorab, bool& eigene) {
 }  // namespace
 
 Mappenart erkenneMappe(std::string_view anfang, bool ganz) {
-  if (beginntMit(anfang, kOle)) {
+  if (beginntMit(anfang, kOleKopf)) {
     return Mappenart::Ole;
   }
   if (beginntMit(anfang, kZip)) {
     return zipArt(anfang, ganz);
   }
-  return !ganz && (vielleicht(anfang, kOle) || vielleicht(anfang, kZip)) ? Mappenart::Mehr
-                                                                         : Mappenart::Keine;
+  return !ganz && (vielleicht(anfang, kOleKopf) || vielleicht(anfang, kZip)) ? Mappenart::Mehr
+                                                                             : Mappenart::Keine;
 }
 
 struct Mappe::Leser {

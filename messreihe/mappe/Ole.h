@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basis/Meldung.h"
@@ -31,6 +32,9 @@ std::uint32_t le(const std::string& daten, std::size_t stelle) {
 
 constexpr std::uint32_t kEndeDerKette = 0xfffffffeU;
 
+// The first bytes of an OLE2 compound file.
+constexpr std::string_view kOleKopf = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1";
+
 // The streams of an OLE2 compound file, as far as the Workbook stream needs them.
 class Ole {
  public:
@@ -38,7 +42,7 @@ class Ole {
 
   // The Workbook stream (or BIFF5's Book); false, with fehler(), where the file is broken.
   bool lies(std::string& workbook) {
-    if (!roh(0, 512, kopf) || kopf.compare(0, 8, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1") != 0 ||
+    if (!roh(0, 512, kopf) || kopf.compare(0, kOleKopf.size(), kOleKopf) != 0 ||
         le<2>(kopf, 0x1e) < 7 || le<2>(kopf, 0x1e) > 16) {
       grund = "eine beschädigte OLE2-Datei (ihr Kopf)";
       return false;

@@ -188,14 +188,11 @@ class Xlsxleser : public Blattleser {
     }
     const std::string pfad = blattPfad(ziel->second);
     teile = std::make_unique<Zipteile>(datei);
-    std::string name;
-    while (teile->naechster(name)) {
-      if (name == pfad) {
-        teil.emplace(wissen, schrift);
-        xml = std::make_unique<Xmlleser>(*teil);
-        teil->setze(*xml);
-        return true;
-      }
+    if (teile->suche(pfad)) {
+      teil.emplace(wissen, schrift);
+      xml = std::make_unique<Xmlleser>(*teil);
+      teil->setze(*xml);
+      return true;
     }
     fehler = !teile->fehler().empty() ? teile->fehler() : "der Teil " + pfad + " fehlt";
     return false;

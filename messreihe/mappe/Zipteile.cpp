@@ -139,6 +139,16 @@ bool Zipteile::naechster(std::string& name) {
   return true;
 }
 
+bool Zipteile::suche(std::string_view pfad) {
+  std::string name;
+  while (naechster(name)) {
+    if (name == pfad) {
+      return true;
+    }
+  }
+  return false;
+}
+
 ssize_t Zipteile::lies(char* ziel, std::size_t anzahl) {
   if (!grund.empty()) {
     return -1;

@@ -29,6 +29,9 @@ class Zipteile {
 
   // On to the next part, its path in name; false at the end (fehler() empty) or at a fault.
   bool naechster(std::string& name);
+  // On to the part at pfad, past those before it; false where none is (fehler() empty) or at a
+  // fault.
+  bool suche(std::string_view pfad);
   // Up to anzahl bytes of the part; 0 at its end, -1 at a fault.
   ssize_t lies(char* ziel, std::size_t anzahl);
   [[nodiscard]] const std::string& fehler() const { return grund; }

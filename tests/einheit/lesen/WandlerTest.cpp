@@ -105,12 +105,6 @@ TEST(Wandler, RefusesWhatItCannotTurnIntoText) {
     gewandelt(fall.bytes, fall.zeichensatz, 64, fehler);
     EXPECT_NE(fehler.find(fall.fehler), std::string::npos) << fehler;
   }
-  EXPECT_EQ(messreihe::ausWindows1252("Temperatur [\xb0"
-                                      "C] \x80"),
-            "Temperatur [\xc2\xb0"
-            "C] \xe2\x82\xac");
-  EXPECT_TRUE(messreihe::istUtf8("H\xc3\xb6he"));
-  EXPECT_FALSE(messreihe::istUtf8("H\xf6he"));
 }
 
 }  // namespace

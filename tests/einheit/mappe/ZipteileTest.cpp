@@ -42,6 +42,17 @@ TEST(Zipteile, ReadsThePartsInTheirOrder) {
   EXPECT_EQ(gelesen[9].first, "[Content_Types].xml");
 }
 
+// A part found by its path, past those before it, reads as unzip -l has it; after the last part
+// nothing more is found, and that is no fault.
+TEST(Zipteile, FindsAPartByItsPath) {
+  const Offen datei("Messung.xlsx");
+  Zipteile teile(datei.nummer);
+  ASSERT_TRUE(teile.suche("xl/sharedStrings.xml")) << teile.fehler();
+  EXPECT_EQ(liesTeil(teile), 614);
+  EXPECT_FALSE(teile.suche("_rels/.rels"));  // the first part: behind
+  EXPECT_EQ(teile.fehler(), "");
+}
+
 // A part whose header says it is larger than the limit is refused before a byte of it is read;
 // the parts before it are read.
 TEST(Zipteile, RefusesAPartPastItsLimit) {
