@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "basis/Meldung.h"
-#include "lesen/Wandler.h"
+#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {

@@ -6,7 +6,7 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Ablehnungshinweis.h"
-#include "lesen/Wandler.h"
+#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {

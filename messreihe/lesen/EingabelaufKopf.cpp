@@ -9,7 +9,7 @@
 #include "lesen/Felder.h"
 #include "lesen/Kopf.h"
 #include "lesen/Kopfsuche.h"
-#include "lesen/Wandler.h"
+#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
 #include "mappe/Blattschrift.h"
 

@@ -4,7 +4,7 @@
 
 #include "lesen/Felder.h"
 #include "lesen/Kopf.h"
-#include "lesen/Wandler.h"
+#include "lesen/Zeichensatz.h"
 
 namespace messreihe {
 

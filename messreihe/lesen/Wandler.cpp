@@ -11,6 +11,7 @@
 #include "lesen/Archiv.h"
 #include "lesen/Entpacker.h"
 #include "lesen/Zeichensatz.h"
+#include "lesen/Zeichensatz.h"
 
 namespace messreihe {
 

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-// Zeichensatz.h for those that include this header for the character sets, which were here.
-#include "lesen/Zeichensatz.h"
 #include "lesen/Zeilenenden.h"
 
 namespace messreihe {
