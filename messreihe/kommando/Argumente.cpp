@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "basis/Meldung.h"
-#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
+#include "lesen/Zeichensatz.h"
 
 namespace messreihe {
 

@@ -6,8 +6,8 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Ablehnungshinweis.h"
-#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
+#include "lesen/Zeichensatz.h"
 
 namespace messreihe {
 

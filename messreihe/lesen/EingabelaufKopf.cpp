@@ -9,8 +9,8 @@
 #include "lesen/Felder.h"
 #include "lesen/Kopf.h"
 #include "lesen/Kopfsuche.h"
-#include "lesen/Zeichensatz.h"
 #include "lesen/Zahl.h"
+#include "lesen/Zeichensatz.h"
 #include "mappe/Blattschrift.h"
 
 namespace messreihe {

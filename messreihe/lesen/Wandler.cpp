@@ -11,7 +11,6 @@
 #include "lesen/Archiv.h"
 #include "lesen/Entpacker.h"
 #include "lesen/Zeichensatz.h"
-#include "lesen/Zeichensatz.h"
 
 namespace messreihe {
 
