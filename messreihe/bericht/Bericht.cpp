@@ -85,8 +85,7 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   }
   const bool bild = !art.bild.empty();
   const bool textHistogramm = art.histogramm && text;
-  const bool json = art.format == Format::Json || art.format == Format::Jsonl;
-  if ((art.histogramm && (text || json)) || bild) {
+  if ((art.histogramm && (text || json(art.format))) || bild) {
     teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
   }
   if (textHistogramm || bild) {

@@ -113,8 +113,6 @@ std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
   return liste;
 }
 
-bool json(Format format) { return format == Format::Json || format == Format::Jsonl; }
-
 // A number as the format writes it: in JSON exactly, in tsv and csv with stellen digits, in csv
 // with the decimal comma.
 std::string zahlText(double wert, Format format, int stellen) {

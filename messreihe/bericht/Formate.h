@@ -19,6 +19,9 @@ enum class Format : unsigned char { Bericht, Tsv, Csv, Json, Jsonl };
 // FORMAT of --ausgabe; false when it is none of tsv, csv, json and jsonl.
 bool leseFormat(std::string_view text, Format& format);
 
+// Whether the format writes JSON: an array, or an object a line.
+inline bool json(Format format) { return format == Format::Json || format == Format::Jsonl; }
+
 // What a row of a series holds; which figures are written, Spalten says. The comparison is null
 // for the first series, which the others are compared with.
 struct Zeile {
