@@ -46,6 +46,22 @@ bool wieEineUhrzeit(std::string_view token) {
 // The hint at a record refused whose line begins with '#': a comment among the records.
 constexpr const char* kKommentar = "eine Kommentarzeile? Option --kommentar='#'";
 
+// Where the names of a header that lacks one may be; "" where nothing is said of it.
+std::string namenHinweis(const Ablehnung& grund) {
+  const std::string zeile = std::to_string(grund.namenZeile);
+  switch (grund.namenOrt) {
+    case Ablehnung::Namenort::Keiner:
+      break;
+    case Ablehnung::Namenort::Anderswo:
+      return " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)";
+    case Ablehnung::Namenort::Zeile:
+      return " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile + ")";
+    case Ablehnung::Namenort::Zeichensatz:
+      return " (ein anderer Zeichensatz? Option --zeichensatz=" + grund.namenSatz + ")";
+  }
+  return "";
+}
+
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   const char trenner = ort.lesart.felder.trenner;
@@ -160,7 +176,8 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
              (grund.wieKommentar ? kKommentar : "Option --luecken überspringt leere Felder") + ")";
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
-      return grund.grund + (grund.wieKommentar ? std::string("; ") + kKommentar : "");
+      return grund.grund + namenHinweis(grund) +
+             (grund.wieKommentar ? std::string("; ") + kKommentar : "");
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
     case Ablehnung::Art::KurzerSatz:

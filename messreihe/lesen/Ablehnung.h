@@ -43,6 +43,16 @@ struct Ablehnung {
   int fehler = 0;              // with Lesefehler: the errno
   std::size_t felder = 0;      // with ZuVieleFelder and KurzerSatz: the record's fields
   std::size_t kopfFelder = 0;  // and its header's
+  // With Kopf: where the names of a header that lacks one may be, as the hint after grund says.
+  enum class Namenort : unsigned char {
+    Keiner,       // no hint: the header lacks no name, or has one twice
+    Anderswo,     // in another line, nothing more known
+    Zeile,        // in line namenZeile
+    Zeichensatz,  // in the header, read in the character set namenSatz
+  };
+  Namenort namenOrt = Namenort::Keiner;
+  std::size_t namenZeile = 0;
+  std::string namenSatz;
 };
 
 // The most of a refused token a message shows, and how much of it is looked at to show it: up

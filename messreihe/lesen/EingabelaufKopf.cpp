@@ -131,12 +131,14 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
       wahl.kopfBenannt = 0;  // and a row's last cells, left out, are empty ones
     }
     return true;
-  } else if (const std::string anderer = zeichensatzMitNamen(kopf, lesart); !anderer.empty()) {
-    ersetzeAnderswo(grund.grund,
-                    " (ein anderer Zeichensatz? Option --zeichensatz=" + anderer + ")");
-  } else if (endetAnderswo(grund.grund)) {  // the lines after it may have the names
-    kopfWartet = grund;
-    return ersteZeile.sammeltDanach() || entscheideKopf();
+  } else if (grund.namenOrt == Ablehnung::Namenort::Anderswo) {  // a name is not in it
+    if (std::string anderer = zeichensatzMitNamen(kopf, lesart); !anderer.empty()) {
+      grund.namenOrt = Ablehnung::Namenort::Zeichensatz;
+      grund.namenSatz = std::move(anderer);
+    } else {  // the lines after it may have the names
+      kopfWartet = grund;
+      return ersteZeile.sammeltDanach() || entscheideKopf();
+    }
   }
   kopfAbgelehnt = grund;
   return false;
@@ -148,9 +150,8 @@ bool Eingabelauf::entscheideKopf() {
   Ablehnung grund = *kopfWartet;
   kopfWartet.reset();
   if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
-    const std::string zeile = std::to_string(ersteZeile.ersteNachKopf() + danach - 1);
-    ersetzeAnderswo(grund.grund,
-                    " (steht die Kopfzeile in Zeile " + zeile + "? Option --kopf=" + zeile + ")");
+    grund.namenOrt = Ablehnung::Namenort::Zeile;
+    grund.namenZeile = ersteZeile.ersteNachKopf() + danach - 1;
   }
   kopfAbgelehnt = grund;
   return false;

@@ -44,12 +44,20 @@ std::string liste(const std::vector<std::string>& namen, const std::vector<std::
   return text;
 }
 
-// The field that the header names so, from 0, into feld; "" when there is one, else what is
-// wrong: no such name, or two fields of that name, between which only a number can choose. A
-// name matches a field exactly, blanks around it aside, or else the one field that begins with
-// it followed by a byte that is no letter or digit.
-std::string findeName(const std::vector<std::string>& namen, std::string_view ungetrimmt,
-                      std::size_t& feld) {
+bool lehneAb(std::string text, Ablehnung& grund,
+             Ablehnung::Namenort namenOrt = Ablehnung::Namenort::Keiner) {
+  grund.art = Ablehnung::Art::Kopf;
+  grund.grund = std::move(text);
+  grund.namenOrt = namenOrt;
+  return false;
+}
+
+// The field that the header names so, from 0, into feld, where there is one; else false, with
+// what is wrong in grund: no such name, or two fields of that name, between which only a number
+// can choose. A name matches a field exactly, blanks around it aside, or else the one field that
+// begins with it followed by a byte that is no letter or digit.
+bool findeName(const std::vector<std::string>& namen, std::string_view ungetrimmt,
+               std::size_t& feld, Ablehnung& grund) {
   const std::string_view name = ohneLeere(ungetrimmt);
   std::vector<std::size_t> gleich;
   std::vector<std::size_t> beginnend;
@@ -61,13 +69,15 @@ std::string findeName(const std::vector<std::string>& namen, std::string_view un
     }
   }
   if (gleich.size() > 1) {
-    return "Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
-           std::to_string(gleich[0] + 1) + " und " + std::to_string(gleich[1] + 1) +
-           "; eine Nummer wählt eine davon";
+    return lehneAb("Spalte „" + sichtbar(name) + "“ steht zweimal in der Kopfzeile, als Spalte " +
+                       std::to_string(gleich[0] + 1) + " und " + std::to_string(gleich[1] + 1) +
+                       "; eine Nummer wählt eine davon",
+                   grund);
   }
   if (gleich.empty() && beginnend.size() > 1) {
-    return "Spalte „" + sichtbar(name) + "“ ist mehrdeutig: " + liste(namen, beginnend) +
-           "; der ganze Name oder eine Nummer wählt eine davon";
+    return lehneAb("Spalte „" + sichtbar(name) + "“ ist mehrdeutig: " + liste(namen, beginnend) +
+                       "; der ganze Name oder eine Nummer wählt eine davon",
+                   grund);
   }
   if (gleich.empty() && beginnend.empty()) {
     // The first few names, enough to see what the line is; a wide one is not listed whole.
@@ -79,21 +89,23 @@ std::string findeName(const std::vector<std::string>& namen, std::string_view un
     if (namen.size() > kGezeigt) {
       vorhanden += " und " + std::to_string(namen.size() - kGezeigt) + " weitere";
     }
-    return "keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
-           (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden) + kKopfAnderswo;
+    return lehneAb("keine Spalte „" + sichtbar(name) + "“ in der Kopfzeile; " +
+                       (namen.empty() ? "sie ist leer" : "sie hat " + vorhanden),
+                   grund, Ablehnung::Namenort::Anderswo);
   }
   feld = gleich.empty() ? beginnend.front() : gleich.front();
-  return "";
+  return true;
 }
 
 // Whether the header has each of the columns from erste on, teile of them.
 bool hatAlle(const std::vector<std::string>& namen, const std::vector<Spaltenangabe>& spalten,
              const Ganzname& ganz) {
   std::size_t feld = 0;
+  Ablehnung grund;
   return std::all_of(spalten.begin() + static_cast<std::ptrdiff_t>(ganz.erste),
                      spalten.begin() + static_cast<std::ptrdiff_t>(ganz.erste + ganz.teile),
                      [&](const Spaltenangabe& teil) {
-                       return teil.nummer > 0 || findeName(namen, teil.name, feld).empty();
+                       return teil.nummer > 0 || findeName(namen, teil.name, feld, grund);
                      });
 }
 
@@ -106,7 +118,8 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
     return true;
   }
   std::size_t feld = 0;
-  return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld).empty();
+  Ablehnung grund;
+  return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld, grund);
 }
 
 // Where a number typed as digits is also the name of another field (Keysight's x-axis,1,2): both
@@ -127,12 +140,6 @@ std::string auchEinName(const std::vector<std::string>& namen, std::size_t numme
   return "„" + ziffern + "“ ist Nummer und Name: " + alsNummer + " oder die Spalte „" + ziffern +
          "“ (Spalte " + std::to_string(feld + 1) + "); --spalte=#" + ziffern +
          " wählt die Nummer, --spalte='\"" + ziffern + "\"' den Namen";
-}
-
-bool lehneAb(std::string text, Ablehnung& grund) {
-  grund.art = Ablehnung::Art::Kopf;
-  grund.grund = std::move(text);
-  return false;
 }
 
 }  // namespace
@@ -191,11 +198,13 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
     const Spaltenangabe& spalte = wahl.angaben[i];
-    std::string falsch = spalte.nummer == 0 ? findeName(namen, spalte.name, wahl.felder[i])
-                         : spalte.nurNummer ? ""
-                                            : auchEinName(namen, spalte.nummer);
-    if (!falsch.empty()) {
-      return lehneAb(std::move(falsch), grund);
+    if (spalte.nummer == 0 && !findeName(namen, spalte.name, wahl.felder[i], grund)) {
+      return false;
+    }
+    std::string zweifach =
+        spalte.nummer == 0 || spalte.nurNummer ? "" : auchEinName(namen, spalte.nummer);
+    if (!zweifach.empty()) {
+      return lehneAb(std::move(zweifach), grund);
     }
     wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
   }

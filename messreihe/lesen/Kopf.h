@@ -120,11 +120,6 @@ class ErsteZeile {
   bool danachFertig = false;
 };
 
-// How the refusal of a header that lacks a name ends, where nothing more is known of where the
-// names are.
-constexpr const char* kKopfAnderswo =
-    " (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)";
-
 // The columns selected, with each of lesart.ganzeNamen decided by a header of these names: one
 // column where it names the whole argument, else the argument's parts as a list (or, where the
 // header lacks a part, one column where a name begins with the whole argument).

@@ -67,17 +67,4 @@ std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& l
   return 0;
 }
 
-bool endetAnderswo(const std::string& grund) {
-  const std::string_view ende = kKopfAnderswo;
-  return grund.size() >= ende.size() &&
-         grund.compare(grund.size() - ende.size(), ende.size(), ende) == 0;
-}
-
-void ersetzeAnderswo(std::string& grund, const std::string& hinweis) {
-  if (endetAnderswo(grund)) {
-    grund.replace(grund.size() - std::string_view(kKopfAnderswo).size(), std::string::npos,
-                  hinweis);
-  }
-}
-
 }  // namespace messreihe

@@ -29,11 +29,6 @@ std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& 
 std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& lesart,
                          std::size_t feld);
 
-// Whether the refusal of a header says no more of where its names are than that they are not in
-// it (kKopfAnderswo); ersetzeAnderswo says more in its place.
-bool endetAnderswo(const std::string& grund);
-void ersetzeAnderswo(std::string& grund, const std::string& hinweis);
-
 }  // namespace messreihe
 
 #endif  // MESSREIHE_LESEN_KOPFSUCHE_H

@@ -51,6 +51,34 @@ TEST(Ablehnung, WordsEachKindWithFileLineAndColumn) {
   EXPECT_EQ(messreihe::meldung(lesen, ort), std::string("t.csv: ") + std::strerror(ENOENT));
 }
 
+// A header that lacks a name: where its names may be, as far as the reader found out.
+TEST(Ablehnung, SaysWhereAHeadersNamesMayBe) {
+  using Ort = messreihe::Ablehnung::Namenort;
+  const messreihe::Lesart lesart;
+  const messreihe::Spaltenwahl wahl;
+  struct Fall {
+    Ort ort;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {Ort::Keiner, "k:1: keine Spalte „x“"},
+      {Ort::Anderswo,
+       "k:1: keine Spalte „x“ (steht die Kopfzeile in einer anderen Zeile? Option --kopf=ZEILE)"},
+      {Ort::Zeile, "k:1: keine Spalte „x“ (steht die Kopfzeile in Zeile 12? Option --kopf=12)"},
+      {Ort::Zeichensatz,
+       "k:1: keine Spalte „x“ (ein anderer Zeichensatz? Option --zeichensatz=CP850)"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.meldung);
+    messreihe::Ablehnung kopf = ablehnung(messreihe::Ablehnung::Art::Kopf, 1);
+    kopf.grund = "keine Spalte „x“";
+    kopf.namenOrt = fall.ort;
+    kopf.namenZeile = 12;
+    kopf.namenSatz = "CP850";
+    EXPECT_EQ(messreihe::meldung(kopf, {"k", lesart, wahl}), fall.meldung);
+  }
+}
+
 TEST(Ablehnung, HintsAtTheOptionThatWasLikelyMeant) {
   using Art = messreihe::Ablehnung::Art;
   const messreihe::Lesart lesart;

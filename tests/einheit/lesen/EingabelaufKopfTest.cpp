@@ -29,6 +29,14 @@ TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
        "# Zeit;Temp\n2026-12-22T12:00;20.5\n2026-12-22T12:01;21.5\n", 0, 2, "",
        ":2: die Kopfzeile hat Zahlen, der Kommentar in Zeile 1 ebenso viele Namen; steht sie "
        "dort? Option --kopf=1"},
+      // The lines after a header that lacks a name are looked at for it; not after one that has
+      // it twice, which no other line mends.
+      {"the names in a later line", "Titel\nZeit;Wert\n1;2\n", 0, 0, "Wert",
+       ":1: keine Spalte „Wert“ in der Kopfzeile; sie hat „Titel“ (steht die Kopfzeile in Zeile "
+       "2? Option --kopf=2)"},
+      {"a name twice", "Zeit;Zeit\nZeit;Wert\n1;2\n", 0, 0, "Zeit",
+       ":1: Spalte „Zeit“ steht zweimal in der Kopfzeile, als Spalte 1 und 2; eine Nummer wählt "
+       "eine davon"},
       {"--kopf past the input's end", "Zeit;Wert\n1;2\n", 5, 0, "Wert",
        ": keine Zeile 5 für die Kopfzeile: die Eingabe hat nur 2 Zeilen (Option --kopf=ZEILE)"},
   };

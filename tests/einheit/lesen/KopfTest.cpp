@@ -86,7 +86,7 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
     messreihe::Ablehnung grund;
     EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund));
     EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Kopf);
-    EXPECT_EQ(grund.grund, fall.grund);
+    EXPECT_EQ(messreihe::meldung(grund, {"k", lesart, wahl}), "k:0: " + fall.grund);
   }
 }
 

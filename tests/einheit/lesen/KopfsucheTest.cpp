@@ -2,7 +2,6 @@
 // line.
 
 #include <gtest/gtest.h>
-#include <lesen/Kopf.h>
 #include <lesen/Kopfsuche.h>
 
 #include <string>
@@ -60,8 +59,8 @@ TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
 }
 
 // Under rows of units and of how each value was taken (TOA5), the first line with a value in the
-// column; and the refusal's end that a later line or another set replaces.
-TEST(Kopfsuche, FindsWhereTheValuesBeginAndSaysWhereTheNamesAre) {
+// column.
+TEST(Kopfsuche, FindsWhereTheValuesBegin) {
   messreihe::Lesart lesart;
   lesart.felder.trenner = ',';
   const std::vector<std::string> zeilen = {"\"TS\",\"Deg C\"\r", "\"\",\"Avg\"\r",
@@ -69,14 +68,6 @@ TEST(Kopfsuche, FindsWhereTheValuesBeginAndSaysWhereTheNamesAre) {
   EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 1), 3U);
   EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 0), 0U);
   EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 2), 0U);
-
-  std::string grund = std::string("keine Spalte „x“") + messreihe::kKopfAnderswo;
-  EXPECT_TRUE(messreihe::endetAnderswo(grund));
-  messreihe::ersetzeAnderswo(grund, " (Option --kopf=2)");
-  EXPECT_EQ(grund, "keine Spalte „x“ (Option --kopf=2)");
-  EXPECT_FALSE(messreihe::endetAnderswo(grund));
-  messreihe::ersetzeAnderswo(grund, " (anders)");
-  EXPECT_EQ(grund, "keine Spalte „x“ (Option --kopf=2)");
 }
 
 }  // namespace
