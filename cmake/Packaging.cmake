@@ -90,9 +90,6 @@ set(CPACK_PROJECT_CONFIG_FILE "${debian_dir}/CPackProject.cmake")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME messwerte)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-# messreihe opens libarchive only when a tar or zip archive comes (dlopen), so the shared
-# library dependencies do not name it.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "libarchive13")
 # A synopsis, then the extended description in lines of at most 80 columns.
 string(CONCAT CPACK_DEBIAN_RUNTIME_DESCRIPTION
        "count, mean and spread of measured values\n"

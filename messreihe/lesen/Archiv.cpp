@@ -1,14 +1,13 @@
 #include "lesen/Archiv.h"
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <utility>
 
 #include "basis/Meldung.h"
-
-#ifdef MESSREIHE_LIBARCHIVE
-#include "lesen/ArchivBibliothek.h"
-#endif
 
 namespace messreihe {
 
@@ -36,8 +35,6 @@ ssize_t Archiv::scheitere(std::string text) {
   return -1;
 }
 
-#ifdef MESSREIHE_LIBARCHIVE
-
 namespace {
 
 constexpr std::size_t kPuffer = std::size_t{1} << 16U;
@@ -50,7 +47,7 @@ struct Archiv::Leser {
   Leser& operator=(const Leser&) = delete;
   ~Leser() {
     if (a != nullptr) {
-      bibliothek().read_free(a);
+      archive_read_free(a);
     }
   }
 
@@ -63,7 +60,7 @@ struct Archiv::Leser {
       const ssize_t n = leser.quelle(leser.puffer.data() + voll, leser.puffer.size() - voll);
       if (n < 0 && voll == 0) {
         leser.quellFehler = errno;
-        bibliothek().set_error(a, errno, "read");
+        archive_set_error(a, errno, "read");
         return -1;
       }
       if (n <= 0) {
@@ -76,7 +73,7 @@ struct Archiv::Leser {
   }
 
   std::function<ssize_t(char*, std::size_t)> quelle;
-  archive* a = bibliothek().geladen ? bibliothek().read_new() : nullptr;
+  archive* a = archive_read_new();
   std::vector<char> puffer = std::vector<char>(kPuffer);
   int quellFehler = 0;  // errno of a failed read of the archive's bytes
   bool offen = false;
@@ -87,19 +84,14 @@ Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> quelle, Archivart arch
     : art(archivart),
       gelesen(std::move(rohGelesen)),
       leser(std::make_unique<Leser>(std::move(quelle))) {
-  if (!bibliothek().geladen) {
-    grund = "ein " + artName() + "; libarchive ließ sich nicht laden (Paket libarchive13; „" +
-            auspacken(art, "") + "“ liest eine Datei darin)";
-    return;
-  }
   if (leser->a == nullptr) {
     grund = "zu wenig Speicher zum Entpacken";
     return;
   }
   if (art == Archivart::tar) {
-    bibliothek().format_tar(leser->a);
+    archive_read_support_format_tar(leser->a);
   } else {
-    bibliothek().format_zip(leser->a);
+    archive_read_support_format_zip(leser->a);
   }
 }
 
@@ -111,7 +103,7 @@ ssize_t Archiv::archivFehler() {
     errno = leser->quellFehler;
     return -1;
   }
-  const char* text = bibliothek().error_string(leser->a);
+  const char* text = archive_error_string(leser->a);
   return scheitere("das " + artName() + " ist beschädigt oder endet zu früh" +
                    (text != nullptr ? " (" + sichtbar(text) + ")" : std::string()) + "; „" +
                    auspacken(art, name) + "“ liest, was davon zu lesen ist");
@@ -122,14 +114,14 @@ bool Archiv::ersterEintrag() {
   archive* a = leser->a;
   if (!leser->offen) {
     leser->offen = true;
-    if (bibliothek().read_open(a, leser.get(), nullptr, &Leser::lies, nullptr) != ARCHIVE_OK) {
+    if (archive_read_open(a, leser.get(), nullptr, &Leser::lies, nullptr) != ARCHIVE_OK) {
       archivFehler();
       return false;
     }
   }
   for (;;) {
     archive_entry* eintrag = nullptr;
-    const int antwort = bibliothek().next_header(a, &eintrag);
+    const int antwort = archive_read_next_header(a, &eintrag);
     if (antwort == ARCHIVE_EOF) {
       scheitere("ein " + artName() + " ohne Datei darin");
       return false;
@@ -138,16 +130,16 @@ bool Archiv::ersterEintrag() {
       archivFehler();
       return false;
     }
-    const char* eintragName = bibliothek().pathname(eintrag);
+    const char* eintragName = archive_entry_pathname(eintrag);
     name = eintragName != nullptr ? eintragName : "";
     if (const std::string fremd = fremderEintrag(name); !fremd.empty()) {
       scheitere(fremd);
       return false;
     }
-    if (bibliothek().filetype(eintrag) != AE_IFREG) {
+    if (archive_entry_filetype(eintrag) != AE_IFREG) {
       continue;  // a folder, a link: nothing to read, and never followed
     }
-    if (bibliothek().is_encrypted(eintrag) != 0) {
+    if (archive_entry_is_encrypted(eintrag) != 0) {
       scheitere(zitiert(name) + " im " + artName() + " ist verschlüsselt („" +
                 auspacken(art, name) + "“ fragt nach dem Kennwort)");
       return false;
@@ -164,12 +156,12 @@ ssize_t Archiv::weitere() {
   std::size_t anzahl = 1;
   archive_entry* eintrag = nullptr;
   int antwort = ARCHIVE_OK;
-  while ((antwort = bibliothek().next_header(leser->a, &eintrag)) == ARCHIVE_OK ||
+  while ((antwort = archive_read_next_header(leser->a, &eintrag)) == ARCHIVE_OK ||
          antwort == ARCHIVE_WARN) {
-    if (bibliothek().filetype(eintrag) == AE_IFREG) {
+    if (archive_entry_filetype(eintrag) == AE_IFREG) {
       ++anzahl;
       if (namen.size() <= kGezeigt) {
-        const char* eintragName = bibliothek().pathname(eintrag);
+        const char* eintragName = archive_entry_pathname(eintrag);
         namen.emplace_back(eintragName != nullptr ? eintragName : "");
       }
     }
@@ -198,7 +190,7 @@ ssize_t Archiv::naechsterBlock() {
   const void* block = nullptr;
   std::size_t groesse = 0;
   la_int64_t stelle = 0;
-  const int antwort = bibliothek().read_data_block(leser->a, &block, &groesse, &stelle);
+  const int antwort = archive_read_data_block(leser->a, &block, &groesse, &stelle);
   if (antwort == ARCHIVE_EOF) {
     return 0;
   }
@@ -273,23 +265,5 @@ ssize_t Archiv::lies(char* ziel, std::size_t anzahl) {
   blockVon += n;
   return static_cast<ssize_t>(n);
 }
-
-#else
-
-struct Archiv::Leser {};
-
-Archiv::Archiv(std::function<ssize_t(char*, std::size_t)> /*quelle*/, Archivart archivart,
-               std::function<std::uint64_t()> /*rohGelesen*/)
-    : art(archivart) {
-  grund = "ein " + artName() + "; dieses messreihe ist ohne libarchive gebaut („" +
-          auspacken(art, "") +
-          "“ liest eine Datei darin, oder mit dem Paket libarchive-dev neu bauen)";
-}
-
-Archiv::~Archiv() = default;
-
-ssize_t Archiv::lies(char* /*ziel*/, std::size_t /*anzahl*/) { return scheitere(grund); }
-
-#endif
 
 }  // namespace messreihe

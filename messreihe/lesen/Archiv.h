@@ -20,8 +20,7 @@ namespace messreihe {
 // Refused, as -1 with the reason in fehler(), after the bytes before it: an archive of no file
 // or of several (named, with how to pick one; before any is read where the first file is no
 // larger than 4 MiB, else after it), an encrypted entry, an entry that decompresses to
-// far more than its archive's bytes (a zip bomb), a damaged archive. A build without libarchive
-// refuses every archive, with a hint at tar and unzip.
+// far more than its archive's bytes (a zip bomb), a damaged archive.
 class Archiv {
  public:
   // quelle reads the archive's bytes (a tar decompressed already) as read(2) does; a failure of
