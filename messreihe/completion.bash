@@ -28,7 +28,7 @@ _messreihe() {
   fi
   case $vorher in
     -s | --spalte | -t | --trenner | -p | --stellen | --fehlwert | --ab | --zeichensatz | \
-      --kommentar | --quantile | --blatt)
+      --kommentar | --quantile | --blatt | --gruppe | --zeit | --zeitformat)
       # a column, a separator, a count, a marker, probabilities, a sheet: nothing to offer
       COMPREPLY=()
       return
@@ -37,11 +37,16 @@ _messreihe() {
       mapfile -t COMPREPLY < <(compgen -W 'tsv csv json jsonl' -- "$aktuell")
       return
       ;;
+    --je)
+      mapfile -t COMPREPLY < <(compgen -W 'stunde tag woche monat jahr' -- "$aktuell")
+      return
+      ;;
   esac
   if [[ $vorher != -- && $aktuell == -* ]]; then
     local optionen='-k --kurz -d --dezimalkomma -s --spalte -t --trenner -K --kopf --ab -l --luecken
       --kommentar --fehlwert --blatt --tausender --zeichensatz -p --stellen --histogramm --statistik
-      --quantile --je-datei --vergleich --ausgabe --bild --still -h --hilfe --help --version'
+      --quantile --je-datei --gruppe --zeit --je --zeitformat --vergleich --ausgabe --bild --still
+      -h --hilfe --help --version'
     mapfile -t COMPREPLY < <(compgen -W "$optionen" -- "$aktuell")
     return
   fi

@@ -31,7 +31,8 @@ expect "--hi" "$(offers messreihe -d --hi | sort)" "$(printf '%s\n' --hilfe --hi
 expect "-" "$(offers messreihe - | sort)" \
   "$(printf '%s\n' -d -h -k -K -l -p -s -t --ab --dezimalkomma --fehlwert --blatt --help --hilfe \
     --histogramm --kommentar --kopf --kurz --luecken --spalte --stellen --tausender --trenner \
-    --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild --still | sort)"
+    --version --zeichensatz --statistik --quantile --je-datei --vergleich --ausgabe --bild --still \
+    --gruppe --zeit --je --zeitformat | sort)"
 expect "--bi" "$(offers messreihe --bi)" "--bild"
 expect "after --spalte" "$(offers messreihe --spalte '')" ""
 expect "after --tausender=" "$(offers messreihe --tausender = '')" ""
@@ -42,6 +43,7 @@ expect "after --ausgabe" "$(offers messreihe --ausgabe '' | sort)" \
 expect "after --ausgabe=" "$(offers messreihe --ausgabe = | sort)" \
   "$(printf '%s\n' csv json jsonl tsv)"
 expect "--ausgabe=js" "$(offers messreihe --ausgabe = js | sort)" "$(printf '%s\n' json jsonl)"
+expect "after --je=w" "$(offers messreihe --je = w)" "woche"
 expect "after --quantile" "$(offers messreihe --quantile '')" ""
 
 work=$(mktemp -d)

@@ -46,6 +46,11 @@ struct Reihentitel {
   std::size_t spalte = kKeine;  // 0 where the header did not name it
   // The only series' name where it has no heading, as given: "Spalte 3: Druck", or the inputs.
   std::string alleinName;
+  // With --gruppe or --zeit: the key of the series' group, a text for each part as the heading
+  // shows it (the field's text; the span, "2026-12-22"), and what each part is ("Sensor", the
+  // key column's name or "Spalte 2"; "Tag"). Both empty without groups.
+  std::vector<std::string> gruppe;
+  std::vector<std::string> gruppenteile;
 };
 
 // The mean and spread of a series, as its report gives them.

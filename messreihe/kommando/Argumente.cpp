@@ -116,6 +116,50 @@ bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler) {
   return true;
 }
 
+std::string leseGruppe(std::string_view text, bool zeit, Lesart& lesart) {
+  const char* const option = zeit ? "--zeit" : "--gruppe";
+  Gruppenteil teil;
+  teil.zeit = zeit;
+  if (text.empty()) {
+    return std::string(option) + " braucht eine Spalte: eine Nummer ab 1 oder einen Namen";
+  }
+  if (!leseSpalte(text, teil.spalte)) {
+    return std::string("ungültige Spalte „") + sichtbar(text) + "“ für " + option +
+           ": eine Nummer ab 1 oder ein Name aus der Kopfzeile";
+  }
+  if (zeit && std::any_of(lesart.gruppen.begin(), lesart.gruppen.end(),
+                          [](const Gruppenteil& t) { return t.zeit; })) {
+    return "--zeit nur einmal: die Zeitstempel einer Spalte teilen die Datensätze ein";
+  }
+  lesart.gruppen.push_back(std::move(teil));
+  return "";
+}
+
+std::string leseSpanne(std::string_view text, Spanne& je) {
+  constexpr std::pair<std::string_view, Spanne> kSpannen[] = {{"stunde", Spanne::Stunde},
+                                                              {"tag", Spanne::Tag},
+                                                              {"woche", Spanne::Woche},
+                                                              {"monat", Spanne::Monat},
+                                                              {"jahr", Spanne::Jahr}};
+  for (const auto& [name, spanne] : kSpannen) {
+    if (text == name) {
+      je = spanne;
+      return "";
+    }
+  }
+  return "ungültige Zeitspanne „" + sichtbar(text) +
+         "“ für --je: erlaubt sind stunde, tag, woche, monat und jahr";
+}
+
+std::string leseZeitformat(std::string_view text, std::string& format) {
+  if (text.find('%') == std::string_view::npos || text.find('\0') != std::string_view::npos) {
+    return "ungültiges Zeitformat „" + sichtbar(text) +
+           "“: ein Format wie bei strptime(3), etwa %d.%m.%Y %H:%M oder %m/%d/%y %I:%M:%S %p";
+  }
+  format = std::string(text);
+  return "";
+}
+
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner) {
   if (text == "\\t") {

@@ -51,6 +51,14 @@ bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte, char dezimalzeich
 // The markers of --fehlwert read again as the values are, once every option is known.
 void leseFehlwerteWieWerte(Lesart& lesart);
 
+// SPALTE of --gruppe and --zeit: one column, commas and all, as a part of the group key after
+// those in lesart.gruppen; the message where it is none, or a second --zeit.
+std::string leseGruppe(std::string_view text, bool zeit, Lesart& lesart);
+// EINHEIT of --je: stunde, tag, woche, monat or jahr.
+std::string leseSpanne(std::string_view text, Spanne& je);
+// FORMAT of --zeitformat: a layout in strptime(3)'s notation with at least one conversion.
+std::string leseZeitformat(std::string_view text, std::string& format);
+
 // --zeichensatz=NAME, --blatt=NAME|NUMMER, --bild=DATEI.svg: the message where the argument
 // does not do, else "" and the argument taken.
 std::string leseZeichensatz(std::string_view text, std::string& zeichensatz);

@@ -30,6 +30,10 @@ constexpr int kKommentarOption = 267;
 constexpr int kQuantilOption = 268;
 constexpr int kBlattOption = 269;
 constexpr int kStillOption = 270;
+constexpr int kGruppeOption = 271;
+constexpr int kZeitOption = 272;
+constexpr int kJeOption = 273;
+constexpr int kZeitformatOption = 274;
 
 // An option that takes an argument; the message when the argument does not do.
 std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
@@ -77,6 +81,17 @@ std::string nimmArgument(int option, const char* gegeben, Optionen& optionen) {
     case kBlattOption:
       fehler = leseBlatt(argument, optionen.lesart.blatt);
       break;
+    case kGruppeOption:
+    case kZeitOption:
+      fehler = leseGruppe(argument, option == kZeitOption, optionen.lesart);
+      break;
+    case kJeOption:
+      optionen.jeGegeben = true;
+      fehler = leseSpanne(argument, optionen.lesart.je);
+      break;
+    case kZeitformatOption:
+      fehler = leseZeitformat(argument, optionen.lesart.zeitformat);
+      break;
     case kFehlwertOption:
       if (!leseFehlwert(argument, optionen.lesart.fehlwerte)) {
         fehler = "ungültiger Fehlwert „" + sichtbar(argument) +
@@ -122,6 +137,10 @@ constexpr option kLangeOptionen[] = {
     {"kommentar", required_argument, nullptr, kKommentarOption},
     {"fehlwert", required_argument, nullptr, kFehlwertOption},
     {"blatt", required_argument, nullptr, kBlattOption},
+    {"gruppe", required_argument, nullptr, kGruppeOption},
+    {"zeit", required_argument, nullptr, kZeitOption},
+    {"je", required_argument, nullptr, kJeOption},
+    {"zeitformat", required_argument, nullptr, kZeitformatOption},
     {"stellen", required_argument, nullptr, 'p'},
     {"hilfe", no_argument, nullptr, 'h'},
     {"help", no_argument, nullptr, 'h'},
@@ -249,6 +268,10 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
       case kAusgabeOption:
       case kQuantilOption:
       case kBildOption:
+      case kGruppeOption:
+      case kZeitOption:
+      case kJeOption:
+      case kZeitformatOption:
         fehler = nimmArgument(option, optarg, optionen);
         if (fehler.empty()) {
           continue;

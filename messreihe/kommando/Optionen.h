@@ -20,6 +20,7 @@ struct Optionen {
   Berichtsart bericht;
   bool jeDatei = false;              // each input is a series of its own
   bool still = false;                // no progress line on a terminal
+  bool jeGegeben = false;            // --je was given (it needs --zeit)
   std::vector<std::string> dateien;  // "-" for standard input, which is read without any
 };
 

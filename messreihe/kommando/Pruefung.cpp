@@ -20,6 +20,31 @@ std::string tausenderFalsch(const Lesart& lesart) {
          (gruppe == lesart.felder.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
 }
 
+// Why --gruppe, --zeit, --je and --zeitformat do not fit the other options; "" where they do.
+std::string pruefeGruppen(const Optionen& optionen) {
+  const Lesart& lesart = optionen.lesart;
+  const bool zeit = std::any_of(lesart.gruppen.begin(), lesart.gruppen.end(),
+                                [](const Gruppenteil& teil) { return teil.zeit; });
+  if (!lesart.gruppen.empty() && lesart.spalten.empty()) {
+    return std::string(lesart.gruppen.front().zeit ? "--zeit" : "--gruppe") +
+           " braucht --spalte: die Spalten, deren Werte je Gruppe eine Reihe sind";
+  }
+  if (zeit != optionen.jeGegeben) {
+    return zeit ? "--zeit braucht --je=stunde|tag|woche|monat|jahr: die Zeitspanne einer Gruppe"
+                : "--je gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel";
+  }
+  if (!zeit && !lesart.zeitformat.empty()) {
+    return "--zeitformat gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel";
+  }
+  for (const Gruppenteil& teil : lesart.gruppen) {
+    if (teil.spalte.nummer == 0 && !lesart.kopf) {
+      return "Spalte „" + sichtbar(teil.spalte.name) +
+             "“: ein Name braucht eine Kopfzeile (Option --kopf)";
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string pruefeZusammen(const Optionen& optionen) {
@@ -38,9 +63,12 @@ std::string pruefeZusammen(const Optionen& optionen) {
   if (std::string grund = tausenderFalsch(lesart); !grund.empty()) {
     return grund;
   }
+  if (std::string grund = pruefeGruppen(optionen); !grund.empty()) {
+    return grund;
+  }
   const std::size_t reihen = (optionen.jeDatei ? optionen.dateien.size() : 1) *
                              std::max<std::size_t>(lesart.spalten.size(), 1);
-  if (optionen.bericht.vergleich && reihen < 2) {
+  if (optionen.bericht.vergleich && reihen < 2 && lesart.gruppen.empty()) {
     return kVergleichOhneZweite;
   }
   for (std::size_t i = 0; i < lesart.spalten.size() && !lesart.kopf; ++i) {

@@ -83,6 +83,21 @@ struct Spaltenwahl {
   std::vector<Spaltenangabe> angaben;
 };
 
+// The span of time a record's group is (--zeit, --je): the hour, day, ISO week, month or year
+// its time stamp falls in.
+enum class Spanne { Stunde, Tag, Woche, Monat, Jahr };
+
+// A part of a record's group key: the text of a column (--gruppe), or the span its time stamp
+// falls in (--zeit).
+struct Gruppenteil {
+  Spaltenangabe spalte;
+  bool zeit = false;
+
+  friend bool operator==(const Gruppenteil& a, const Gruppenteil& b) {
+    return a.spalte == b.spalte && a.zeit == b.zeit;
+  }
+};
+
 // What the user asks of the reading.
 struct Lesart {
   // With columns, each line is a record and these are its fields that are read; without, a
@@ -107,6 +122,12 @@ struct Lesart {
   // With columns: a line that begins with it is a comment, also among the records (--kommentar);
   // 0: only a '#' above the header, or above the first record, starts one.
   char kommentar = 0;
+  // With columns: a series for each group of records with the same key, in the order the keys
+  // first appear; the parts of the key in the order given. None without grouping.
+  std::vector<Gruppenteil> gruppen;
+  Spanne je = Spanne::Tag;  // the span of the --zeit part
+  std::string zeitformat;   // the --zeit stamps' layout in strptime(3)'s notation; "" for ISO 8601
+                            // and German
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
   // What groups thousands with --tausender: the mark given, else the other of ',' and '.'; 0

@@ -44,8 +44,8 @@ TEST(Bericht, WritesEachColumnsReportUnderItsHeading) {
   art.kurz = true;
   messreihe::Helferschar schar(2);
   messreihe::Berichte berichte(reihen, art, schar, 2);
-  ASSERT_EQ(berichte.bereiteVor({{"Spalte 1", "Spalte 1: a", "a", "", 1, ""},
-                                 {"Spalte 3", "Spalte 3", "", "", 3, ""}}),
+  ASSERT_EQ(berichte.bereiteVor({{"Spalte 1", "Spalte 1: a", "a", "", 1, "", {}, {}},
+                                 {"Spalte 3", "Spalte 3", "", "", 3, "", {}, {}}}),
             "");
   const int datei = memfd_create("bericht", MFD_CLOEXEC);
   ASSERT_GE(datei, 0);
@@ -66,9 +66,9 @@ TEST(Bericht, TakesTheFirstColumnsFaultInColumnOrder) {
   messreihe::Berichtsart art;
   messreihe::Helferschar schar(2);
   messreihe::Berichte berichte(reihen, art, schar, 2);
-  EXPECT_EQ(berichte.bereiteVor({{"Spalte 1", "", "", "", 1, ""},
-                                 {"Spalte 2", "", "", "", 2, ""},
-                                 {"Spalte 3", "", "", "", 3, ""}}),
+  EXPECT_EQ(berichte.bereiteVor({{"Spalte 1", "", "", "", 1, "", {}, {}},
+                                 {"Spalte 2", "", "", "", 2, "", {}, {}},
+                                 {"Spalte 3", "", "", "", 3, "", {}, {}}}),
             "keine Messwerte in Spalte 2");
 }
 

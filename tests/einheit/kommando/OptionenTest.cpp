@@ -58,6 +58,19 @@ TEST(Optionen, SetWhatTheyNameAndTakeTheInputs) {
   EXPECT_EQ(lies({"--version"}).befehl, messreihe::Befehl::Version);
 }
 
+// A key of several parts, in the order given, with the time stamps' span among them.
+TEST(Optionen, TakeTheGroupKeyPartByPart) {
+  const Gelesen gelesen = lies({"-K", "-s", "3", "--gruppe=Sensor, Ort", "--zeit=#1", "--je=woche",
+                                "--gruppe", "\"2\"", "--zeitformat=%d/%m/%Y"});
+  ASSERT_EQ(gelesen.befehl, messreihe::Befehl::Bericht) << gelesen.fehler;
+  const messreihe::Lesart& lesart = gelesen.optionen.lesart;
+  const std::vector<messreihe::Gruppenteil> erwartet = {
+      {{0, "Sensor, Ort", false}, false}, {{1, "", true}, true}, {{0, "2", false}, false}};
+  EXPECT_EQ(lesart.gruppen, erwartet);
+  EXPECT_EQ(lesart.je, messreihe::Spanne::Woche);
+  EXPECT_EQ(lesart.zeitformat, "%d/%m/%Y");
+}
+
 TEST(Optionen, SayWhatDoesNotDo) {
   struct Fall {
     std::vector<std::string> argumente;
@@ -74,6 +87,21 @@ TEST(Optionen, SayWhatDoesNotDo) {
       {{"--kurz=1"}, "Option „--kurz“ erlaubt kein Argument"},
       {{"--spalte"}, "Option „--spalte“ braucht ein Argument"},
       {{"-x"}, "ungültige Option „-x“"},
+      {{"--gruppe=1"},
+       "--gruppe braucht --spalte: die Spalten, deren Werte je Gruppe eine Reihe sind"},
+      {{"-s", "2", "--gruppe=0"},
+       "ungültige Spalte „0“ für --gruppe: eine Nummer ab 1 oder ein Name aus der Kopfzeile"},
+      {{"-s", "2", "--gruppe=Ort"},
+       "Spalte „Ort“: ein Name braucht eine Kopfzeile (Option --kopf)"},
+      {{"-s", "2", "--zeit=1"},
+       "--zeit braucht --je=stunde|tag|woche|monat|jahr: die Zeitspanne einer Gruppe"},
+      {{"-s", "2", "--zeit=1", "--zeit=3", "--je=tag"},
+       "--zeit nur einmal: die Zeitstempel einer Spalte teilen die Datensätze ein"},
+      {{"-s", "2", "--zeit=1", "--je=minute"},
+       "ungültige Zeitspanne „minute“ für --je: erlaubt sind stunde, tag, woche, monat und jahr"},
+      {{"-s", "2", "--je=tag"}, "--je gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel"},
+      {{"-s", "2", "--zeitformat=%Y"},
+       "--zeitformat gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.fehler);

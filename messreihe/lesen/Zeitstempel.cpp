@@ -1,0 +1,26 @@
+#include "lesen/Zeitstempel.h"
+
+namespace messreihe {
+
+bool zeitspanne(std::string_view /*stempel*/, Spanne /*je*/, const std::string& /*format*/,
+                std::string& /*spanne*/) {
+  return false;
+}
+
+const char* spannenName(Spanne je) {
+  switch (je) {
+    case Spanne::Stunde:
+      return "Stunde";
+    case Spanne::Tag:
+      return "Tag";
+    case Spanne::Woche:
+      return "Woche";
+    case Spanne::Monat:
+      return "Monat";
+    case Spanne::Jahr:
+      break;
+  }
+  return "Jahr";
+}
+
+}  // namespace messreihe
