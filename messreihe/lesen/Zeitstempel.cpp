@@ -7,6 +7,11 @@ bool zeitspanne(std::string_view /*stempel*/, Spanne /*je*/, const std::string& 
   return false;
 }
 
+std::string keinZeitstempel(std::string_view stempel, const std::string& format) {
+  return "„" + std::string(stempel) + "“ ist kein Zeitstempel" +
+         (format.empty() ? std::string() : " im Format " + format);
+}
+
 const char* spannenName(Spanne je) {
   switch (je) {
     case Spanne::Stunde:

@@ -21,6 +21,10 @@ namespace messreihe {
 bool zeitspanne(std::string_view stempel, Spanne je, const std::string& format,
                 std::string& spanne);
 
+// What a refusal says of a stamp that zeitspanne did not read: what it is not, and the layouts
+// tried ("„13.25.2026“ ist kein Zeitstempel wie 2026-12-22T13:05:00 oder 22.12.2026 13:05 ...").
+std::string keinZeitstempel(std::string_view stempel, const std::string& format);
+
 // What a heading calls a span: "Stunde", "Tag", "Woche", "Monat", "Jahr".
 const char* spannenName(Spanne je);
 
