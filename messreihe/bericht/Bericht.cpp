@@ -126,9 +126,13 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
 }
 
 void Berichte::vergleicheMitDerErsten() {
-  for (std::size_t k = 1; k < teile.size(); ++k) {
-    teile[k].vergleich = messreihe::vergleiche(teile[0].kennzahlen, teile[k].kennzahlen);
-    teile[k].vergleichText = '\n' + vergleichText(teile[k].ueberschrift, teile[0].ueberschrift,
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const Teil& erste = teile[teile[k].titel.bezug];
+    if (&erste == &teile[k]) {
+      continue;
+    }
+    teile[k].vergleich = messreihe::vergleiche(erste.kennzahlen, teile[k].kennzahlen);
+    teile[k].vergleichText = '\n' + vergleichText(teile[k].ueberschrift, erste.ueberschrift,
                                                   teile[k].vergleich, art.stellen);
   }
 }
@@ -141,6 +145,7 @@ std::string Berichte::tabelle() const {
     Zeile zeile;
     zeile.nummer = k + 1;
     zeile.datei = teil.titel.datei;
+    zeile.gruppe = teil.titel.gruppe;
     zeile.spalte = teil.titel.spalte;
     zeile.name = teil.titel.name;
     zeile.anzahl = reihen[k].getSize();
@@ -148,13 +153,19 @@ std::string Berichte::tabelle() const {
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
-    zeile.vergleich = k > 0 ? &teil.vergleich : nullptr;
+    zeile.vergleich = k != teil.titel.bezug ? &teil.vergleich : nullptr;
     zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
   const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
-  const Spalten welche = {art.statistik, art.vergleich,
-                          spalten && !teile.front().titel.datei.empty(), spalten, &art.quantile};
+  const Spalten welche = {art.statistik,
+                          art.vergleich,
+                          spalten && !teile.front().titel.datei.empty(),
+                          spalten,
+                          &art.quantile,
+                          teile.empty() || teile.front().titel.gruppenteile.empty()
+                              ? nullptr
+                              : &teile.front().titel.gruppenteile};
   return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 

@@ -28,7 +28,7 @@ struct Berichtsart {
   std::size_t breite = 80;       // of the histogram's and the box plot's lines
   bool statistik = false;        // the figures beyond mean and spread
   std::vector<double> quantile;  // the probabilities of further quantiles, with statistik
-  bool vergleich = false;        // each series after the first against the first
+  bool vergleich = false;        // each series against the first (Reihentitel::bezug)
   Format format = Format::Bericht;
   std::string bild;  // the SVG file of --bild, "" for none
 };
@@ -51,6 +51,9 @@ struct Reihentitel {
   // key column's name or "Spalte 2"; "Tag"). Both empty without groups.
   std::vector<std::string> gruppe;
   std::vector<std::string> gruppenteile;
+  // With --vergleich: the series it is compared with, from 0 (itself: none). With groups, the
+  // first group's series of the same column.
+  std::size_t bezug = 0;
 };
 
 // The mean and spread of a series, as its report gives them.

@@ -46,8 +46,8 @@ Feld ganzFeld(const char* schluessel, std::int64_t wert) {
   return feld;
 }
 
-Feld textFeld(const char* schluessel, std::string text) {
-  Feld feld(schluessel, Feld::Art::Text);
+Feld textFeld(std::string schluessel, std::string text) {
+  Feld feld(std::move(schluessel), Feld::Art::Text);
   feld.text = std::move(text);
   return feld;
 }
@@ -94,6 +94,10 @@ std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
   std::vector<Feld> liste = {ganzFeld("nummer", static_cast<std::int64_t>(zeile.nummer))};
   if (spalten.datei) {
     liste.push_back(textFeld("datei", zeile.datei));
+  }
+  for (std::size_t j = 0; spalten.gruppenteile != nullptr && j < spalten.gruppenteile->size();
+       ++j) {
+    liste.push_back(textFeld((*spalten.gruppenteile)[j], zeile.gruppe[j]));
   }
   if (spalten.spalte) {
     liste.push_back(zeile.spalte > 0 ? ganzFeld("spalte", static_cast<std::int64_t>(zeile.spalte))
@@ -196,7 +200,7 @@ std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten, bool 
     const char* trenner = "";
     for (const Feld& feld : felder(zeilen[i], spalten)) {
       text +=
-          std::string(trenner) + '"' + feld.schluessel + "\": " + feldText(feld, Format::Json, 0);
+          std::string(trenner) + jsonText(feld.schluessel) + ": " + feldText(feld, Format::Json, 0);
       trenner = ", ";
     }
     if (zeilen[i].histogramm != nullptr) {
@@ -223,7 +227,8 @@ std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spa
     const std::vector<Feld> liste = felder(zeilen[i], spalten);
     if (i == 0) {
       for (std::size_t k = 0; k < liste.size(); ++k) {
-        text += (k > 0 ? std::string(1, trenner) : std::string()) + liste[k].schluessel;
+        text += (k > 0 ? std::string(1, trenner) : std::string()) +
+                textText(liste[k].schluessel, format);
       }
       text += zeilenende;
     }

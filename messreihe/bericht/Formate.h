@@ -25,8 +25,9 @@ inline bool json(Format format) { return format == Format::Json || format == For
 // What a row of a series holds; which figures are written, Spalten says. The comparison is null
 // for the first series, which the others are compared with.
 struct Zeile {
-  std::size_t nummer = 0;  // from 1
-  std::string datei;       // with --je-datei and --spalte: the file
+  std::size_t nummer = 0;           // from 1
+  std::string datei;                // with --je-datei and --spalte: the file
+  std::vector<std::string> gruppe;  // with groups: the key, a text a part
   std::size_t spalte = 0;  // with --spalte: the column's number from 1; 0 where none is known
   std::string name;        // as given: the column's name, else the file's or the inputs'
   std::int64_t anzahl = 0;
@@ -44,6 +45,8 @@ struct Spalten {
   bool datei = false;                             // a field for the file
   bool spalte = false;                            // a field for the column's number
   const std::vector<double>* quantile = nullptr;  // the probabilities of further quantiles
+  // With groups: a field for each part of the key, so named, before the column's fields.
+  const std::vector<std::string>* gruppenteile = nullptr;
 };
 
 // Numbers in the shortest form that reads back as the same double.

@@ -26,66 +26,16 @@
 #include "bericht/Bericht.h"
 #include "bericht/Reihe.h"
 #include "kommando/Argumente.h"
+#include "kommando/Sammlung.h"
+#include "kommando/Titel.h"
 #include "lesen/Ablehnung.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Gruppen.h"
 #include "lesen/Kopf.h"
 
 namespace messreihe {
 
 namespace {
-
-// Where the reader's values go: into the series of one group of inputs, one a column, appended
-// to the series before them once the reading says how many columns there are.
-class Sammlung : public Empfaenger {
- public:
-  Sammlung(std::deque<Reihe>& ziele, Helferschar& schar)
-      : reihen(ziele), erste(ziele.size()), helfer(schar) {}
-
-  void erwarte(std::size_t mehr) override {
-    if (!aufnahme) {
-      erwartet += mehr;
-      return;
-    }
-    for (std::size_t k = erste; k < reihen.size(); ++k) {
-      reihen[k].erwarte(mehr);
-    }
-  }
-  void spalten(const Spaltenwahl& wahl) override {
-    ersteWahl = wahl;
-    bereite(std::max<std::size_t>(wahl.felder.size(), 1));
-  }
-  void nimm(const Werteschub& werte) override {
-    bereite(werte.size());
-    aufnahme->nimm(werte);
-  }
-  void fehlen(const Fehlende& anzahl) override {
-    bereite(anzahl.size());
-    for (std::size_t k = 0; k < anzahl.size() && erste + k < reihen.size(); ++k) {
-      reihen[erste + k].fehlend += anzahl[k];
-    }
-  }
-
-  [[nodiscard]] const Spaltenwahl& wahl() const { return ersteWahl; }
-
- private:
-  // The series, spalten of them, once: the first batch, or the columns told at the reading's
-  // end (also when no input held a value), says how many.
-  void bereite(std::size_t spalten) {
-    if (aufnahme) {
-      return;
-    }
-    reihen.resize(erste + spalten);
-    aufnahme.emplace(reihen, Aufnahme::Bereich{erste, spalten}, helfer);
-    erwarte(std::exchange(erwartet, 0));
-  }
-
-  std::deque<Reihe>& reihen;
-  const std::size_t erste;
-  Helferschar& helfer;
-  std::size_t erwartet = 0;  // told before the number of columns was known
-  std::optional<Aufnahme> aufnahme;
-  Spaltenwahl ersteWahl;
-};
 
 // The width of the terminal that datei is, in columns; 0 where it is none or does not say.
 std::size_t fensterBreite(int datei) {
@@ -140,59 +90,6 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
   }
 }
 
-// The names of one series: of the file datei with --je-datei (else nullptr), of the column
-// spalte of wahl with --spalte (else wahl is nullptr).
-Reihentitel einTitel(const std::string* datei, const Spaltenwahl* wahl, std::size_t spalte) {
-  Reihentitel titel;
-  if (datei != nullptr) {
-    titel.ueberschrift = "Datei: " + sichtbar(*datei);
-    titel.name = *datei;
-    titel.pruefName = "Datei " + sichtbar(*datei);
-  }
-  if (wahl != nullptr) {
-    const char* const zwischen = datei != nullptr ? ", " : "";
-    titel.ueberschrift.append(zwischen).append(spaltenUeberschrift(*wahl, spalte, true));
-    titel.pruefName.append(zwischen).append(spaltenName(*wahl, spalte));
-    titel.datei = datei != nullptr ? *datei : "";
-    const std::size_t feld = wahl->felder[spalte];
-    titel.spalte = feld == Spaltenwahl::kUngenannt ? 0 : feld + 1;
-    titel.name = wahl->namen[spalte];
-  }
-  return titel;
-}
-
-// The names of each series: a column, a file (--je-datei), or a file's column. Each group of
-// inputs has its columns' series, one after the other, as many as its wahl has columns.
-std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Spaltenwahl>& wahlen,
-                               std::size_t anzahl) {
-  const bool spalten = !optionen.lesart.spalten.empty();
-  const bool jeDatei = optionen.jeDatei;
-  std::string alleDateien;  // the name of the only series without columns
-  for (const std::string& datei : optionen.dateien) {
-    alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
-  }
-  std::vector<Reihentitel> liste(anzahl);
-  std::size_t gruppe = 0;
-  std::size_t spalte = 0;
-  for (std::size_t k = 0; k < anzahl; ++k, ++spalte) {
-    if (spalte == std::max<std::size_t>(wahlen[gruppe].felder.size(), 1)) {
-      ++gruppe;
-      spalte = 0;
-    }
-    const std::string& datei = optionen.dateien[jeDatei ? gruppe : 0];
-    Reihentitel& titel = liste[k] =
-        einTitel(jeDatei ? &datei : nullptr, spalten ? &wahlen[gruppe] : nullptr, spalte);
-    if (anzahl == 1 && !jeDatei) {  // a single series has no heading
-      titel.ueberschrift.clear();
-      titel.alleinName = spalten ? spaltenUeberschrift(wahlen[gruppe], spalte, false) : alleDateien;
-    }
-    if (!jeDatei && !spalten) {
-      titel.name = alleDateien;
-    }
-  }
-  return liste;
-}
-
 // Why the picture's file could not be written, with what to do.
 std::string bildFehler(const std::string& pfad, int grund) {
   return sichtbar(pfad) + ": das Bild lässt sich hier nicht schreiben: " + std::strerror(grund) +
@@ -200,10 +97,10 @@ std::string bildFehler(const std::string& pfad, int grund) {
 }
 
 // Reads the inputs into their series, a group of inputs after the other: all together, or with
-// --je-datei each alone; wahlen gets each group's columns. The progress line shows while it
-// reads and is erased by its end. "" when all was read, else the message.
+// --je-datei each alone; gelesen gets each group's columns and keys. The progress line shows
+// while it reads and is erased by its end. "" when all was read, else the message.
 std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::size_t faeden,
-                     std::deque<Reihe>& reihen, std::vector<Spaltenwahl>& wahlen) {
+                     std::deque<Reihe>& reihen, std::vector<Gelesen>& gelesen) {
   std::vector<std::vector<std::string>> gruppen;
   if (optionen.jeDatei) {
     for (const std::string& datei : optionen.dateien) {
@@ -212,19 +109,29 @@ std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::si
   } else {
     gruppen.push_back(optionen.dateien);
   }
-  wahlen.resize(gruppen.size());
+  gelesen.resize(gruppen.size());
   Lesart lesart = optionen.lesart;
   std::optional<Fortschrittsfaden> fortschritt;
   zeigeFortschritt(optionen, fortschritt);
+  std::size_t ohneSchluessel = 0;
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    Sammlung sammlung(reihen, helferschar);
+    Sammlung sammlung(reihen, helferschar, lesart.gruppen.size());
     std::string meldung =
         leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
     if (!meldung.empty()) {
       return meldung;
     }
-    wahlen[g] = sammlung.wahl();
-    folgeDemKopf(lesart, wahlen[g]);  // for the groups after it too
+    gelesen[g] = {sammlung.wahl(), sammlung.schluessel()};
+    // The value columns the header decided, for the groups after it too.
+    folgeDemKopf(lesart, ohneSchluesselspalten(sammlung.wahl(), lesart.gruppen.size()));
+    ohneSchluessel += sammlung.ohneSchluessel();
+  }
+  fortschritt.reset();
+  if (ohneSchluessel > 0 && !optionen.still) {
+    melde(std::to_string(ohneSchluessel) +
+          (ohneSchluessel == 1 ? " Satz ohne Feld des Schlüssels übersprungen"
+                               : " Sätze ohne Feld des Schlüssels übersprungen") +
+          " (--luecken)");
   }
   return "";
 }
@@ -259,8 +166,8 @@ int berichte(const Optionen& optionen) {
   // more to find than a list's values, still gain from the last four).
   const std::size_t faeden = std::min(12U, prozessoren);
   std::deque<Reihe> reihen;
-  std::vector<Spaltenwahl> wahlen;
-  const std::string meldung = liesAlle(optionen, helferschar, faeden, reihen, wahlen);
+  std::vector<Gelesen> gelesen;
+  const std::string meldung = liesAlle(optionen, helferschar, faeden, reihen, gelesen);
   if (!meldung.empty()) {
     melde(meldung);
     return 1;
@@ -274,7 +181,7 @@ int berichte(const Optionen& optionen) {
     art.breite = ausgabeBreite();
   }
   Berichte bericht(reihen, art, helferschar, faeden);
-  const std::string fehler = bericht.bereiteVor(titel(optionen, wahlen, reihen.size()));
+  const std::string fehler = bericht.bereiteVor(titel(optionen, gelesen, reihen.size()));
   if (!fehler.empty()) {
     melde(fehler);
     return 1;

@@ -176,6 +176,7 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
              (grund.wieKommentar ? kKommentar : "Option --luecken überspringt leere Felder") + ")";
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
+    case Ablehnung::Art::Gruppe:
       return grund.grund + namenHinweis(grund) +
              (grund.wieKommentar ? std::string("; ") + kKommentar : "");
     case Ablehnung::Art::ZuVieleFelder:

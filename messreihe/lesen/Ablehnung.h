@@ -22,6 +22,7 @@ struct Ablehnung {
     KurzerSatz,     // a record with fewer fields than its header names
     Kopf,           // the header does not give the columns selected
     Lesefehler,     // the input cannot be opened or read
+    Gruppe,         // the record's key: a stamp that is none, or one group too many
   };
   Art art = Art::KeinMesswert;
   std::size_t zeile = 0;  // 1-based line of the token
@@ -39,7 +40,7 @@ struct Ablehnung {
   bool worteDanach = false;         // plain values: words follow it, split by blanks (a title)
   bool wieKommentar = false;        // a record whose line begins with '#'
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
-  std::string grund;           // with Anfuehrung and Kopf: what is wrong
+  std::string grund;           // with Anfuehrung, Kopf and Gruppe: what is wrong
   int fehler = 0;              // with Lesefehler: the errno
   std::size_t felder = 0;      // with ZuVieleFelder and KurzerSatz: the record's fields
   std::size_t kopfFelder = 0;  // and its header's

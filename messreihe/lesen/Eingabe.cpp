@@ -7,8 +7,10 @@
 
 #include "basis/Fliessband.h"
 #include "basis/Helfer.h"
+#include "basis/Meldung.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabelauf.h"
+#include "lesen/Gruppen.h"
 
 namespace messreihe {
 
@@ -21,6 +23,7 @@ struct KleineDatei {
   const std::string* name = nullptr;
   Werteschub werte;
   Fehlende fehlend;
+  Gruppenschub gruppen;
   Spaltenwahl wahl;
   bool hatteKopf = false;
   bool gelesen = true;
@@ -77,9 +80,14 @@ class Eingaben {
       }
       merke(datei.wahl, datei.hatteKopf);
       const std::size_t anzahl = meisteWerte(datei.werte);
-      if (anzahl > 0) {
+      if (anzahl > 0 || datei.gruppen.spalten > 0) {
         empfaenger.erwarte(anzahl);  // exact, now that the file is read
-        empfaenger.nimm(datei.werte);
+        const std::size_t zuviel = empfaenger.nimm(datei.werte, datei.gruppen, 0);
+        if (zuviel != Empfaenger::kKeine) {
+          meldung = sichtbar(*datei.name) + ':' + std::to_string(datei.gruppen.zeilen[zuviel]) +
+                    ": " + zuVieleGruppen();
+          return false;
+        }
       }
       if (!datei.fehlend.empty()) {
         empfaenger.fehlen(datei.fehlend);
@@ -106,6 +114,7 @@ class Eingaben {
     datei.gelesen = lauf.lies(offen);
     datei.werte = std::move(sammelstelle.werte);
     datei.fehlend = std::move(sammelstelle.fehlend);
+    datei.gruppen = std::move(sammelstelle.gruppen);
     datei.meldung = datei.gelesen ? "" : lauf.meldung();
     datei.wahl = lauf.spalten();
     datei.hatteKopf = lauf.hatteKopf();
@@ -136,7 +145,9 @@ class Eingaben {
 
 std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
                          const Abstimmung& abstimmung, Empfaenger& empfaenger) {
-  Eingaben eingaben(lesart, abstimmung, empfaenger);
+  // The key's columns are read as selected ones after the others.
+  const Lesart art = lesart.gruppen.empty() ? lesart : mitSchluesselspalten(lesart);
+  Eingaben eingaben(art, abstimmung, empfaenger);
   for (std::size_t i = 0; i < dateien.size();) {
     std::size_t ende = i;  // the small plain files from i on
     while (ende < dateien.size() && istKlein(dateien[ende], abstimmung.blockGroesse)) {
@@ -159,12 +170,46 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
   return "";
 }
 
-void Sammelstelle::nimm(const Werteschub& neu) {
-  if (werte.empty()) {
-    werte.resize(neu.size());
+std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,
+                               std::size_t vorher) {
+  if (neuGruppen.spalten == 0) {
+    if (werte.empty()) {
+      werte.resize(neu.size());
+    }
+    for (std::size_t k = 0; k < neu.size(); ++k) {
+      werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
+    }
+    return kKeine;
   }
-  for (std::size_t k = 0; k < neu.size(); ++k) {
-    werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
+  const std::size_t spalten = gruppen.spalten = neuGruppen.spalten;
+  gruppen.ohneSchluessel += neuGruppen.ohneSchluessel;
+  lokal.clear();
+  for (std::size_t g = 0; g < neuGruppen.schluessel.size(); ++g) {
+    const auto [ort, erstes] =
+        nachSchluessel.try_emplace(neuGruppen.schluessel[g], gruppen.schluessel.size());
+    if (erstes) {
+      gruppen.schluessel.push_back(neuGruppen.schluessel[g]);
+      gruppen.zeilen.push_back(neuGruppen.zeilen[g] + vorher);
+    }
+    lokal.push_back(ort->second);
+  }
+  werte.resize(gruppen.schluessel.size() * spalten);
+  for (std::size_t k = 0; k < lokal.size() * spalten && k < neu.size(); ++k) {
+    std::vector<double>& liste = werte[lokal[k / spalten] * spalten + k % spalten];
+    liste.insert(liste.end(), neu[k].begin(), neu[k].end());
+  }
+  return kKeine;
+}
+
+void Sammelstelle::fehlen(const Fehlende& anzahl) {
+  if (gruppen.spalten == 0) {
+    zaehleDazu(fehlend, anzahl);
+    return;
+  }
+  const std::size_t spalten = gruppen.spalten;
+  fehlend.resize(gruppen.schluessel.size() * spalten);
+  for (std::size_t k = 0; k < anzahl.size() && k / spalten < lokal.size(); ++k) {
+    fehlend[lokal[k / spalten] * spalten + k % spalten] += anzahl[k];
   }
 }
 

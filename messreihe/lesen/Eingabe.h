@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "lesen/Lesart.h"
@@ -28,26 +29,38 @@ class Empfaenger {
   virtual void spalten(const Spaltenwahl& /*wahl*/) {}
 
   // A batch of values, in input order, with at least one value; one list for each column as
-  // the first header decided them (Lesart::ganzeNamen), the same in every batch. What it
-  // throws comes out of leseEingaben.
-  virtual void nimm(const Werteschub& werte) = 0;
+  // the first header decided them (Lesart::ganzeNamen), the same in every batch. With groups
+  // (Lesart::gruppen), as many for each key of gruppen, and a batch comes also without values
+  // when it has keys or records skipped for want of one. vorher: the lines of its input before
+  // the batch. What it throws comes out of leseEingaben. Returns the key of gruppen that is one
+  // group too many (kMaxGruppen), or kKeine.
+  virtual std::size_t nimm(const Werteschub& werte, const Gruppenschub& gruppen,
+                           std::size_t vorher) = 0;
+  static constexpr auto kKeine = static_cast<std::size_t>(-1);
 
   // The values skipped in each column (--luecken, --fehlwert), as many as a batch has lists;
-  // told with the batches they were skipped from, in input order.
+  // told with the batches they were skipped from, in input order, after the batch's nimm.
   virtual void fehlen(const Fehlende& /*anzahl*/) {}
 };
 
 // An Empfaenger that gathers each column's values, one after the other: as many lists as the
-// first batch has, unless told.
+// first batch has, unless told. With groups, each key's lists, the keys in the order they came
+// (gruppen, with their lines counted from the input's start).
 class Sammelstelle : public Empfaenger {
  public:
   Sammelstelle() = default;
   explicit Sammelstelle(std::size_t spalten) : werte(spalten) {}
-  void nimm(const Werteschub& neu) override;
-  void fehlen(const Fehlende& anzahl) override { zaehleDazu(fehlend, anzahl); }
+  std::size_t nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,
+                   std::size_t vorher) override;
+  void fehlen(const Fehlende& anzahl) override;
 
   Werteschub werte;
   Fehlende fehlend;
+  Gruppenschub gruppen;
+
+ private:
+  std::unordered_map<std::string, std::size_t> nachSchluessel;
+  std::vector<std::size_t> lokal;  // each key of the last batch: its place in gruppen
 };
 
 // Reads every input in the order given ("-" is standard input), in blocks of

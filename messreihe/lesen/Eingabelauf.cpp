@@ -9,6 +9,7 @@
 
 #include "basis/Meldung.h"
 #include "lesen/Felder.h"
+#include "lesen/Gruppen.h"
 
 namespace messreihe {
 
@@ -159,7 +160,7 @@ void Eingabelauf::sammleZuEnde(const Datei& datei) {
 // Takes a piece back and its values on; false, with the refusal, at one.
 bool Eingabelauf::nimmStueck(const Stueck& stueck) {
   schaetze(stueck);
-  return uebernimm(stueck.werte, stueck.fehlend, stueck.angenommen, stueck.grund,
+  return uebernimm({stueck.werte, stueck.fehlend, stueck.gruppen}, stueck.angenommen, stueck.grund,
                    stueck.zeilenenden);
 }
 
@@ -179,14 +180,21 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
   empfaenger.erwarte(std::min(static_cast<std::size_t>(anzahl), dateiGroesse / 2));
 }
 
-bool Eingabelauf::uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
-                            const Ablehnung& grund, std::size_t zeilenenden) {
+bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung& grund,
+                            std::size_t zeilenenden) {
   // A batch without values may come before the header that decides how many lists one has.
-  if (meisteWerte(werte) > 0) {
-    empfaenger.nimm(werte);
+  if (meisteWerte(schub.werte) > 0 || schub.gruppen.spalten > 0) {
+    const std::size_t zuviel = empfaenger.nimm(schub.werte, schub.gruppen, zeilenVorher);
+    if (zuviel != Empfaenger::kKeine) {
+      abgelehnt.emplace();
+      abgelehnt->art = Ablehnung::Art::Gruppe;
+      abgelehnt->grund = zuVieleGruppen();
+      abgelehnt->zeile = schub.gruppen.zeilen[zuviel] + zeilenVorher;
+      return false;
+    }
   }
-  if (!fehlend.empty()) {
-    empfaenger.fehlen(fehlend);
+  if (!schub.fehlend.empty()) {
+    empfaenger.fehlen(schub.fehlend);
   }
   if (!angenommen) {
     abgelehnt = grund;
@@ -207,7 +215,9 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     if (!kopfWartet) {  // else nothing is parsed until the header is decided
       const bool angenommen =
           block.empty() ? leser.ende(stueck.werte) : leser.lies(block, stueck.werte);
-      if (!uebernimm(stueck.werte, leser.nimmFehlende(), angenommen, leser.ablehnung(), 0)) {
+      const Fehlende fehlend = leser.nimmFehlende();
+      if (!uebernimm({stueck.werte, fehlend, leser.nimmGruppen()}, angenommen, leser.ablehnung(),
+                     0)) {
         return false;
       }
       if (block.empty()) {
@@ -218,8 +228,9 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     // A refusal waiting for the bytes after its token, or a header for its lines, comes before
     // the failed read, as the pieces have it.
     if (n < 0 && leser.wartet()) {
-      return uebernimm(Werteschub(spaltenJeSchub()), leser.nimmFehlende(), false, leser.ablehnung(),
-                       0);
+      const Fehlende fehlend = leser.nimmFehlende();
+      return uebernimm({Werteschub(spaltenJeSchub()), fehlend, leser.nimmGruppen()}, false,
+                       leser.ablehnung(), 0);
     }
     if (n < 0) {
       return kopfWartet ? entscheideKopf() : lehneAb(errno);

@@ -122,8 +122,14 @@ class Eingabelauf {
   }
   void schaetze(const Stueck& stueck);
   bool liesSeriell(const Datei& datei, Stueck& stueck);
-  bool uebernimm(const Werteschub& werte, const Fehlende& fehlend, bool angenommen,
-                 const Ablehnung& grund, std::size_t zeilenenden);
+  // A batch as the parsers left it.
+  struct Schub {
+    const Werteschub& werte;
+    const Fehlende& fehlend;
+    const Gruppenschub& gruppen;
+  };
+  bool uebernimm(const Schub& schub, bool angenommen, const Ablehnung& grund,
+                 std::size_t zeilenenden);
   bool lehneAb(int fehler) {
     abgelehnt.emplace();
     abgelehnt->art = Ablehnung::Art::Lesefehler;

@@ -7,6 +7,7 @@
 
 #include "lesen/Satzfelder.h"
 #include "lesen/Zahl.h"
+#include "lesen/Zeitstempel.h"
 
 namespace messreihe {
 
@@ -112,6 +113,32 @@ void Satzleser::setzeFort() {
 }
 
 bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
+  return liesSatz(zeile, werte) && (!gruppierer || schliesseGruppe(werte));
+}
+
+// A record read, or skipped, goes to its group; a key's stamp that is none refuses it.
+bool Satzleser::schliesseGruppe(Werteschub& werte) {
+  const Gruppierer::Ende ende =
+      gruppierer->schliesse(werte, fehlend, std::exchange(uebersprungen, false), aktuelleZeile);
+  if (ende != Gruppierer::Ende::KeinStempel) {
+    return true;
+  }
+  abgelehnt.grund = keinZeitstempel(gruppierer->stempel(), gruppenArt->zeitformat);
+  return lehneAb(Ablehnung::Art::Gruppe, wertSpalten + gruppierer->abgelehnterTeil());
+}
+
+Gruppenschub Satzleser::nimmGruppen() {
+  if (gruppierer) {
+    return gruppierer->nimmGruppen();
+  }
+  Gruppenschub ohne;
+  if (gruppenArt != nullptr) {
+    ohne.spalten = wahl.felder.size() - std::min(wahl.felder.size(), gruppenArt->gruppen.size());
+  }
+  return ohne;
+}
+
+bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   satz = zeile;
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
@@ -120,6 +147,9 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
     return true;
   }
   const std::size_t letztes = ordneWahl();
+  if (gruppierer) {
+    gruppierer->beginne();
+  }
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   if (fehlend.size() < wahl.felder.size()) {
@@ -168,6 +198,7 @@ bool Satzleser::liesZeile(std::string_view zeile, Werteschub& werte) {
 }
 
 bool Satzleser::ueberspringeSatz(Werteschub& werte) {
+  uebersprungen = true;
   for (std::size_t i = 0; i < werte.size(); ++i) {
     werte[i].resize(standWerte[i]);
   }
@@ -207,6 +238,12 @@ std::size_t Satzleser::ordneWahl() {
       nachFeld.emplace_back(geordnet[i], i);
     }
     std::sort(nachFeld.begin(), nachFeld.end());
+    // No record came before the columns were known: the groups start with them.
+    wertSpalten = geordnet.size();
+    if (gruppenArt != nullptr) {
+      wertSpalten -= std::min(wertSpalten, gruppenArt->gruppen.size());
+      gruppierer.emplace(*gruppenArt, wertSpalten);
+    }
   }
   zeiger = 0;
   return nachFeld.empty() ? 0 : nachFeld.back().first;
@@ -219,6 +256,10 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
   }
   for (; zeiger < nachFeld.size() && nachFeld[zeiger].first == feld; ++zeiger) {
     const std::size_t i = nachFeld[zeiger].second;
+    if (i >= wertSpalten) {  // a part of the key
+      gruppierer->teil(i - wertSpalten, inhalt);
+      continue;
+    }
     if (inhalt.empty()) {
       if (!luecken) {
         return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);
@@ -235,7 +276,11 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
     if (!zahl) {
       return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt, ort);
     }
-    werte[i].push_back(wert);
+    if (gruppierer) {
+      gruppierer->wert(i, wert);
+    } else {
+      werte[i].push_back(wert);
+    }
   }
   return true;
 }

@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_SATZLESER_H
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "lesen/Ablehnung.h"
 #include "lesen/Felder.h"
+#include "lesen/Gruppen.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -21,6 +23,9 @@ struct Satzart {
   bool luecken = false;
   const Fehlwerte* fehlwerte = nullptr;  // markers of a missing reading; none without
   char tausender = 0;                    // what groups thousands; 0: nothing
+  // With groups: the reading's parts of the key (Lesart::gruppen, je, zeitformat), which are
+  // the last of the selected columns; nullptr without. It must outlive the reader.
+  const Lesart* gruppen = nullptr;
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
@@ -37,6 +42,11 @@ struct Satzart {
 // luecken says to skip such fields. A selected field must be a value as alsZahl reads it; the
 // other fields are not looked at, except that a quote opened in them must close on the line.
 // What luecken and the markers skip is counted for each column.
+//
+// With groups, the last of the selected columns are the key's parts: their fields are taken as
+// text, an empty one too, and each record's values go to the lists of its key's group
+// (Gruppenschub); a record that lacks a key field is refused as one that lacks a selected field,
+// or skipped whole with luecken.
 class Satzleser {
  public:
   static constexpr std::size_t kMaxZeilenLaenge = messreihe::kMaxZeilenLaenge;
@@ -49,6 +59,7 @@ class Satzleser {
         fehlwerte(satzart.fehlwerte != nullptr && !satzart.fehlwerte->leer() ? satzart.fehlwerte
                                                                              : nullptr),
         tausender(satzart.tausender),
+        gruppenArt(satzart.gruppen),
         wahl(spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
@@ -63,10 +74,17 @@ class Satzleser {
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
   // The values skipped in each column (empty, missing, a marker) since the last call.
-  std::vector<std::size_t> nimmFehlende() { return std::exchange(fehlend, {}); }
+  // With groups, one count for each list of the batch.
+  std::vector<std::size_t> nimmFehlende() {
+    return gruppierer ? gruppierer->nimmFehlende() : std::exchange(fehlend, {});
+  }
+  // The groups of the values since the last call; spalten 0 without groups.
+  Gruppenschub nimmGruppen();
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  bool liesSatz(std::string_view zeile, Werteschub& werte);
+  bool schliesseGruppe(Werteschub& werte);
   void setzeFort();
   bool lehneZuLangAb(std::string_view teil);
   // ort: where the field stands in the record, its quotes undone or not.
@@ -86,7 +104,11 @@ class Satzleser {
   const bool luecken;
   const Fehlwerte* const fehlwerte;
   const char tausender;
+  const Lesart* const gruppenArt;
   const Spaltenwahl& wahl;
+  std::size_t wertSpalten = 0;           // the selected columns before the key's parts
+  std::optional<Gruppierer> gruppierer;  // with groups, once the columns are known
+  bool uebersprungen = false;            // the record was skipped whole
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
   bool kurzerSatz = false;      // a fault in the record is its having too few fields, and skipped

@@ -12,9 +12,10 @@ Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder
   if (lesart.spalten.empty()) {
     werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte, lesart.tausenderzeichen());
   } else {
-    satzleser.emplace(Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
-                              lesart.tausenderzeichen()},
-                      wahl);
+    satzleser.emplace(
+        Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
+                lesart.tausenderzeichen(), lesart.gruppen.empty() ? nullptr : &lesart},
+        wahl);
   }
 }
 
@@ -53,6 +54,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   const bool gelesen = leser.lies(text, stueck.werte);
   stueck.angenommen = gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
   stueck.fehlend = leser.nimmFehlende();
+  stueck.gruppen = leser.nimmGruppen();
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

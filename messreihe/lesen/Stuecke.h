@@ -38,6 +38,8 @@ class Leserwahl {
   [[nodiscard]] std::size_t zeile() const;
   // The values skipped in each column since the last call.
   Fehlende nimmFehlende();
+  // With groups, those of the values since the last call (Satzleser::nimmGruppen).
+  Gruppenschub nimmGruppen() { return satzleser ? satzleser->nimmGruppen() : Gruppenschub{}; }
 
  private:
   std::optional<Werteleser> werteleser;
@@ -73,6 +75,7 @@ struct Stueck {
   bool abgebrochen = false;
   Werteschub werte;
   Fehlende fehlend;
+  Gruppenschub gruppen;
   bool angenommen = true;
   Ablehnung grund;
   std::size_t zeilenenden = 0;

@@ -1,0 +1,99 @@
+#include "kommando/Sammlung.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "lesen/Gruppen.h"
+
+namespace messreihe {
+
+void Sammlung::erwarte(std::size_t mehr) {
+  if (mitGruppen) {  // how the values split among the keys is not known
+    return;
+  }
+  if (!aufnahme) {
+    erwartet += mehr;
+    return;
+  }
+  for (std::size_t k = erste; k < reihen.size(); ++k) {
+    reihen[k].erwarte(mehr);
+  }
+}
+
+void Sammlung::spalten(const Spaltenwahl& wahl) {
+  ersteWahl = wahl;
+  if (!mitGruppen) {
+    bereite(std::max<std::size_t>(wahl.felder.size(), 1));
+  } else if (keys.empty()) {  // the columns' series, to say that they have no values
+    reihen.resize(erste + wahl.felder.size() - std::min(teile, wahl.felder.size()));
+  }
+}
+
+std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
+                           std::size_t /*vorher*/) {
+  if (!mitGruppen) {
+    bereite(werte.size());
+    aufnahme->nimm(werte);
+    return kKeine;
+  }
+  if (const std::size_t zuviel = ordne(gruppen); zuviel != kKeine) {
+    return zuviel;
+  }
+  const std::size_t spalten = gruppen.spalten;
+  for (std::size_t k = 0; k < lokal.size() * spalten && k < werte.size(); ++k) {
+    Reihe& reihe = reihen[erste + lokal[k / spalten] * spalten + k % spalten];
+    for (const double wert : werte[k]) {
+      reihe.add(wert);
+    }
+  }
+  return kKeine;
+}
+
+void Sammlung::fehlen(const Fehlende& anzahl) {
+  if (!mitGruppen) {
+    bereite(anzahl.size());
+    for (std::size_t k = 0; k < anzahl.size() && erste + k < reihen.size(); ++k) {
+      reihen[erste + k].fehlend += anzahl[k];
+    }
+    return;
+  }
+  const std::size_t spalten = spaltenJeGruppe;
+  for (std::size_t k = 0; k < anzahl.size() && k / spalten < lokal.size(); ++k) {
+    reihen[erste + lokal[k / spalten] * spalten + k % spalten].fehlend += anzahl[k];
+  }
+}
+
+// The series, spalten of them, once: the first batch, or the columns told at the reading's
+// end (also when no input held a value), says how many.
+void Sammlung::bereite(std::size_t spalten) {
+  if (aufnahme) {
+    return;
+  }
+  reihen.resize(erste + spalten);
+  aufnahme.emplace(reihen, Aufnahme::Bereich{erste, spalten}, helfer);
+  erwarte(std::exchange(erwartet, 0));
+}
+
+// The group of each key of a batch, a new key's series made after the others; the key that
+// would be one group too many, or kKeine.
+std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
+  spaltenJeGruppe = gruppen.spalten;
+  ohne += gruppen.ohneSchluessel;
+  lokal.clear();
+  for (std::size_t g = 0; g < gruppen.schluessel.size(); ++g) {
+    const std::string& schluessel = gruppen.schluessel[g];
+    auto ort = nachSchluessel.find(schluessel);
+    if (ort == nachSchluessel.end()) {
+      if (keys.size() == kMaxGruppen) {
+        return g;
+      }
+      ort = nachSchluessel.emplace(schluessel, keys.size()).first;
+      keys.push_back(schluessel);
+      reihen.resize(reihen.size() + gruppen.spalten);
+    }
+    lokal.push_back(ort->second);
+  }
+  return kKeine;
+}
+
+}  // namespace messreihe

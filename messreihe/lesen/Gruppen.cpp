@@ -1,0 +1,148 @@
+#include "lesen/Gruppen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "lesen/Zeitstempel.h"
+
+namespace messreihe {
+
+void fuegeTeilAn(std::string& schluessel, std::string_view teil, bool letzter) {
+  if (!letzter) {
+    schluessel.append(std::to_string(teil.size())).push_back(':');
+  }
+  schluessel.append(teil);
+}
+
+std::vector<std::string> schluesselTeile(std::string_view schluessel, std::size_t teile) {
+  std::vector<std::string> liste;
+  for (std::size_t j = 0; j + 1 < teile; ++j) {
+    const std::size_t doppelpunkt = schluessel.find(':');
+    std::size_t laenge = 0;
+    for (const char ziffer : schluessel.substr(0, doppelpunkt)) {
+      laenge = 10 * laenge + static_cast<std::size_t>(ziffer - '0');
+    }
+    liste.emplace_back(schluessel.substr(doppelpunkt + 1, laenge));
+    schluessel.remove_prefix(doppelpunkt + 1 + laenge);
+  }
+  liste.emplace_back(schluessel);
+  return liste;
+}
+
+std::string zuVieleGruppen() {
+  return "mehr als " + std::to_string(kMaxGruppen) +
+         " Gruppen: jeder Schlüssel ist eine (eine Spalte, deren Werte sich wiederholen, oder "
+         "--je mit einer längeren Spanne fasst mehr Sätze zusammen)";
+}
+
+Lesart mitSchluesselspalten(const Lesart& lesart) {
+  Lesart mit = lesart;
+  for (const Gruppenteil& teil : lesart.gruppen) {
+    mit.spalten.push_back(teil.spalte);
+  }
+  return mit;
+}
+
+Spaltenwahl ohneSchluesselspalten(const Spaltenwahl& wahl, std::size_t teile) {
+  Spaltenwahl ohne = wahl;
+  const auto kuerze = [teile](auto& liste) {
+    liste.resize(liste.size() - std::min(teile, liste.size()));
+  };
+  kuerze(ohne.felder);
+  kuerze(ohne.namen);
+  kuerze(ohne.angaben);
+  return ohne;
+}
+
+Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten)
+    : spalten(werteSpalten),
+      je(lesart.je),
+      format(lesart.zeitformat),
+      teile(lesart.gruppen.size()),
+      gesehen(lesart.gruppen.size()),
+      werte(werteSpalten),
+      hatWert(werteSpalten) {
+  for (const Gruppenteil& teil : lesart.gruppen) {
+    zeit.push_back(teil.zeit ? 1 : 0);
+  }
+  schub.spalten = spalten;
+}
+
+void Gruppierer::beginne() {
+  begonnen = true;
+  std::fill(gesehen.begin(), gesehen.end(), 0);
+  std::fill(hatWert.begin(), hatWert.end(), 0);
+}
+
+Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bool uebersprungen,
+                                       std::size_t zeile) {
+  if (!std::exchange(begonnen, false)) {
+    return Ende::Genommen;
+  }
+  if (std::find(gesehen.begin(), gesehen.end(), 0) != gesehen.end()) {
+    ++schub.ohneSchluessel;
+    std::fill(fehlend.begin(), fehlend.end(), 0);
+    return Ende::OhneSchluessel;
+  }
+  if (!baueSchluessel()) {
+    return Ende::KeinStempel;
+  }
+  const std::size_t erste = suche(zeile) * spalten;
+  if (listen.size() < erste + spalten) {
+    listen.resize(erste + spalten);
+  }
+  for (std::size_t spalte = 0; spalte < spalten; ++spalte) {
+    if (!uebersprungen && hatWert[spalte] != 0) {
+      listen[erste + spalte].push_back(werte[spalte]);
+    }
+    if (spalte < fehlend.size() && fehlend[spalte] > 0) {
+      fehlendJeListe.resize(std::max(fehlendJeListe.size(), erste + spalten));
+      fehlendJeListe[erste + spalte] += fehlend[spalte];
+    }
+  }
+  std::fill(fehlend.begin(), fehlend.end(), 0);
+  return Ende::Genommen;
+}
+
+// The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
+// is none.
+bool Gruppierer::baueSchluessel() {
+  schluessel.clear();
+  for (std::size_t j = 0; j < teile.size(); ++j) {
+    std::string_view text = teile[j];
+    if (zeit[j] != 0) {
+      if (!zeitspanne(text, je, format, spanne)) {
+        abgelehnt = j;
+        return false;
+      }
+      text = spanne;
+    }
+    fuegeTeilAn(schluessel, text, j + 1 == teile.size());
+  }
+  return true;
+}
+
+std::size_t Gruppierer::suche(std::size_t zeile) {
+  if (letzte < schub.schluessel.size() && schub.schluessel[letzte] == schluessel) {
+    return letzte;
+  }
+  const auto [ort, neu] = nachSchluessel.try_emplace(schluessel, schub.schluessel.size());
+  if (neu) {
+    schub.schluessel.push_back(schluessel);
+    schub.zeilen.push_back(zeile);
+  }
+  letzte = ort->second;
+  return letzte;
+}
+
+Gruppenschub Gruppierer::nimmGruppen() {
+  Gruppenschub genommen = std::exchange(schub, {});
+  schub.spalten = spalten;
+  nachSchluessel.clear();
+  letzte = static_cast<std::size_t>(-1);
+  return genommen;
+}
+
+Fehlende Gruppierer::nimmFehlende() { return std::exchange(fehlendJeListe, {}); }
+
+}  // namespace messreihe

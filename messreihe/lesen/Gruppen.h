@@ -1,0 +1,89 @@
+#ifndef MESSREIHE_LESEN_GRUPPEN_H
+#define MESSREIHE_LESEN_GRUPPEN_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// The most groups a run may have: each costs a series a column, and a key column that is no key
+// (a time stamp to the second, a running number) would make one a record.
+constexpr std::size_t kMaxGruppen = 1000000;
+
+// A key of several parts as one text, so that no two keys of other parts are one: each part but
+// the last after its length and a ':'. A key of one part is its text.
+void fuegeTeilAn(std::string& schluessel, std::string_view teil, bool letzter);
+// The parts of such a key, teile of them.
+std::vector<std::string> schluesselTeile(std::string_view schluessel, std::size_t teile);
+
+// The refusal of a record whose key is one group too many.
+std::string zuVieleGruppen();
+
+// The key columns of a reading with groups: they follow the selected columns of its lesart.
+// With these, a reading selects the value columns first, then the key's parts.
+Lesart mitSchluesselspalten(const Lesart& lesart);
+// The value columns of a selection made so: the key columns taken off its end.
+Spaltenwahl ohneSchluesselspalten(const Spaltenwahl& wahl, std::size_t teile);
+
+// Puts a batch's records in their groups, record by record as the reader walks their fields:
+// the values of a record wait until its key is whole, and then go to the lists of its group.
+// Most records have the key of the one before them, which is then found without a search.
+class Gruppierer {
+ public:
+  // spalten: the value columns, before the key's parts among the selected.
+  Gruppierer(const Lesart& lesart, std::size_t spalten);
+
+  enum class Ende { Genommen, OhneSchluessel, KeinStempel };
+
+  // A record begins.
+  void beginne();
+  void teil(std::size_t teil, std::string_view text) {
+    teile[teil].assign(text);
+    gesehen[teil] = 1;
+  }
+  void wert(std::size_t spalte, double wert) {
+    werte[spalte] = wert;
+    hatWert[spalte] = 1;
+  }
+  // The record has ended, at line zeile of the batch: its values go to its group's lists in
+  // listen, its values skipped (fehlend, a count each selected column, then zeroed) to its
+  // group's counts. uebersprungen: a record skipped whole, which only counts. KeinStempel:
+  // stempel() of part teil() is no time stamp.
+  Ende schliesse(Werteschub& listen, Fehlende& fehlend, bool uebersprungen, std::size_t zeile);
+  [[nodiscard]] std::size_t abgelehnterTeil() const { return abgelehnt; }
+  [[nodiscard]] const std::string& stempel() const { return teile[abgelehnt]; }
+
+  // The batch's groups so far, and its values skipped; the next batch starts afresh.
+  Gruppenschub nimmGruppen();
+  Fehlende nimmFehlende();
+
+ private:
+  bool baueSchluessel();
+  std::size_t suche(std::size_t zeile);
+
+  const std::size_t spalten;
+  std::vector<char> zeit;  // each part: a span of time
+  const Spanne je;
+  const std::string format;
+  bool begonnen = false;
+  std::vector<std::string> teile;
+  std::vector<char> gesehen;
+  std::vector<double> werte;
+  std::vector<char> hatWert;
+  std::string spanne;
+  std::string schluessel;
+  std::size_t abgelehnt = 0;
+  Gruppenschub schub;
+  Fehlende fehlendJeListe;
+  std::unordered_map<std::string, std::size_t> nachSchluessel;
+  std::size_t letzte = static_cast<std::size_t>(-1);  // the group of the record before
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_LESEN_GRUPPEN_H

@@ -1,0 +1,70 @@
+// The sink of the reading: a series for each column, or with groups for each key and column,
+// the keys in the order they first come, however the batches cut the input.
+
+#include <gtest/gtest.h>
+#include <kommando/Sammlung.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::vector<double>> alle(std::deque<messreihe::Reihe>& reihen) {
+  std::vector<std::vector<double>> werte;
+  for (messreihe::Reihe& reihe : reihen) {
+    werte.push_back(reihe.alleWerte());
+  }
+  return werte;
+}
+
+// Batches with keys of their own, in their own order: series are made as keys first come, after
+// the series of the inputs before, and the values skipped go to their key's series.
+TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
+  messreihe::Helferschar schar(2);
+  std::deque<messreihe::Reihe> reihen(1);  // an earlier file's
+  messreihe::Sammlung sammlung(reihen, schar, 1);
+  messreihe::Gruppenschub erster;
+  erster.spalten = 2;
+  erster.schluessel = {"B", "A"};
+  erster.zeilen = {1, 2};
+  EXPECT_EQ(sammlung.nimm({{1, 2}, {10, 20}, {3}, {30}}, erster, 0), messreihe::Empfaenger::kKeine);
+  sammlung.fehlen({0, 1, 2, 0});
+  messreihe::Gruppenschub zweiter;
+  zweiter.spalten = 2;
+  zweiter.schluessel = {"C", "B"};
+  zweiter.zeilen = {1, 3};
+  zweiter.ohneSchluessel = 4;
+  EXPECT_EQ(sammlung.nimm({{5}, {50}, {6}, {60}}, zweiter, 2), messreihe::Empfaenger::kKeine);
+  sammlung.fehlen({0, 0, 0, 7});
+  EXPECT_EQ(sammlung.schluessel(), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(alle(reihen),
+            (std::vector<std::vector<double>>{{}, {1, 2, 6}, {10, 20, 60}, {3}, {30}, {5}, {50}}));
+  std::vector<std::size_t> fehlend;
+  for (const messreihe::Reihe& reihe : reihen) {
+    fehlend.push_back(reihe.fehlend);
+  }
+  EXPECT_EQ(fehlend, (std::vector<std::size_t>{0, 0, 8, 2, 0, 0, 0}));
+  EXPECT_EQ(sammlung.ohneSchluessel(), 4U);
+}
+
+// Without groups the columns' series are made by the first batch, or by the columns told at
+// the end when no value came; with groups and no record, each column has its series all the
+// same, so that its report can say it has no values.
+TEST(Sammlung, MakesTheColumnsSeriesWhereNoKeyCame) {
+  messreihe::Helferschar schar(1);
+  messreihe::Spaltenwahl wahl;
+  wahl.felder = {1, 2, 0};
+  wahl.namen = {"", "", ""};
+  std::deque<messreihe::Reihe> ohne;
+  messreihe::Sammlung ohneGruppen(ohne, schar, 0);
+  ohneGruppen.spalten(wahl);
+  EXPECT_EQ(ohne.size(), 3U);
+  std::deque<messreihe::Reihe> mit;
+  messreihe::Sammlung mitGruppen(mit, schar, 1);
+  mitGruppen.spalten(wahl);
+  EXPECT_EQ(mit.size(), 2U);
+  EXPECT_TRUE(mitGruppen.schluessel().empty());
+}
+
+}  // namespace
