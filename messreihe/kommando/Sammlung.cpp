@@ -8,9 +8,6 @@
 namespace messreihe {
 
 void Sammlung::erwarte(std::size_t mehr) {
-  if (mitGruppen) {  // how the values split among the keys is not known
-    return;
-  }
   if (!aufnahme) {
     erwartet += mehr;
     return;
@@ -40,8 +37,14 @@ std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
     return zuviel;
   }
   const std::size_t spalten = gruppen.spalten;
-  for (std::size_t k = 0; k < lokal.size() * spalten && k < werte.size(); ++k) {
+  const std::size_t listen = std::min(lokal.size() * spalten, werte.size());
+  std::size_t imSchub = 0;
+  for (std::size_t k = 0; k < listen; ++k) {
+    imSchub += werte[k].size();
+  }
+  for (std::size_t k = 0; k < listen; ++k) {
     Reihe& reihe = reihen[erste + lokal[k / spalten] * spalten + k % spalten];
+    machePlatz(reihe, werte[k].size(), imSchub / spalten);
     for (const double wert : werte[k]) {
       reihe.add(wert);
     }
@@ -60,6 +63,22 @@ void Sammlung::fehlen(const Fehlende& anzahl) {
   const std::size_t spalten = spaltenJeGruppe;
   for (std::size_t k = 0; k < anzahl.size() && k / spalten < lokal.size(); ++k) {
     reihen[erste + lokal[k / spalten] * spalten + k % spalten].fehlend += anzahl[k];
+  }
+}
+
+// Room for a key's series that is full, for its share of the values the input was told to hold,
+// as the batch has its share (neu of a column's imSchub). A series grown value by value touched
+// twice its memory and most of a grouped run's time went to fresh pages. Room beyond twice the
+// values told is not asked for: sorted keys would each have all of them.
+void Sammlung::machePlatz(Reihe& reihe, std::size_t neu, std::size_t imSchub) {
+  const std::vector<double>& werte = reihe.alleWerte();
+  if (erwartet == 0 || imSchub == 0 || werte.size() + neu <= werte.capacity()) {
+    return;
+  }
+  const std::size_t mehr = neu * erwartet / imSchub;
+  if (vorgemerkt + mehr <= 2 * erwartet) {
+    vorgemerkt += mehr;
+    reihe.erwarte(mehr);
   }
 }
 

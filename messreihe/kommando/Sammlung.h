@@ -45,6 +45,7 @@ class Sammlung : public Empfaenger {
 
  private:
   void bereite(std::size_t spalten);
+  void machePlatz(Reihe& reihe, std::size_t neu, std::size_t imSchub);
   std::size_t ordne(const Gruppenschub& gruppen);
 
   std::deque<Reihe>& reihen;
@@ -52,7 +53,9 @@ class Sammlung : public Empfaenger {
   Helferschar& helfer;
   const bool mitGruppen;
   const std::size_t teile;
-  std::size_t erwartet = 0;  // told before the number of columns was known
+  // Without groups: told before the number of columns was known; with groups: all told.
+  std::size_t erwartet = 0;
+  std::size_t vorgemerkt = 0;  // the room asked for the keys' series
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
   std::vector<std::string> keys;

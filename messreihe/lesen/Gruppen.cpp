@@ -84,10 +84,11 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
     std::fill(fehlend.begin(), fehlend.end(), 0);
     return Ende::OhneSchluessel;
   }
-  if (!baueSchluessel()) {
+  const bool einfach = teile.size() == 1 && zeit[0] == 0;
+  if (!einfach && !baueSchluessel()) {
     return Ende::KeinStempel;
   }
-  const std::size_t erste = suche(zeile) * spalten;
+  const std::size_t erste = suche(einfach ? teile[0] : schluessel, zeile) * spalten;
   if (listen.size() < erste + spalten) {
     listen.resize(erste + spalten);
   }
@@ -104,8 +105,21 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   return Ende::Genommen;
 }
 
+namespace {
+
+// FNV-1a: a few bytes a key, so a byte at a time is as fast as any.
+std::uint64_t hashwert(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char zeichen : text) {
+    h = (h ^ static_cast<unsigned char>(zeichen)) * 1099511628211ULL;
+  }
+  return h ^ (h >> 29U);
+}
+
+}  // namespace
+
 // The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
-// is none.
+// is none. A key of one column's text is that text itself.
 bool Gruppierer::baueSchluessel() {
   schluessel.clear();
   for (std::size_t j = 0; j < teile.size(); ++j) {
@@ -122,23 +136,49 @@ bool Gruppierer::baueSchluessel() {
   return true;
 }
 
-std::size_t Gruppierer::suche(std::size_t zeile) {
-  if (letzte < schub.schluessel.size() && schub.schluessel[letzte] == schluessel) {
+std::size_t Gruppierer::suche(const std::string& text, std::size_t zeile) {
+  if (letzte < schub.schluessel.size() && schub.schluessel[letzte] == text) {
     return letzte;
   }
-  const auto [ort, neu] = nachSchluessel.try_emplace(schluessel, schub.schluessel.size());
-  if (neu) {
-    schub.schluessel.push_back(schluessel);
-    schub.zeilen.push_back(zeile);
+  if (2 * (schub.schluessel.size() + 1) > plaetze.size()) {
+    wachse();
   }
-  letzte = ort->second;
+  const std::uint64_t h = hashwert(text);
+  const std::size_t maske = plaetze.size() - 1;
+  std::size_t ort = h & maske;
+  for (; plaetze[ort] != 0; ort = (ort + 1) & maske) {
+    const std::size_t gruppe = plaetze[ort] - 1;
+    if (hashwerte[gruppe] == h && schub.schluessel[gruppe] == text) {
+      letzte = gruppe;
+      return gruppe;
+    }
+  }
+  letzte = schub.schluessel.size();
+  plaetze[ort] = static_cast<std::uint32_t>(letzte + 1);
+  hashwerte.push_back(h);
+  schub.schluessel.push_back(text);
+  schub.zeilen.push_back(zeile);
   return letzte;
+}
+
+// Twice the places, at least 64, and the keys put in again.
+void Gruppierer::wachse() {
+  plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
+  const std::size_t maske = plaetze.size() - 1;
+  for (std::size_t gruppe = 0; gruppe < hashwerte.size(); ++gruppe) {
+    std::size_t ort = hashwerte[gruppe] & maske;
+    while (plaetze[ort] != 0) {
+      ort = (ort + 1) & maske;
+    }
+    plaetze[ort] = static_cast<std::uint32_t>(gruppe + 1);
+  }
 }
 
 Gruppenschub Gruppierer::nimmGruppen() {
   Gruppenschub genommen = std::exchange(schub, {});
   schub.spalten = spalten;
-  nachSchluessel.clear();
+  plaetze.clear();
+  hashwerte.clear();
   letzte = static_cast<std::size_t>(-1);
   return genommen;
 }

@@ -2,9 +2,9 @@
 #define MESSREIHE_LESEN_GRUPPEN_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lesen/Lesart.h"
@@ -64,7 +64,8 @@ class Gruppierer {
 
  private:
   bool baueSchluessel();
-  std::size_t suche(std::size_t zeile);
+  std::size_t suche(const std::string& text, std::size_t zeile);
+  void wachse();
 
   const std::size_t spalten;
   std::vector<char> zeit;  // each part: a span of time
@@ -80,7 +81,11 @@ class Gruppierer {
   std::size_t abgelehnt = 0;
   Gruppenschub schub;
   Fehlende fehlendJeListe;
-  std::unordered_map<std::string, std::size_t> nachSchluessel;
+  // The batch's keys by a hash of their bytes, open addressing with a power of two of places:
+  // each place holds a key's index from 1, 0 where it is free. A general map cost most of the
+  // time a record took in its group.
+  std::vector<std::uint32_t> plaetze;
+  std::vector<std::uint64_t> hashwerte;               // each key's
   std::size_t letzte = static_cast<std::size_t>(-1);  // the group of the record before
 };
 

@@ -44,7 +44,10 @@ std::size_t Leserwahl::zeile() const {
 }
 
 void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
-  stueck.werte.resize(stueck.spalten);
+  // With groups a piece has lists for each of its keys: kept for the next piece, with room.
+  if (lesart.gruppen.empty() || stueck.werte.size() < stueck.spalten) {
+    stueck.werte.resize(stueck.spalten);
+  }
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
   }
