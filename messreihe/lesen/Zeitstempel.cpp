@@ -39,13 +39,17 @@ bool gueltig(const Zeitangabe& zeit) {
   return zeit.tag >= 1 && zeit.tag <= tageImMonat(zeit.jahr, zeit.monat);
 }
 
+bool istLeer(char zeichen) { return zeichen == ' ' || zeichen == '\t'; }
+
 // Blanks around a stamp are no part of it.
 std::string_view ohneRand(std::string_view text) {
-  const std::size_t anfang = text.find_first_not_of(" \t");
-  if (anfang == std::string_view::npos) {
-    return {};
+  while (!text.empty() && istLeer(text.front())) {
+    text.remove_prefix(1);
   }
-  return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+  while (!text.empty() && istLeer(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
 }
 
 Befund lies(std::string_view stempel, Spanne je, const std::string& format, Zeitangabe& zeit) {
@@ -67,12 +71,14 @@ Befund lies(std::string_view stempel, Spanne je, const std::string& format, Zeit
   return je == Spanne::Stunde && zeit.stunde < 0 ? Befund::OhneStunde : Befund::Gelesen;
 }
 
-// Writes zahl with kStellen digits, zeros in front, and returns the place after them.
+// Writes zahl, which is not negative, with kStellen digits, zeros in front, and returns the
+// place after them. Unsigned, the divisions by 10 are a multiplication each.
 template <int kStellen>
 char* schreibe(char* ziel, int zahl) {
+  auto rest = static_cast<unsigned>(zahl);
   for (int k = kStellen - 1; k >= 0; --k) {
-    ziel[k] = static_cast<char>('0' + zahl % 10);
-    zahl /= 10;
+    ziel[k] = static_cast<char>('0' + rest % 10U);
+    rest /= 10U;
   }
   return ziel + kStellen;
 }
@@ -119,28 +125,47 @@ char* schreibeWoche(char* ziel, const Zeitangabe& zeit) {
   return schreibe<2>(ziel, woche);
 }
 
-void schreibeSpanne(const Zeitangabe& zeit, Spanne je, std::string& spanne) {
-  std::array<char, 16> text{};
-  char* ende = text.data();
-  if (je == Spanne::Woche) {
-    ende = schreibeWoche(ende, zeit);
-  } else {
-    ende = schreibe<4>(ende, zeit.jahr);
-    if (je != Spanne::Jahr) {
-      *ende++ = '-';
-      ende = schreibe<2>(ende, zeit.monat);
-    }
-    if (je == Spanne::Tag || je == Spanne::Stunde) {
-      *ende++ = '-';
-      ende = schreibe<2>(ende, zeit.tag);
-    }
-    if (je == Spanne::Stunde) {
-      *ende++ = ' ';
-      ende = schreibe<2>(ende, zeit.stunde);
-      ende = std::copy_n(":00", 3, ende);
-    }
+// The length of a span's text: "2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026".
+std::size_t spannenLaenge(Spanne je) {
+  switch (je) {
+    case Spanne::Stunde:
+      return 16;
+    case Spanne::Tag:
+      return 10;
+    case Spanne::Woche:
+      return 8;
+    case Spanne::Monat:
+      return 7;
+    case Spanne::Jahr:
+      break;
   }
-  spanne.assign(text.data(), static_cast<std::size_t>(ende - text.data()));
+  return 4;
+}
+
+// Written straight into spanne, which keeps its length from one stamp to the next.
+void schreibeSpanne(const Zeitangabe& zeit, Spanne je, std::string& spanne) {
+  spanne.resize(spannenLaenge(je));
+  char* ende = spanne.data();
+  if (je == Spanne::Woche) {
+    schreibeWoche(ende, zeit);
+    return;
+  }
+  ende = schreibe<4>(ende, zeit.jahr);
+  if (je == Spanne::Jahr) {
+    return;
+  }
+  *ende++ = '-';
+  ende = schreibe<2>(ende, zeit.monat);
+  if (je == Spanne::Monat) {
+    return;
+  }
+  *ende++ = '-';
+  ende = schreibe<2>(ende, zeit.tag);
+  if (je == Spanne::Stunde) {
+    *ende++ = ' ';
+    ende = schreibe<2>(ende, zeit.stunde);
+    std::copy_n(":00", 3, ende);
+  }
 }
 
 }  // namespace
