@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "basis/Meldung.h"
 #include "lesen/Zeitangabe.h"
@@ -15,9 +16,19 @@ namespace messreihe {
 
 namespace {
 
-// What reading a stamp found: a span, no stamp of the layout, or one without a part the span
-// needs (the first such part, in the order year, month, day, hour).
-enum class Befund { Gelesen, KeinZeitstempel, OhneJahr, OhneMonat, OhneTag, OhneStunde };
+// What reading a stamp found: a span; no stamp of the layout, or a year or month out of range;
+// a day its month does not have; a time of day past 23:59:60; or a stamp without a part the
+// span needs (the first such part, in the order year, month, day, hour).
+enum class Befund {
+  Gelesen,
+  KeinZeitstempel,
+  KeinTag,
+  KeineUhrzeit,
+  OhneJahr,
+  OhneMonat,
+  OhneTag,
+  OhneStunde
+};
 
 bool istSchaltjahr(int jahr) { return jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0); }
 
@@ -26,17 +37,20 @@ int tageImMonat(int jahr, int monat) {
   return monat == 2 && istSchaltjahr(jahr) ? 29 : kTage[static_cast<std::size_t>(monat - 1)];
 }
 
-// Whether each part named is within its range: years 1 to 9999, the day within its month, hours
-// 0 to 23, and second 60 for a leap second, which stays in its minute.
-bool gueltig(const Zeitangabe& zeit) {
-  if (zeit.jahr == 0 || zeit.jahr > 9999 || zeit.monat == 0 || zeit.monat > 12 ||
-      zeit.stunde > 23 || zeit.minute > 59 || zeit.sekunde > 60) {
-    return false;
+// What of the parts named is out of its range: years 1 to 9999, the day within its month, hours
+// 0 to 23, and second 60 for a leap second, which stays in its minute; Gelesen for nothing.
+Befund bereich(const Zeitangabe& zeit) {
+  if (zeit.jahr == 0 || zeit.jahr > 9999 || zeit.monat == 0 || zeit.monat > 12) {
+    return Befund::KeinZeitstempel;
+  }
+  if (zeit.stunde > 23 || zeit.minute > 59 || zeit.sekunde > 60) {
+    return Befund::KeineUhrzeit;
   }
   if (zeit.tag < 0 || zeit.monat < 0 || zeit.jahr < 0) {
-    return true;  // nothing to hold the day against; strptime keeps it within 1 to 31
+    return Befund::Gelesen;  // nothing to hold the day against; strptime keeps it within 1 to 31
   }
-  return zeit.tag >= 1 && zeit.tag <= tageImMonat(zeit.jahr, zeit.monat);
+  const bool imMonat = zeit.tag >= 1 && zeit.tag <= tageImMonat(zeit.jahr, zeit.monat);
+  return imMonat ? Befund::Gelesen : Befund::KeinTag;
 }
 
 bool istLeer(char zeichen) { return zeichen == ' ' || zeichen == '\t'; }
@@ -56,8 +70,12 @@ Befund lies(std::string_view stempel, Spanne je, const std::string& format, Zeit
   stempel = ohneRand(stempel);
   const bool gelesen =
       format.empty() ? leseZeitangabe(stempel, zeit) : leseZeitangabe(stempel, format, zeit);
-  if (!gelesen || !gueltig(zeit)) {
+  if (!gelesen) {
     return Befund::KeinZeitstempel;
+  }
+  const Befund imBereich = bereich(zeit);
+  if (imBereich != Befund::Gelesen) {
+    return imBereich;
   }
   if (zeit.jahr < 0) {
     return Befund::OhneJahr;
@@ -168,6 +186,15 @@ void schreibeSpanne(const Zeitangabe& zeit, Spanne je, std::string& spanne) {
   }
 }
 
+// "der April 2026 hat 30 Tage"
+std::string tageDesMonats(int jahr, int monat) {
+  constexpr std::array<const char*, 12> kMonate = {"Januar",    "Februar", "März",     "April",
+                                                   "Mai",       "Juni",    "Juli",     "August",
+                                                   "September", "Oktober", "November", "Dezember"};
+  return std::string("der ") + kMonate[static_cast<std::size_t>(monat - 1)] + " " +
+         std::to_string(jahr) + " hat " + std::to_string(tageImMonat(jahr, monat)) + " Tage";
+}
+
 }  // namespace
 
 bool zeitspanne(std::string_view stempel, Spanne je, const std::string& format,
@@ -184,16 +211,13 @@ std::string keinZeitstempel(std::string_view stempel, const std::string& format)
   Zeitangabe zeit;
   const Befund befund = lies(stempel, Spanne::Stunde, format, zeit);
   const std::string zitat = "„" + sichtbar(stempel) + "“";
-  if (format.empty()) {
-    if (befund == Befund::OhneStunde) {
-      return zitat + " hat keine Uhrzeit: --je=stunde braucht Zeitstempel wie " +
-             "2026-12-22T13:05 oder 22.12.2026 13:05 (ohne Uhrzeit teilt --je=tag)";
-    }
-    return zitat + " ist kein Zeitstempel wie 2026-12-22T13:05:00 oder 22.12.2026 13:05 " +
-           "(ein anderes Format liest --zeitformat=FORMAT, etwa --zeitformat='%m/%d/%y %H:%M')";
-  }
   const std::string vonFormat = "das Format „" + sichtbar(format) + "“ von --zeitformat";
   switch (befund) {
+    case Befund::KeinTag:
+      return zitat + " ist kein Tag des Kalenders: " + tageDesMonats(zeit.jahr, zeit.monat);
+    case Befund::KeineUhrzeit:
+      return zitat + " hat keine Uhrzeit von 00:00 bis 23:59 (Mitternacht am Ende eines Tages " +
+             "ist 00:00 des nächsten)";
     case Befund::OhneJahr:
       return zitat + " nennt kein Jahr: " + vonFormat + " braucht dafür %Y oder %y";
     case Befund::OhneMonat:
@@ -203,13 +227,21 @@ std::string keinZeitstempel(std::string_view stempel, const std::string& format)
       return zitat + " nennt keinen Tag: " + vonFormat +
              " braucht dafür %d (ohne Tag teilt --je=monat)";
     case Befund::OhneStunde:
+      if (format.empty()) {
+        return zitat + " hat keine Uhrzeit: --je=stunde braucht Zeitstempel wie " +
+               "2026-12-22T13:05 oder 22.12.2026 13:05 (ohne Uhrzeit teilt --je=tag)";
+      }
       return zitat + " nennt keine Stunde: " + vonFormat +
              " braucht dafür %H oder %I (ohne Stunde teilt --je=tag)";
     case Befund::Gelesen:
     case Befund::KeinZeitstempel:
       break;
   }
-  return zitat + " passt nicht zum Format „" + sichtbar(format) + "“ von --zeitformat";
+  if (!format.empty()) {
+    return zitat + " passt nicht zum Format „" + sichtbar(format) + "“ von --zeitformat";
+  }
+  return zitat + " ist kein Zeitstempel wie 2026-12-22T13:05:00 oder 22.12.2026 13:05 " +
+         "(ein anderes Format liest --zeitformat=FORMAT, etwa --zeitformat='%m/%d/%y %H:%M')";
 }
 
 const char* spannenName(Spanne je) {

@@ -264,7 +264,20 @@ TEST(Zeitstempel, SaysWhatAStampIsNotAndHowToReadIt) {
       {"22/12/2026", "%d/%m/%Y",
        "„22/12/2026“ nennt keine Stunde: das Format „%d/%m/%Y“ von --zeitformat braucht dafür %H "
        "oder %I (ohne Stunde teilt --je=tag)"},
-      {"31/04/2026", "%d/%m/%Y", "„31/04/2026“ passt nicht zum Format „%d/%m/%Y“ von --zeitformat"},
+      // A day or a time that the calendar does not have is named as such, in either path.
+      {"31/04/2026", "%d/%m/%Y",
+       "„31/04/2026“ ist kein Tag des Kalenders: der April 2026 hat 30 Tage"},
+      {"31.04.2026 13:05", "",
+       "„31.04.2026 13:05“ ist kein Tag des Kalenders: der April 2026 hat 30 Tage"},
+      {"2025-02-29", "", "„2025-02-29“ ist kein Tag des Kalenders: der Februar 2025 hat 28 Tage"},
+      {"29.2.1900", "", "„29.2.1900“ ist kein Tag des Kalenders: der Februar 1900 hat 28 Tage"},
+      {"2026-12-22T24:00", "",
+       "„2026-12-22T24:00“ hat keine Uhrzeit von 00:00 bis 23:59 (Mitternacht am Ende eines "
+       "Tages ist 00:00 des nächsten)"},
+      {"2026-13-01", "",
+       "„2026-13-01“ ist kein Zeitstempel wie 2026-12-22T13:05:00 oder 22.12.2026 13:05 (ein "
+       "anderes Format liest --zeitformat=FORMAT, etwa --zeitformat='%m/%d/%y %H:%M')"},
+      {"31/12/0000", "%d/%m/%Y", "„31/12/0000“ passt nicht zum Format „%d/%m/%Y“ von --zeitformat"},
   };
   for (const Meldung& fall : faelle) {
     SCOPED_TRACE(fall.stempel);
