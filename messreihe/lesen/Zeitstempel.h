@@ -17,7 +17,9 @@ namespace messreihe {
 // around the stamp are no part of it.
 //
 // True with the span's text in spanne ("2026-12-22 13:00", "2026-12-22", "2026-W52" as ISO
-// weeks count, "2026-12", "2026"); false where stempel is no such stamp, or no date that is.
+// weeks count, "2026-12", "2026"); false where stempel is no such stamp, or no date that is, or
+// lacks a part the span needs (a stamp without a time has no hour; a layout of format, the
+// parts its conversions do not name). spanne does not allocate once it has room for 16 bytes.
 bool zeitspanne(std::string_view stempel, Spanne je, const std::string& format,
                 std::string& spanne);
 
