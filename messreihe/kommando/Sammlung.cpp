@@ -101,16 +101,17 @@ std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
   lokal.clear();
   for (std::size_t g = 0; g < gruppen.schluessel.size(); ++g) {
     const std::string& schluessel = gruppen.schluessel[g];
-    auto ort = nachSchluessel.find(schluessel);
-    if (ort == nachSchluessel.end()) {
+    std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g], keys);
+    if (ort == Schluesseltafel::kKeine) {
       if (keys.size() == kMaxGruppen) {
         return g;
       }
-      ort = nachSchluessel.emplace(schluessel, keys.size()).first;
+      ort = keys.size();
       keys.push_back(schluessel);
+      tafel.fuegeEin(gruppen.hashwerte[g], ort);
       reihen.resize(reihen.size() + gruppen.spalten);
     }
-    lokal.push_back(ort->second);
+    lokal.push_back(ort);
   }
   return kKeine;
 }

@@ -5,13 +5,13 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "basis/Helfer.h"
 #include "bericht/Aufnahme.h"
 #include "bericht/Reihe.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Gruppen.h"
 
 namespace messreihe {
 
@@ -59,7 +59,7 @@ class Sammlung : public Empfaenger {
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
   std::vector<std::string> keys;
-  std::unordered_map<std::string, std::size_t> nachSchluessel;
+  Schluesseltafel tafel;           // where each of keys is
   std::vector<std::size_t> lokal;  // each key of the last batch: its group
   std::size_t spaltenJeGruppe = 0;
   std::size_t ohne = 0;

@@ -185,13 +185,16 @@ std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGru
   gruppen.ohneSchluessel += neuGruppen.ohneSchluessel;
   lokal.clear();
   for (std::size_t g = 0; g < neuGruppen.schluessel.size(); ++g) {
-    const auto [ort, erstes] =
-        nachSchluessel.try_emplace(neuGruppen.schluessel[g], gruppen.schluessel.size());
-    if (erstes) {
+    const std::uint64_t h = neuGruppen.hashwerte[g];
+    std::size_t ort = tafel.finde(neuGruppen.schluessel[g], h, gruppen.schluessel);
+    if (ort == Schluesseltafel::kKeine) {
+      ort = gruppen.schluessel.size();
       gruppen.schluessel.push_back(neuGruppen.schluessel[g]);
+      gruppen.hashwerte.push_back(h);
       gruppen.zeilen.push_back(neuGruppen.zeilen[g] + vorher);
+      tafel.fuegeEin(h, ort);
     }
-    lokal.push_back(ort->second);
+    lokal.push_back(ort);
   }
   werte.resize(gruppen.schluessel.size() * spalten);
   for (std::size_t k = 0; k < lokal.size() * spalten && k < neu.size(); ++k) {

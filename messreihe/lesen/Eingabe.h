@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "lesen/Gruppen.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -59,7 +59,7 @@ class Sammelstelle : public Empfaenger {
   Gruppenschub gruppen;
 
  private:
-  std::unordered_map<std::string, std::size_t> nachSchluessel;
+  Schluesseltafel tafel;           // where each key of gruppen is
   std::vector<std::size_t> lokal;  // each key of the last batch: its place in gruppen
 };
 

@@ -105,8 +105,6 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   return Ende::Genommen;
 }
 
-namespace {
-
 // FNV-1a: a few bytes a key, so a byte at a time is as fast as any.
 std::uint64_t hashwert(std::string_view text) {
   std::uint64_t h = 14695981039346656037ULL;
@@ -116,7 +114,48 @@ std::uint64_t hashwert(std::string_view text) {
   return h ^ (h >> 29U);
 }
 
-}  // namespace
+std::size_t Schluesseltafel::finde(std::string_view text, std::uint64_t h,
+                                   const std::vector<std::string>& schluessel) const {
+  if (plaetze.empty()) {
+    return kKeine;
+  }
+  const std::size_t maske = plaetze.size() - 1;
+  for (std::size_t ort = h & maske; plaetze[ort] != 0; ort = (ort + 1) & maske) {
+    const std::size_t index = plaetze[ort] - 1;
+    if (hashwerte[index] == h && schluessel[index] == text) {
+      return index;
+    }
+  }
+  return kKeine;
+}
+
+void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
+  hashwerte.resize(std::max(hashwerte.size(), index + 1));
+  hashwerte[index] = h;
+  if (2 * hashwerte.size() > plaetze.size()) {
+    wachse();
+    return;
+  }
+  const std::size_t maske = plaetze.size() - 1;
+  std::size_t ort = h & maske;
+  while (plaetze[ort] != 0) {
+    ort = (ort + 1) & maske;
+  }
+  plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+}
+
+// Twice the places, at least 64, and the keys put in again.
+void Schluesseltafel::wachse() {
+  plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
+  const std::size_t maske = plaetze.size() - 1;
+  for (std::size_t index = 0; index < hashwerte.size(); ++index) {
+    std::size_t ort = hashwerte[index] & maske;
+    while (plaetze[ort] != 0) {
+      ort = (ort + 1) & maske;
+    }
+    plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+  }
+}
 
 // The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
 // is none. A key of one column's text is that text itself.
@@ -140,45 +179,22 @@ std::size_t Gruppierer::suche(const std::string& text, std::size_t zeile) {
   if (letzte < schub.schluessel.size() && schub.schluessel[letzte] == text) {
     return letzte;
   }
-  if (2 * (schub.schluessel.size() + 1) > plaetze.size()) {
-    wachse();
-  }
   const std::uint64_t h = hashwert(text);
-  const std::size_t maske = plaetze.size() - 1;
-  std::size_t ort = h & maske;
-  for (; plaetze[ort] != 0; ort = (ort + 1) & maske) {
-    const std::size_t gruppe = plaetze[ort] - 1;
-    if (hashwerte[gruppe] == h && schub.schluessel[gruppe] == text) {
-      letzte = gruppe;
-      return gruppe;
-    }
+  letzte = tafel.finde(text, h, schub.schluessel);
+  if (letzte == Schluesseltafel::kKeine) {
+    letzte = schub.schluessel.size();
+    schub.schluessel.push_back(text);
+    schub.hashwerte.push_back(h);
+    schub.zeilen.push_back(zeile);
+    tafel.fuegeEin(h, letzte);
   }
-  letzte = schub.schluessel.size();
-  plaetze[ort] = static_cast<std::uint32_t>(letzte + 1);
-  hashwerte.push_back(h);
-  schub.schluessel.push_back(text);
-  schub.zeilen.push_back(zeile);
   return letzte;
-}
-
-// Twice the places, at least 64, and the keys put in again.
-void Gruppierer::wachse() {
-  plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
-  const std::size_t maske = plaetze.size() - 1;
-  for (std::size_t gruppe = 0; gruppe < hashwerte.size(); ++gruppe) {
-    std::size_t ort = hashwerte[gruppe] & maske;
-    while (plaetze[ort] != 0) {
-      ort = (ort + 1) & maske;
-    }
-    plaetze[ort] = static_cast<std::uint32_t>(gruppe + 1);
-  }
 }
 
 Gruppenschub Gruppierer::nimmGruppen() {
   Gruppenschub genommen = std::exchange(schub, {});
   schub.spalten = spalten;
-  plaetze.clear();
-  hashwerte.clear();
+  tafel.leere();
   letzte = static_cast<std::size_t>(-1);
   return genommen;
 }

@@ -21,6 +21,32 @@ void fuegeTeilAn(std::string& schluessel, std::string_view teil, bool letzter);
 // The parts of such a key, teile of them.
 std::vector<std::string> schluesselTeile(std::string_view schluessel, std::size_t teile);
 
+// A key's hash: what a Schluesseltafel goes by.
+std::uint64_t hashwert(std::string_view text);
+
+// Where each of a list of keys is, by their hashes: open addressing with a power of two of
+// places, each the index of a key from 1, 0 where it is free. A general map cost most of the time
+// a record took in its group, and the sink's lookups are serial.
+class Schluesseltafel {
+ public:
+  static constexpr auto kKeine = static_cast<std::size_t>(-1);
+  // The index of text, whose hash is h, among schluessel, which the table holds; kKeine where
+  // it is none of them.
+  [[nodiscard]] std::size_t finde(std::string_view text, std::uint64_t h,
+                                  const std::vector<std::string>& schluessel) const;
+  // The key at index, with its hash h.
+  void fuegeEin(std::uint64_t h, std::size_t index);
+  void leere() {
+    plaetze.clear();
+    hashwerte.clear();
+  }
+
+ private:
+  void wachse();
+  std::vector<std::uint32_t> plaetze;
+  std::vector<std::uint64_t> hashwerte;  // each key's
+};
+
 // The refusal of a record whose key is one group too many.
 std::string zuVieleGruppen();
 
@@ -65,7 +91,6 @@ class Gruppierer {
  private:
   bool baueSchluessel();
   std::size_t suche(const std::string& text, std::size_t zeile);
-  void wachse();
 
   const std::size_t spalten;
   std::vector<char> zeit;  // each part: a span of time
@@ -81,11 +106,7 @@ class Gruppierer {
   std::size_t abgelehnt = 0;
   Gruppenschub schub;
   Fehlende fehlendJeListe;
-  // The batch's keys by a hash of their bytes, open addressing with a power of two of places:
-  // each place holds a key's index from 1, 0 where it is free. A general map cost most of the
-  // time a record took in its group.
-  std::vector<std::uint32_t> plaetze;
-  std::vector<std::uint64_t> hashwerte;               // each key's
+  Schluesseltafel tafel;                              // the batch's keys
   std::size_t letzte = static_cast<std::size_t>(-1);  // the group of the record before
 };
 

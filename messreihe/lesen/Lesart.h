@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ using Werteschub = std::vector<std::vector<double>>;
 struct Gruppenschub {
   std::size_t spalten = 0;
   std::vector<std::string> schluessel;
-  std::vector<std::size_t> zeilen;  // of each key's first record, from 1 at the batch's start
-  std::size_t ohneSchluessel = 0;   // records skipped for a key field they lack (--luecken)
+  std::vector<std::uint64_t> hashwerte;  // of each key, by hashwert
+  std::vector<std::size_t> zeilen;       // of each key's first record, from 1 at the batch's start
+  std::size_t ohneSchluessel = 0;        // records skipped for a key field they lack (--luecken)
 };
 
 // The values skipped in each column of a batch (--luecken, --fehlwert): as many as it has

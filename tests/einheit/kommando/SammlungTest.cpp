@@ -10,6 +10,18 @@
 
 namespace {
 
+messreihe::Gruppenschub gruppen(const std::vector<std::string>& schluessel,
+                                const std::vector<std::size_t>& zeilen) {
+  messreihe::Gruppenschub schub;
+  schub.spalten = 2;
+  schub.schluessel = schluessel;
+  schub.zeilen = zeilen;
+  for (const std::string& text : schluessel) {
+    schub.hashwerte.push_back(messreihe::hashwert(text));
+  }
+  return schub;
+}
+
 std::vector<std::vector<double>> alle(std::deque<messreihe::Reihe>& reihen) {
   std::vector<std::vector<double>> werte;
   for (messreihe::Reihe& reihe : reihen) {
@@ -24,16 +36,10 @@ TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
   messreihe::Helferschar schar(2);
   std::deque<messreihe::Reihe> reihen(1);  // an earlier file's
   messreihe::Sammlung sammlung(reihen, schar, 1);
-  messreihe::Gruppenschub erster;
-  erster.spalten = 2;
-  erster.schluessel = {"B", "A"};
-  erster.zeilen = {1, 2};
+  const messreihe::Gruppenschub erster = gruppen({"B", "A"}, {1, 2});
   EXPECT_EQ(sammlung.nimm({{1, 2}, {10, 20}, {3}, {30}}, erster, 0), messreihe::Empfaenger::kKeine);
   sammlung.fehlen({0, 1, 2, 0});
-  messreihe::Gruppenschub zweiter;
-  zweiter.spalten = 2;
-  zweiter.schluessel = {"C", "B"};
-  zweiter.zeilen = {1, 3};
+  messreihe::Gruppenschub zweiter = gruppen({"C", "B"}, {1, 3});
   zweiter.ohneSchluessel = 4;
   EXPECT_EQ(sammlung.nimm({{5}, {50}, {6}, {60}}, zweiter, 2), messreihe::Empfaenger::kKeine);
   sammlung.fehlen({0, 0, 0, 7});
