@@ -43,7 +43,7 @@ std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
     imSchub += werte[k].size();
   }
   for (std::size_t k = 0; k < listen; ++k) {
-    Reihe& reihe = reihen[erste + lokal[k / spalten] * spalten + k % spalten];
+    Reihe& reihe = *jeSchluessel[lokal[k / spalten] * spalten + k % spalten];
     machePlatz(reihe, werte[k].size(), imSchub / spalten);
     for (const double wert : werte[k]) {
       reihe.add(wert);
@@ -109,7 +109,10 @@ std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
       ort = keys.size();
       keys.push_back(schluessel);
       tafel.fuegeEin(gruppen.hashwerte[g], ort);
-      reihen.resize(reihen.size() + gruppen.spalten);
+      reihen.resize(reihen.size() + gruppen.spalten);  // a deque's elements stay where they are
+      for (std::size_t k = reihen.size() - gruppen.spalten; k < reihen.size(); ++k) {
+        jeSchluessel.push_back(&reihen[k]);
+      }
     }
     lokal.push_back(ort);
   }

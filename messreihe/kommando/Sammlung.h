@@ -59,8 +59,9 @@ class Sammlung : public Empfaenger {
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
   std::vector<std::string> keys;
-  Schluesseltafel tafel;           // where each of keys is
-  std::vector<std::size_t> lokal;  // each key of the last batch: its group
+  Schluesseltafel tafel;             // where each of keys is
+  std::vector<std::size_t> lokal;    // each key of the last batch: its group
+  std::vector<Reihe*> jeSchluessel;  // the series of each key and column, one key after the other
   std::size_t spaltenJeGruppe = 0;
   std::size_t ohne = 0;
 };

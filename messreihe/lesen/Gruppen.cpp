@@ -84,11 +84,12 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
     std::fill(fehlend.begin(), fehlend.end(), 0);
     return Ende::OhneSchluessel;
   }
-  const bool einfach = teile.size() == 1 && zeit[0] == 0;
-  if (!einfach && !baueSchluessel()) {
+  if (!baueSchluessel()) {
     return Ende::KeinStempel;
   }
-  const std::size_t erste = suche(einfach ? teile[0] : schluessel, zeile) * spalten;
+  // A key of one part is its text, or its stamp's span, as it stands.
+  const std::string& text = teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
+  const std::size_t erste = suche(text, zeile) * spalten;
   if (listen.size() < erste + spalten) {
     listen.resize(erste + spalten);
   }
@@ -160,12 +161,14 @@ void Schluesseltafel::wachse() {
 // The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
 // is none. A key of one column's text is that text itself.
 bool Gruppierer::baueSchluessel() {
+  if (teile.size() == 1) {
+    return zeit[0] == 0 || leseSpanne(0);
+  }
   schluessel.clear();
   for (std::size_t j = 0; j < teile.size(); ++j) {
     std::string_view text = teile[j];
     if (zeit[j] != 0) {
-      if (!zeitspanne(text, je, format, spanne)) {
-        abgelehnt = j;
+      if (!leseSpanne(j)) {
         return false;
       }
       text = spanne;
@@ -173,6 +176,12 @@ bool Gruppierer::baueSchluessel() {
     fuegeTeilAn(schluessel, text, j + 1 == teile.size());
   }
   return true;
+}
+
+// The span of part j's stamp into spanne; false where it is none.
+bool Gruppierer::leseSpanne(std::size_t j) {
+  abgelehnt = j;
+  return zeitspanne(teile[j], je, format, spanne);
 }
 
 std::size_t Gruppierer::suche(const std::string& text, std::size_t zeile) {

@@ -90,6 +90,7 @@ class Gruppierer {
 
  private:
   bool baueSchluessel();
+  bool leseSpanne(std::size_t j);
   std::size_t suche(const std::string& text, std::size_t zeile);
 
   const std::size_t spalten;
