@@ -75,7 +75,8 @@ namespace {
 // column's values.
 std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
                      messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr,
-                     messreihe::Fehlende* fehlend = nullptr) {
+                     messreihe::Fehlende* fehlend = nullptr,
+                     std::vector<std::string>* schluessel = nullptr) {
   const int datei = memfd_create("eingabe", MFD_CLOEXEC);
   if (datei < 0 ||
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
@@ -88,6 +89,9 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
   werte = std::move(sammler.werte);
   if (fehlend != nullptr) {
     *fehlend = std::move(sammler.fehlend);
+  }
+  if (schluessel != nullptr) {
+    *schluessel = std::move(sammler.gruppen.schluessel);
   }
   close(datei);
   return meldung;
@@ -195,6 +199,29 @@ void pruefeGepackt(std::string_view datei, const messreihe::Lesart& lesart, std:
   }
 }
 
+// Grouped by a column, as independent of the blocks and the helpers: the same keys in the same
+// order, each with the same values and values skipped, and the same message.
+void pruefeGruppen(std::string_view datei, messreihe::Lesart lesart, std::size_t block,
+                   messreihe::Helferschar& helfer) {
+  lesart.gruppen = {{{lesart.spalten.front().nummer % 4 + 1, ""}, false}};
+  messreihe::Werteschub werte[3];
+  messreihe::Fehlende fehlend[3];
+  std::vector<std::string> schluessel[3];
+  std::string meldung[3];
+  const std::size_t bloecke[3] = {datei.size() + 1, block, block};
+  for (int k = 0; k < 3; ++k) {
+    meldung[k] = alsDatei(datei, lesart, bloecke[k], werte[k], k == 2 ? &helfer : nullptr,
+                          &fehlend[k], &schluessel[k]);
+    fehlend[k].resize(werte[k].size());  // told as far as a batch's keys go
+  }
+  for (int k = 1; k < 3; ++k) {
+    if (meldung[k] != meldung[0] || schluessel[k] != schluessel[0] || !gleich(werte[k], werte[0]) ||
+        fehlend[k] != fehlend[0]) {
+      zeige("the groups depend on the block size or the helpers", datei, block, false);
+    }
+  }
+}
+
 // The whole input as a file, as messreihe reads it: the same answer for any block size, for its
 // line ends made LF, and with the pieces parsed on helpers.
 void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::size_t block) {
@@ -231,6 +258,9 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
   if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
       !gleich(werteGanz, werteParallel)) {
     zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
+  }
+  if (!lesart.spalten.empty()) {
+    pruefeGruppen(datei, lesart, block, helfer);
   }
   pruefeGepackt(datei, lesart, block, meldungGanz, werteGanz);
 }
