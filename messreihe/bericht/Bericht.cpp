@@ -126,14 +126,14 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
 }
 
 void Berichte::vergleicheMitDerErsten() {
-  for (std::size_t k = 0; k < teile.size(); ++k) {
-    const Teil& erste = teile[teile[k].titel.bezug];
-    if (&erste == &teile[k]) {
+  for (Teil& teil : teile) {
+    const Teil& erste = teile[teil.titel.bezug];
+    if (&erste == &teil) {
       continue;
     }
-    teile[k].vergleich = messreihe::vergleiche(erste.kennzahlen, teile[k].kennzahlen);
-    teile[k].vergleichText = '\n' + vergleichText(teile[k].ueberschrift, erste.ueberschrift,
-                                                  teile[k].vergleich, art.stellen);
+    teil.vergleich = messreihe::vergleiche(erste.kennzahlen, teil.kennzahlen);
+    teil.vergleichText =
+        '\n' + vergleichText(teil.ueberschrift, erste.ueberschrift, teil.vergleich, art.stellen);
   }
 }
 

@@ -68,50 +68,61 @@ std::vector<std::string> gruppenteile(const Spaltenwahl& wahl, const Lesart& les
   return namen;
 }
 
+// The names of the series of one group of inputs, after those in liste: each key's, or without
+// keys one for each column; each key's series are compared with the first key's.
+void titelDerEingaben(const Optionen& optionen, const Gelesen& gelesen, const std::string* datei,
+                      const std::string& alleDateien, std::vector<Reihentitel>& liste) {
+  const Lesart& lesart = optionen.lesart;
+  const bool spalten = !lesart.spalten.empty();
+  const Spaltenwahl wahl = ohneSchluesselspalten(gelesen.wahl, lesart.gruppen.size());
+  const std::size_t jeGruppe = std::max<std::size_t>(wahl.felder.size(), 1);
+  const std::vector<std::string> teilNamen =
+      gelesen.schluessel.empty() ? std::vector<std::string>() : gruppenteile(gelesen.wahl, lesart);
+  const std::size_t erste = liste.size();
+  for (std::size_t s = 0; s < std::max<std::size_t>(gelesen.schluessel.size(), 1); ++s) {
+    std::vector<std::string> teile;
+    if (!gelesen.schluessel.empty()) {
+      teile = schluesselTeile(gelesen.schluessel[s], lesart.gruppen.size());
+    }
+    const std::string gruppe = teile.empty() ? "" : gruppenText(teile, lesart);
+    for (std::size_t spalte = 0; spalte < jeGruppe; ++spalte) {
+      Reihentitel& titel =
+          liste.emplace_back(einTitel(datei, spalten ? &wahl : nullptr, spalte, gruppe));
+      titel.gruppe = teile;
+      if (!teile.empty()) {
+        titel.gruppenteile = teilNamen;
+        titel.bezug = erste + spalte;
+      }
+      if (!optionen.jeDatei && !spalten) {
+        titel.name = alleDateien;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Gelesen>& gelesen,
                                std::size_t anzahl) {
   const bool spalten = !optionen.lesart.spalten.empty();
   const bool jeDatei = optionen.jeDatei;
-  const Lesart& lesart = optionen.lesart;
   std::string alleDateien;  // the name of the only series without columns
   for (const std::string& datei : optionen.dateien) {
     alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
   }
   std::vector<Reihentitel> liste;
   for (std::size_t g = 0; g < gelesen.size(); ++g) {
-    const Spaltenwahl wahl = ohneSchluesselspalten(gelesen[g].wahl, lesart.gruppen.size());
-    const std::size_t jeGruppe = std::max<std::size_t>(wahl.felder.size(), 1);
-    const std::string* const datei = jeDatei ? &optionen.dateien[g] : nullptr;
-    const std::size_t erste = liste.size();
-    for (std::size_t s = 0; s < std::max<std::size_t>(gelesen[g].schluessel.size(), 1); ++s) {
-      std::vector<std::string> teile;
-      if (!gelesen[g].schluessel.empty()) {
-        teile = schluesselTeile(gelesen[g].schluessel[s], lesart.gruppen.size());
-      }
-      const std::string gruppe = teile.empty() ? "" : gruppenText(teile, lesart);
-      for (std::size_t spalte = 0; spalte < jeGruppe; ++spalte) {
-        Reihentitel& titel =
-            liste.emplace_back(einTitel(datei, spalten ? &wahl : nullptr, spalte, gruppe));
-        titel.gruppe = teile;
-        if (!teile.empty()) {
-          titel.gruppenteile = gruppenteile(gelesen[g].wahl, lesart);
-          titel.bezug = erste + spalte;
-        }
-        if (!jeDatei && !spalten) {
-          titel.name = alleDateien;
-        }
-      }
-    }
+    titelDerEingaben(optionen, gelesen[g], jeDatei ? &optionen.dateien[g] : nullptr, alleDateien,
+                     liste);
   }
   liste.resize(anzahl);
   if (anzahl == 1 && !jeDatei && liste[0].gruppe.empty()) {  // a single series has no heading
     liste[0].ueberschrift.clear();
     liste[0].alleinName =
-        spalten ? spaltenUeberschrift(ohneSchluesselspalten(gelesen[0].wahl, lesart.gruppen.size()),
-                                      0, false)
-                : alleDateien;
+        spalten
+            ? spaltenUeberschrift(
+                  ohneSchluesselspalten(gelesen[0].wahl, optionen.lesart.gruppen.size()), 0, false)
+            : alleDateien;
   }
   return liste;
 }

@@ -181,7 +181,11 @@ std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGru
     }
     return kKeine;
   }
-  const std::size_t spalten = gruppen.spalten = neuGruppen.spalten;
+  // A batch without keys may come before the columns are known.
+  if (gruppen.spalten == 0 || !neuGruppen.schluessel.empty()) {
+    gruppen.spalten = neuGruppen.spalten;
+  }
+  const std::size_t spalten = gruppen.spalten;
   gruppen.ohneSchluessel += neuGruppen.ohneSchluessel;
   lokal.clear();
   for (std::size_t g = 0; g < neuGruppen.schluessel.size(); ++g) {

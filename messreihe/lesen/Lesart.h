@@ -23,7 +23,7 @@ using Werteschub = std::vector<std::vector<double>>;
 // The groups of a batch with --gruppe or --zeit: each key once, in the order the batch first has
 // it (encoded as Gruppen.h has it). The batch's lists are then spalten for each key, one key
 // after the other, and so are its values skipped. spalten 0: the batch has no groups, one list a
-// column.
+// column; a batch of groups without a key may count the columns as selected, not as decided.
 struct Gruppenschub {
   std::size_t spalten = 0;
   std::vector<std::string> schluessel;

@@ -131,9 +131,12 @@ Gruppenschub Satzleser::nimmGruppen() {
   if (gruppierer) {
     return gruppierer->nimmGruppen();
   }
+  // No record yet, so the columns may still be being decided: what the Lesart selects says
+  // that the batch, without a key, is one of groups.
   Gruppenschub ohne;
   if (gruppenArt != nullptr) {
-    ohne.spalten = wahl.felder.size() - std::min(wahl.felder.size(), gruppenArt->gruppen.size());
+    const std::size_t alle = gruppenArt->spalten.size();
+    ohne.spalten = std::max<std::size_t>(alle - std::min(alle, gruppenArt->gruppen.size()), 1);
   }
   return ohne;
 }

@@ -56,9 +56,9 @@ class Satzleser {
       : felder(satzart.felder),
         dezimalzeichen(satzart.dezimalzeichen),
         luecken(satzart.luecken),
+        tausender(satzart.tausender),
         fehlwerte(satzart.fehlwerte != nullptr && !satzart.fehlwerte->leer() ? satzart.fehlwerte
                                                                              : nullptr),
-        tausender(satzart.tausender),
         gruppenArt(satzart.gruppen),
         wahl(spalten) {}
 
@@ -102,16 +102,15 @@ class Satzleser {
   Felder felder;
   const char dezimalzeichen;
   const bool luecken;
-  const Fehlwerte* const fehlwerte;
   const char tausender;
+  const Fehlwerte* const fehlwerte;
   const Lesart* const gruppenArt;
   const Spaltenwahl& wahl;
-  std::size_t wertSpalten = 0;           // the selected columns before the key's parts
-  std::optional<Gruppierer> gruppierer;  // with groups, once the columns are known
-  bool uebersprungen = false;            // the record was skipped whole
+  std::size_t wertSpalten = 0;  // the selected columns before the key's parts
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;
   bool kurzerSatz = false;      // a fault in the record is its having too few fields, and skipped
+  bool uebersprungen = false;   // the record was skipped whole
   std::string offen;            // the start of a line that the last block left open
   bool offenUngerade = false;   // with a quoted field open at its end
   std::size_t offenZeilen = 0;  // the line ends inside quotes in it
@@ -129,6 +128,7 @@ class Satzleser {
   std::vector<std::size_t> geordnet;                          // the fields nachFeld was made of
   std::size_t zeiger = 0;  // into nachFeld, in the record being read
   Ablehnung abgelehnt;
+  std::optional<Gruppierer> gruppierer;  // with groups, once the columns are known
 };
 
 }  // namespace messreihe
