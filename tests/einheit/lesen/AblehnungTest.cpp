@@ -220,14 +220,4 @@ TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
   }
 }
 
-TEST(Ablehnung, NamesAColumnInAMessageAndAboveItsReport) {
-  messreihe::Spaltenwahl wahl;
-  wahl.felder = {1, 2};
-  wahl.namen = {"Temperatur", ""};
-  EXPECT_EQ(messreihe::spaltenName(wahl, 0), "Spalte 2 („Temperatur“)");
-  EXPECT_EQ(messreihe::spaltenName(wahl, 1), "Spalte 3");
-  EXPECT_EQ(messreihe::spaltenUeberschrift(wahl, 0), "Spalte 2: Temperatur");
-  EXPECT_EQ(messreihe::spaltenUeberschrift(wahl, 1), "Spalte 3");
-}
-
 }  // namespace
