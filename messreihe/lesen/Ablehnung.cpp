@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "basis/Meldung.h"
 #include "lesen/Ablehnungshinweis.h"
@@ -158,10 +161,10 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
 }
 
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
-  return mitHinweis(
+  std::string text =
       (ort.lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
-          "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“",
-      grund, hinweis(grund, ort));
+      "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
+  return mitHinweis(std::move(text), grund, hinweis(grund, ort));
 }
 
 // Why a token or a record was refused, as the message says it after file and line. Only a
