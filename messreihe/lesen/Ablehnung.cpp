@@ -50,13 +50,17 @@ bool wieEineUhrzeit(std::string_view token) {
 // The hint at a record refused whose line begins with '#': a comment among the records.
 constexpr const char* kKommentar = "eine Kommentarzeile? Option --kommentar='#'";
 
-// The text with the hint that fits, between vor and nach: kKommentar for a record that looks
-// like a comment, whatever else may fit, since it tells the cause; else sonst, where there is one.
-std::string mitHinweis(std::string text, const Ablehnung& grund, std::string_view sonst,
-                       std::string_view vor = " (", std::string_view nach = ")") {
-  const std::string_view dazu = grund.wieKommentar ? kKommentar : sonst;
+// The hint that fits a refusal: kKommentar for a record that looks like a comment, whatever
+// else may fit, since it tells the cause; else sonst, "" for none.
+std::string_view welcherHinweis(const Ablehnung& grund, std::string_view sonst) {
+  return grund.wieKommentar ? kKommentar : sonst;
+}
+
+// The text with that hint after it in parentheses, where there is one.
+std::string mitHinweis(std::string text, const Ablehnung& grund, std::string_view sonst) {
+  const std::string_view dazu = welcherHinweis(grund, sonst);
   if (!dazu.empty()) {
-    text.append(vor).append(dazu).append(nach);
+    text.append(" (").append(dazu).append(")");
   }
   return text;
 }
@@ -77,21 +81,32 @@ std::string namenHinweis(const Ablehnung& grund) {
   return "";
 }
 
+// What is wrong with a quote or a header, with where its names may be; the hint after a ';',
+// since what is wrong may end in parentheses of its own.
+std::string mitGrund(const Ablehnung& grund) {
+  std::string text = grund.grund + namenHinweis(grund);
+  const std::string_view dazu = welcherHinweis(grund, "");
+  if (!dazu.empty()) {
+    text.append("; ").append(dazu);
+  }
+  return text;
+}
+
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   const char trenner = ort.lesart.felder.trenner;
-  std::string warum;
+  std::string vermutung;
   if (trenner == 0) {
-    warum = "Leerzeichen in einem Feld? Option --trenner";
+    vermutung = "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
-    warum = "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
+    vermutung = "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
   } else {
-    warum = "„" + sichtbar(std::string(1, trenner)) +
-            "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
+    vermutung = "„" + sichtbar(std::string(1, trenner)) +
+                "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
   }
   return mitHinweis(std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
                         std::to_string(grund.kopfFelder),
-                    grund, warum);
+                    grund, vermutung);
 }
 
 // Why a record has fewer fields than its header names: where one is lost, every column after it
@@ -182,7 +197,7 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
                         "Option --luecken überspringt leere Felder");
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
-      return mitHinweis(grund.grund + namenHinweis(grund), grund, "", "; ", "");
+      return mitGrund(grund);
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
     case Ablehnung::Art::KurzerSatz:

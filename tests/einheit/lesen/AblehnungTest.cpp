@@ -185,25 +185,25 @@ TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
   const std::string k = "eine Kommentarzeile? Option --kommentar='#'";
   struct Fall {
     Art art;
-    std::size_t spalte;
-    const char* grund;
     bool namenAnderswo;
+    std::size_t spalte;
     std::size_t felder;  // and the header's, one more
+    const char* grund;
     std::string erwartet;
   };
   const Fall faelle[] = {
-      {Art::KeinMesswert, 1, "", false, 0,
+      {Art::KeinMesswert, false, 1, 0, "",
        "t.csv:5: Spalte 5 („Druck“): kein Messwert: „Pause“ (" + k + ")"},
-      {Art::KeineSpalte, 0, "", false, 0, "t.csv:5: keine Spalte 3 (" + k + ")"},
-      {Art::SpalteLeer, 1, "", false, 0, "t.csv:5: Spalte 5 („Druck“) ist leer (" + k + ")"},
-      {Art::Anfuehrung, 0, "Feld offen", false, 0, "t.csv:5: Feld offen; " + k},
-      {Art::Kopf, 0, "keine Spalte „a“", true, 0,
+      {Art::KeineSpalte, false, 0, 0, "", "t.csv:5: keine Spalte 3 (" + k + ")"},
+      {Art::SpalteLeer, false, 1, 0, "", "t.csv:5: Spalte 5 („Druck“) ist leer (" + k + ")"},
+      {Art::Anfuehrung, false, 0, 0, "Feld offen", "t.csv:5: Feld offen; " + k},
+      {Art::Kopf, true, 0, 0, "keine Spalte „a“",
        "t.csv:5: keine Spalte „a“ (steht die Kopfzeile in einer anderen Zeile? Option "
        "--kopf=ZEILE); " +
            k},
-      {Art::ZuVieleFelder, 0, "", false, 5, "t.csv:5: 5 Felder, die Kopfzeile hat 6 (" + k + ")"},
-      {Art::KurzerSatz, 0, "", false, 1, "t.csv:5: 1 Feld, die Kopfzeile hat 2 (" + k + ")"},
-      {Art::ZeileZuLang, 0, "", false, 0, "t.csv:5: die Zeile ist länger als 1 MiB (" + k + ")"},
+      {Art::ZuVieleFelder, false, 0, 5, "", "t.csv:5: 5 Felder, die Kopfzeile hat 6 (" + k + ")"},
+      {Art::KurzerSatz, false, 0, 1, "", "t.csv:5: 1 Feld, die Kopfzeile hat 2 (" + k + ")"},
+      {Art::ZeileZuLang, false, 0, 0, "", "t.csv:5: die Zeile ist länger als 1 MiB (" + k + ")"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.erwartet);
