@@ -238,6 +238,22 @@ TEST(Zeitstempel, WeeksFollowTheDaysOfTwoCenturies) {
   }
 }
 
+// Every stamp one byte away from a whole one, each byte at each place: where it is still read,
+// its hour is the one its text shows.
+TEST(Zeitstempel, AStampOneByteOffIsReadAsWrittenOrRefused) {
+  const std::string ganz = "2026-12-22T13:05:00.250+01:00";
+  std::string spanne;
+  for (std::size_t stelle = 0; stelle < ganz.size(); ++stelle) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string stempel = ganz;
+      stempel[stelle] = static_cast<char>(byte);
+      if (zeitspanne(stempel, Spanne::Stunde, "", spanne)) {
+        ASSERT_EQ(spanne, stempel.substr(0, 10) + " " + stempel.substr(11, 2) + ":00") << stempel;
+      }
+    }
+  }
+}
+
 TEST(Zeitstempel, SaysWhatAStampIsNotAndHowToReadIt) {
   struct Meldung {
     const char* stempel;
