@@ -238,6 +238,21 @@ TEST(Zeitstempel, WeeksFollowTheDaysOfTwoCenturies) {
   }
 }
 
+// Called once a record, it writes into the room spanne has: the text moves nowhere, for any
+// span after any other.
+TEST(Zeitstempel, WritesTheSpanWithoutAllocating) {
+  std::string spanne;
+  spanne.reserve(16);
+  const char* const ort = spanne.data();
+  for (const Spanne je :
+       {Spanne::Jahr, Spanne::Stunde, Spanne::Woche, Spanne::Tag, Spanne::Monat, Spanne::Stunde}) {
+    SCOPED_TRACE(spannenName(je));
+    ASSERT_TRUE(zeitspanne("2026-12-22T13:05:00", je, "", spanne));
+    EXPECT_EQ(static_cast<const void*>(spanne.data()), static_cast<const void*>(ort));
+  }
+  EXPECT_EQ(spanne, "2026-12-22 13:00");
+}
+
 // Every stamp one byte away from a whole one, each byte at each place: where it is still read,
 // its hour is the one its text shows.
 TEST(Zeitstempel, AStampOneByteOffIsReadAsWrittenOrRefused) {
