@@ -133,6 +133,27 @@ TEST(Zeitangabe, ReadsNoBeginningOfAStampButTheWholeOnes) {
   }
 }
 
+// Every stamp one byte away from a whole one, each byte at each place: where it is still read,
+// its parts are the digits its text shows.
+TEST(Zeitangabe, AStampOneByteOffIsReadAsWrittenOrRefused) {
+  const std::string ganz = "2026-12-22T13:05:07.250+01:00";
+  for (std::size_t stelle = 0; stelle < ganz.size(); ++stelle) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string stempel = ganz;
+      stempel[stelle] = static_cast<char>(byte);
+      Zeitangabe zeit;
+      if (leseZeitangabe(stempel, zeit)) {
+        const auto zahl = [&stempel](std::size_t ab, std::size_t n) {
+          return std::stoi(stempel.substr(ab, n));
+        };
+        ASSERT_EQ(teile(zeit), (Teile{zahl(0, 4), zahl(5, 2), zahl(8, 2), zahl(11, 2), zahl(14, 2),
+                                      zahl(17, 2)}))
+            << stempel;
+      }
+    }
+  }
+}
+
 TEST(Zeitangabe, ReadsALongStampAndNoNullByteWithStrptime) {
   Zeitangabe zeit;
   const std::string format = "%d/%m/%Y";
