@@ -62,10 +62,10 @@ const std::string& kurzeOptionen() {
 
 // The entry of getopt_long's answer; nullptr for none (a wrong option).
 const Optionseintrag* eintragZu(int antwort) {
-  const Optionsliste tabelle = optionstabelle();
-  for (std::size_t i = 0; i < tabelle.anzahl; ++i) {
-    if (wert(tabelle.anfang[i], i) == antwort) {
-      return &tabelle.anfang[i];
+  const Optionseintrag* const anfang = optionstabelle().begin();
+  for (std::size_t i = 0; i < optionstabelle().anzahl; ++i) {
+    if (wert(anfang[i], i) == antwort) {
+      return anfang + i;
     }
   }
   return nullptr;

@@ -22,8 +22,9 @@ enum class Ergaenzung { Nichts, Woerter, Dateien };
 using Setzer = std::string (*)(const char* argument, Optionen& optionen);
 
 // One option, all that is written of it: getopt_long's names, --hilfe's lines and bash's
-// completion come from here.
-struct Optionseintrag {
+// completion come from here. The fields stand in the order a row of the table reads, whatever
+// padding that costs a table of a few dozen entries.
+struct Optionseintrag {  // NOLINT(clang-analyzer-optin.performance.Padding)
   const char* name;      // the long name without "--"
   const char* auchName;  // a second long name for the same option ("help"), or nullptr
   char kurz;             // the short form's letter, 0 for none

@@ -89,13 +89,27 @@ std::vector<std::string> namen(const Optionseintrag& eintrag) {
   return alle;
 }
 
+// One branch of a case, einzug spaces in: for the options written so, what bash is to offer.
+std::string zweig(const std::vector<std::string>& geschrieben, std::size_t einzug,
+                  std::string_view angebot) {
+  const std::string darunter(einzug + 2, ' ');
+  std::string text(einzug, ' ');
+  text += reihe(geschrieben, " | ", " | \\\n" + darunter, einzug);
+  for (const std::string_view zeile :
+       {std::string_view(")"), angebot, std::string_view("return")}) {
+    text += zeile;
+    text += '\n';
+    text += darunter;
+  }
+  text += ";;\n";
+  return text;
+}
+
 // The case's branches for the options with an argument of that kind, einzug spaces in: one for
 // those with nothing to offer, one for each list of words; file names need none.
 std::string zweige(Optionsliste optionen, Argument art, std::size_t einzug) {
-  const std::string rand(einzug, ' ');
-  const std::string darunter = rand + "  ";
   std::vector<std::string> ohne;
-  std::string text;
+  std::string woerter;
   for (const Optionseintrag& eintrag : optionen) {
     if (eintrag.argument != art) {
       continue;
@@ -107,16 +121,13 @@ std::string zweige(Optionsliste optionen, Argument art, std::size_t einzug) {
     if (eintrag.ergaenzung == Ergaenzung::Nichts) {
       ohne.insert(ohne.end(), geschrieben.begin(), geschrieben.end());
     } else if (eintrag.ergaenzung == Ergaenzung::Woerter) {
-      text += rand + reihe(geschrieben, " | ", " | \\\n" + darunter, einzug) + ")\n" + darunter +
-              "mapfile -t COMPREPLY < <(compgen -W '" + std::string(eintrag.woerter) +
-              "' -- \"$aktuell\")\n" + darunter + "return\n" + darunter + ";;\n";
+      std::string angebot = "mapfile -t COMPREPLY < <(compgen -W '";
+      angebot += eintrag.woerter;
+      angebot += "' -- \"$aktuell\")";
+      woerter += zweig(geschrieben, einzug, angebot);
     }
   }
-  if (ohne.empty()) {
-    return text;
-  }
-  return rand + reihe(ohne, " | ", " | \\\n" + darunter, einzug) + ")\n" + darunter +
-         "COMPREPLY=()\n" + darunter + "return\n" + darunter + ";;\n" + text;
+  return ohne.empty() ? woerter : zweig(ohne, einzug, "COMPREPLY=()") + woerter;
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ constexpr messreihe::Optionseintrag kTabelle[] = {
      "x"},
 };
 
+// Loads the script ($0) in the folder it lies in and completes the words given, as bash would
+// on a Tab after them; prints the offers sorted, one a line.
+constexpr const char* kBash =
+    "cd \"${0%/*}\" && source \"$0\" && COMP_WORDS=(messreihe \"$@\") && COMP_CWORD=$# && "
+    "_messreihe && { [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\\n' \"${COMPREPLY[@]}\" | "
+    "LC_ALL=C sort; }";
+
 TEST(Vervollstaendigung, OffersWhatEachKindOfOptionTakes) {
   const Ordner ordner;
   const std::string skript = messreihe::vervollstaendigung({kTabelle, std::size(kTabelle)});
@@ -65,12 +72,7 @@ TEST(Vervollstaendigung, OffersWhatEachKindOfOptionTakes) {
     }
     SCOPED_TRACE(beschreibung);
     Start start;
-    start.argumente = {"--norc", "--noprofile", "-c",
-                       "cd \"${0%/*}\" && source \"$0\" && COMP_WORDS=(messreihe \"$@\") && "
-                       "COMP_CWORD=$# && _messreihe && "
-                       "{ [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\\n' \"${COMPREPLY[@]}\" | "
-                       "LC_ALL=C sort; }",
-                       pfad};
+    start.argumente = {"--norc", "--noprofile", "-c", kBash, pfad};
     start.argumente.insert(start.argumente.end(), fall.woerter.begin(), fall.woerter.end());
     const Lauf lauf = starte("/bin/bash", start);
     EXPECT_TRUE(endeteMit(lauf, 0)) << lauf.fehler;
