@@ -71,24 +71,30 @@ const Optionseintrag* eintragZu(int antwort) {
   return nullptr;
 }
 
-// What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
-// tells an ambiguous abbreviation from an unknown name only in its English messages, so the
-// table decides: the option of that name, else every one it abbreviates, those with a short
-// form, the common ones, first.
-std::string falscheLangeOption(int antwort, std::string_view geschrieben) {
-  const std::string_view name = geschrieben.substr(2, geschrieben.find('=') - 2);
-  std::vector<const option*> kandidaten;
+// The long options name may mean: the one of that name, else every one it abbreviates, those
+// with a short form first. (Two lists, not std::stable_partition, whose buffer comes from the
+// nothrow operator new that the program's own operator delete does not match.)
+std::vector<const option*> gemeinte(std::string_view name) {
+  std::vector<const option*> mitKurzform;
+  std::vector<const option*> ohneKurzform;
   for (const option& lang : langeOptionen()) {
+    if (lang.name != nullptr && lang.name == name) {
+      return {&lang};
+    }
     if (lang.name != nullptr && std::string_view(lang.name).rfind(name, 0) == 0) {
-      if (lang.name == name) {
-        kandidaten = {&lang};
-        break;
-      }
-      kandidaten.push_back(&lang);
+      (lang.val < kOhneKurzform ? mitKurzform : ohneKurzform).push_back(&lang);
     }
   }
-  std::stable_partition(kandidaten.begin(), kandidaten.end(),
-                        [](const option* lang) { return lang->val < kOhneKurzform; });
+  mitKurzform.insert(mitKurzform.end(), ohneKurzform.begin(), ohneKurzform.end());
+  return mitKurzform;
+}
+
+// What is wrong with the long option getopt did not take ("--h", "--kurz=1", "--spalte"). getopt
+// tells an ambiguous abbreviation from an unknown name only in its English messages, so the
+// table decides.
+std::string falscheLangeOption(int antwort, std::string_view geschrieben) {
+  const std::string_view name = geschrieben.substr(2, geschrieben.find('=') - 2);
+  const std::vector<const option*> kandidaten = gemeinte(name);
   const auto anders = [&kandidaten](const option* lang) {
     return lang->val != kandidaten.front()->val;
   };
