@@ -84,8 +84,11 @@ if(MESSWERTE_BUILD_PROGRAM)
     install(FILES "${PROJECT_BINARY_DIR}/man/man1/${name}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
             COMPONENT runtime)
   endforeach()
-  install(FILES messreihe/completion.bash DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
-          RENAME messreihe COMPONENT runtime)
+  if(TARGET messreihe)  # the completion is made from its table of options
+    install(FILES "${PROJECT_BINARY_DIR}/messreihe/completion.bash"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME messreihe
+            COMPONENT runtime)
+  endif()
 endif()
 
 if(MESSWERTE_DEBIAN_PACKAGES)

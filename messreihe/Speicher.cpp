@@ -47,3 +47,22 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t /*groesse*/) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t /*groesse*/) noexcept { std::free(block); }
+
+// The nothrow forms too: the library's default ones may take their memory elsewhere (a
+// sanitizer's allocator), which the plain delete above must not be handed.
+void* operator new(std::size_t groesse, const std::nothrow_t& /*kein*/) noexcept {
+  try {
+    return belege(groesse);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t groesse, const std::nothrow_t& /*kein*/) noexcept {
+  try {
+    return belege(groesse);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* block, const std::nothrow_t& /*kein*/) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t& /*kein*/) noexcept { std::free(block); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Loads messreihe's bash completion into a fresh bash and checks what it offers: the options for
-# "--k", "--ku" and "-", nothing for an option's argument (also one after =, as --tausender=),
-# file names otherwise and after --, and every long option that `messreihe --hilfe` names.
+# Loads messreihe's bash completion, as the build makes it from the table of options, into a
+# fresh bash and checks what it offers: the options for "--k", "--ku" and "-", the words of
+# --ausgabe and --je, nothing for an option's argument (also one after =, as --tausender=), file
+# names otherwise and after --, and every long option that `messreihe --hilfe` names.
 #
 # usage: tests/Vervollstaendigung.sh COMPLETION MESSREIHE
 set -euo pipefail
@@ -44,6 +45,10 @@ expect "after --ausgabe=" "$(offers messreihe --ausgabe = | sort)" \
   "$(printf '%s\n' csv json jsonl tsv)"
 expect "--ausgabe=js" "$(offers messreihe --ausgabe = js | sort)" "$(printf '%s\n' json jsonl)"
 expect "after --je=w" "$(offers messreihe --je = w)" "woche"
+expect "after --je=" "$(offers messreihe --zeit=1 --je = | sort)" \
+  "$(printf '%s\n' jahr monat stunde tag woche)"
+expect "after --je" "$(offers messreihe --je '' | sort)" \
+  "$(printf '%s\n' jahr monat stunde tag woche)"
 expect "after --quantile" "$(offers messreihe --quantile '')" ""
 
 work=$(mktemp -d)
@@ -53,6 +58,9 @@ expect "a file name" "$(cd "$work" && offers messreihe -k werte)" "werte.txt"
 expect "after --, a file that begins with -" "$(cd "$work" && offers messreihe -- werte.txt -)" \
   "-alt.txt"
 expect "after --, no option's argument" "$(cd "$work" && offers messreihe -- -s wei)" "weitere.csv"
+expect "after --kopf, a file" "$(cd "$work" && offers messreihe --kopf wer)" "werte.txt"
+expect "after -K, a file" "$(cd "$work" && offers messreihe -K wer)" "werte.txt"
+expect "after --bild, a file" "$(cd "$work" && offers messreihe --bild wei)" "weitere.csv"
 
 # Every long option the program knows is offered.
 known=$("$messreihe" --hilfe | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)

@@ -90,6 +90,19 @@ void teileAuf(const Fenster& f, const std::vector<std::uint64_t>& anzahlen, Raen
   }
 }
 
+// A range gathered, sorted: the forms at its wanted ranks. Its list is let go at once, since the
+// pass's other lists still hold their memory.
+void sortiere(const Fenster& f, std::vector<std::uint64_t>& liste, Raenge& raenge) {
+  const auto [kleinste, groesste] = std::minmax_element(liste.begin(), liste.end());
+  if (*kleinste != *groesste) {  // many equal values are common, and need no sorting
+    std::sort(liste.begin(), liste.end());
+  }
+  for (std::size_t r = f.ersterRang; r < f.rangEnde; ++r) {
+    raenge.form[r] = liste[raenge.rang[r] - f.davor];
+  }
+  liste = {};
+}
+
 // The integer forms of the ranks, pass after pass; the first range holds every value.
 void waehle(Durchlaeufe& durchlaufe, const std::vector<double>& werte, std::vector<Fenster> fenster,
             Raenge& raenge, std::size_t sammelnBis) {
@@ -100,22 +113,69 @@ void waehle(Durchlaeufe& durchlaufe, const std::vector<double>& werte, std::vect
     sieh(durchlaufe, werte, fenster, anzahlen, gesammelt);
     std::vector<Fenster> naechste;
     for (const Fenster& f : fenster) {
-      if (!f.sammeln) {
+      if (f.sammeln) {
+        sortiere(f, gesammelt[f.platz], raenge);
+      } else {
         teileAuf(f, anzahlen, raenge, sammelnBis, naechste);
-        continue;
       }
-      std::vector<std::uint64_t>& liste = gesammelt[f.platz];
-      const auto [kleinste, groesste] = std::minmax_element(liste.begin(), liste.end());
-      if (*kleinste != *groesste) {  // many equal values are common, and need no sorting
-        std::sort(liste.begin(), liste.end());
-      }
-      for (std::size_t r = f.ersterRang; r < f.rangEnde; ++r) {
-        raenge.form[r] = liste[raenge.rang[r] - f.davor];
-      }
-      liste = {};
     }
     fenster = std::move(naechste);
   }
+}
+
+// The first pass: the least and the greatest integer form, the range that holds every value.
+Fenster spanneAller(Durchlaeufe& durchlaufe, const std::vector<double>& werte) {
+  Fenster alle;
+  alle.von = std::numeric_limits<std::uint64_t>::max();
+  const Arbeit spanne = [&werte](Anteil& teil) {
+    teil.kleinster = std::numeric_limits<std::uint64_t>::max();
+    teil.groesster = 0;
+    for (std::size_t i = teil.von; i < teil.bis; ++i) {
+      const std::uint64_t form = schluessel(werte[i]);
+      teil.kleinster = std::min(teil.kleinster, form);
+      teil.groesster = std::max(teil.groesster, form);
+    }
+  };
+  durchlaufe(spanne, [&alle](const Anteil& teil) {
+    alle.von = std::min(alle.von, teil.kleinster);
+    alle.bis = std::max(alle.bis, teil.groesster);
+  });
+  return alle;
+}
+
+// The ranks, from 0, that the quantiles at p of n values take: floor(h) and the one above it,
+// ordered and each once.
+std::vector<std::size_t> raengeFuer(const std::vector<double>& p, std::size_t n) {
+  std::vector<std::size_t> raenge;
+  for (const double anteil : p) {
+    const auto unten = static_cast<std::size_t>(std::floor(static_cast<double>(n - 1) * anteil));
+    raenge.push_back(unten);
+    raenge.push_back(std::min(unten + 1, n - 1));
+  }
+  std::sort(raenge.begin(), raenge.end());
+  raenge.erase(std::unique(raenge.begin(), raenge.end()), raenge.end());
+  return raenge;
+}
+
+// The quantiles at p from the values werteDer at the ranks raenge, as R writes them:
+// (1 - h) x[lo] + h x[hi], where h > 0 and the two differ.
+std::vector<double> zwischenRaengen(const std::vector<double>& p, std::size_t n,
+                                    const std::vector<std::size_t>& raenge,
+                                    const std::vector<double>& werteDer) {
+  const auto wertVon = [&](std::size_t rang) {
+    const auto stelle = std::lower_bound(raenge.begin(), raenge.end(), rang);
+    return werteDer[static_cast<std::size_t>(stelle - raenge.begin())];
+  };
+  std::vector<double> ergebnis;
+  for (const double anteil : p) {
+    const double h = static_cast<double>(n - 1) * anteil;
+    const auto rang = static_cast<std::size_t>(std::floor(h));
+    const double bruch = h - std::floor(h);
+    const double unten = wertVon(rang);
+    const double oben = wertVon(std::min(rang + 1, n - 1));
+    ergebnis.push_back(bruch > 0 && oben != unten ? (1 - bruch) * unten + bruch * oben : unten);
+  }
+  return ergebnis;
 }
 
 }  // namespace
@@ -132,22 +192,8 @@ std::vector<double> rangwerte(Helferschar& schar, const std::vector<double>& wer
     return ergebnis;
   }
   const std::size_t n = werte.size();
-  Fenster alle;
-  alle.von = std::numeric_limits<std::uint64_t>::max();
   Durchlaeufe durchlaufe(schar, n, helfer);
-  const Arbeit spanne = [&werte](Anteil& teil) {
-    teil.kleinster = std::numeric_limits<std::uint64_t>::max();
-    teil.groesster = 0;
-    for (std::size_t i = teil.von; i < teil.bis; ++i) {
-      const std::uint64_t form = schluessel(werte[i]);
-      teil.kleinster = std::min(teil.kleinster, form);
-      teil.groesster = std::max(teil.groesster, form);
-    }
-  };
-  durchlaufe(spanne, [&alle](const Anteil& teil) {
-    alle.von = std::min(alle.von, teil.kleinster);
-    alle.bis = std::max(alle.bis, teil.groesster);
-  });
+  Fenster alle = spanneAller(durchlaufe, werte);
   // The least and the greatest value are known by now.
   alle.ersterRang = raenge.front() == 0 ? 1 : 0;
   alle.rangEnde = raenge.size() - (raenge.back() == n - 1 ? 1 : 0);
@@ -172,33 +218,8 @@ std::vector<double> rangwerte(Helferschar& schar, const std::vector<double>& wer
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the values and the probabilities
 std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
                              const std::vector<double>& p, std::size_t helfer) {
-  const std::size_t n = werte.size();
-  // The ranks wanted, from 0: floor(h) and the one above it.
-  std::vector<std::size_t> raenge;
-  for (const double anteil : p) {
-    const auto unten = static_cast<std::size_t>(std::floor(static_cast<double>(n - 1) * anteil));
-    raenge.push_back(unten);
-    raenge.push_back(std::min(unten + 1, n - 1));
-  }
-  std::sort(raenge.begin(), raenge.end());
-  raenge.erase(std::unique(raenge.begin(), raenge.end()), raenge.end());
-  const std::vector<double> werteDer = rangwerte(schar, werte, raenge, helfer);
-
-  // As R writes it: (1 - h) x[lo] + h x[hi], where h > 0 and the two differ.
-  const auto wertVon = [&](std::size_t rang) {
-    const auto stelle = std::lower_bound(raenge.begin(), raenge.end(), rang);
-    return werteDer[static_cast<std::size_t>(stelle - raenge.begin())];
-  };
-  std::vector<double> ergebnis;
-  for (const double anteil : p) {
-    const double h = static_cast<double>(n - 1) * anteil;
-    const auto rang = static_cast<std::size_t>(std::floor(h));
-    const double bruch = h - std::floor(h);
-    const double unten = wertVon(rang);
-    const double oben = wertVon(std::min(rang + 1, n - 1));
-    ergebnis.push_back(bruch > 0 && oben != unten ? (1 - bruch) * unten + bruch * oben : unten);
-  }
-  return ergebnis;
+  const std::vector<std::size_t> raenge = raengeFuer(p, werte.size());
+  return zwischenRaengen(p, werte.size(), raenge, rangwerte(schar, werte, raenge, helfer));
 }
 
 }  // namespace messreihe

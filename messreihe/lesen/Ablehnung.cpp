@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "basis/Meldung.h"
 #include "lesen/Ablehnungshinweis.h"
+#include "lesen/Spaltenname.h"
 #include "lesen/Zahl.h"
 #include "lesen/Zeichensatz.h"
 
@@ -46,6 +50,21 @@ bool wieEineUhrzeit(std::string_view token) {
 // The hint at a record refused whose line begins with '#': a comment among the records.
 constexpr const char* kKommentar = "eine Kommentarzeile? Option --kommentar='#'";
 
+// The hint that fits a refusal: kKommentar for a record that looks like a comment, whatever
+// else may fit, since it tells the cause; else sonst, "" for none.
+std::string_view welcherHinweis(const Ablehnung& grund, std::string_view sonst) {
+  return grund.wieKommentar ? kKommentar : sonst;
+}
+
+// The text with that hint after it in parentheses, where there is one.
+std::string mitHinweis(std::string text, const Ablehnung& grund, std::string_view sonst) {
+  const std::string_view dazu = welcherHinweis(grund, sonst);
+  if (!dazu.empty()) {
+    text.append(" (").append(dazu).append(")");
+  }
+  return text;
+}
+
 // Where the names of a header that lacks one may be; "" where nothing is said of it.
 std::string namenHinweis(const Ablehnung& grund) {
   const std::string zeile = std::to_string(grund.namenZeile);
@@ -62,37 +81,44 @@ std::string namenHinweis(const Ablehnung& grund) {
   return "";
 }
 
+// What is wrong with a quote or a header, with where its names may be; the hint after a ';',
+// since what is wrong may end in parentheses of its own.
+std::string mitGrund(const Ablehnung& grund) {
+  std::string text = grund.grund + namenHinweis(grund);
+  const std::string_view dazu = welcherHinweis(grund, "");
+  if (!dazu.empty()) {
+    text.append("; ").append(dazu);
+  }
+  return text;
+}
+
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
   const char trenner = ort.lesart.felder.trenner;
-  std::string text = std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
-                     std::to_string(grund.kopfFelder) + " (";
-  if (grund.wieKommentar) {
-    text += kKommentar;
-  } else if (trenner == 0) {
-    text += "Leerzeichen in einem Feld? Option --trenner";
+  std::string vermutung;
+  if (trenner == 0) {
+    vermutung = "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
-    text += "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
+    vermutung = "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
   } else {
-    text += "„" + sichtbar(std::string(1, trenner)) +
-            "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
+    vermutung = "„" + sichtbar(std::string(1, trenner)) +
+                "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
   }
-  return text + ")";
+  return mitHinweis(std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
+                        std::to_string(grund.kopfFelder),
+                    grund, vermutung);
 }
 
 // Why a record has fewer fields than its header names: where one is lost, every column after it
 // is shifted, and between runs of blanks an empty cell is no field at all.
 std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
-  const std::string zahlen = std::to_string(grund.felder) +
-                             (grund.felder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
-                             std::to_string(grund.kopfFelder);
-  if (grund.wieKommentar) {
-    return zahlen + " (" + kKommentar + ")";
-  }
-  return zahlen +
-         (ort.lesart.felder.trenner == 0 ? " (eine leere Zelle zwischen Leerzeichen?"
-                                         : " (ein Trenner zu wenig?") +
-         " Option --luecken überspringt solche Datensätze)";
+  return mitHinweis(std::to_string(grund.felder) + (grund.felder == 1 ? " Feld" : " Felder") +
+                        ", die Kopfzeile hat " + std::to_string(grund.kopfFelder),
+                    grund,
+                    ort.lesart.felder.trenner == 0
+                        ? "eine leere Zelle zwischen Leerzeichen? Option --luecken überspringt "
+                          "solche Datensätze"
+                        : "ein Trenner zu wenig? Option --luecken überspringt solche Datensätze");
 }
 
 // With --tausender, a group mark where the groups are not of three digits: the grouping is
@@ -106,13 +132,10 @@ bool falschGruppiert(const Ablehnung& grund, const Lesart& lesart) {
          !(lesart.dezimalzeichen() == '.' && alsZahl(token, ',', wert));
 }
 
-// The hint after a refused token, where one fits; "" where none does.
+// The hint after a refused token, where one fits other than kKommentar; "" where none does.
 std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   const Lesart& lesart = ort.lesart;
   const bool ganz = !grund.gekuerzt && !grund.alsWindows1252;
-  if (grund.wieKommentar) {
-    return kKommentar;
-  }
   if (grund.alsWindows1252) {  // the shown text may be wrong: the set is said first
     return "als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz";
   }
@@ -156,8 +179,7 @@ std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   std::string text =
       (ort.lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
       "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
-  const std::string dazu = hinweis(grund, ort);
-  return dazu.empty() ? text : text + " (" + dazu + ")";
+  return mitHinweis(std::move(text), grund, hinweis(grund, ort));
 }
 
 // Why a token or a record was refused, as the message says it after file and line. Only a
@@ -168,24 +190,21 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Art::KeinMesswert:
       return keinMesswert(grund, ort);
     case Ablehnung::Art::KeineSpalte:
-      return "keine " + spaltenName(ort.wahl, grund.spalte) + " (" +
-             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt fehlende Felder") +
-             ")";
+      return mitHinweis("keine " + spaltenName(ort.wahl, grund.spalte), grund,
+                        "Option --luecken überspringt fehlende Felder");
     case Ablehnung::Art::SpalteLeer:
-      return spaltenName(ort.wahl, grund.spalte) + " ist leer (" +
-             (grund.wieKommentar ? kKommentar : "Option --luecken überspringt leere Felder") + ")";
+      return mitHinweis(spaltenName(ort.wahl, grund.spalte) + " ist leer", grund,
+                        "Option --luecken überspringt leere Felder");
     case Ablehnung::Art::Anfuehrung:
     case Ablehnung::Art::Kopf:
     case Ablehnung::Art::Gruppe:
-      return grund.grund + namenHinweis(grund) +
-             (grund.wieKommentar ? std::string("; ") + kKommentar : "");
+      return mitGrund(grund);
     case Ablehnung::Art::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
     case Ablehnung::Art::KurzerSatz:
       return zuWenigeFelder(grund, ort);
     case Ablehnung::Art::ZeileZuLang:
-      return "die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge) +
-             (grund.wieKommentar ? std::string(" (") + kKommentar + ")" : "");
+      return mitHinweis("die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge), grund, "");
     case Ablehnung::Art::Lesefehler:
       if (!grund.grund.empty()) {
         return grund.grund;
@@ -193,17 +212,6 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
       break;
   }
   return std::strerror(grund.fehler);
-}
-
-// "Spalte 3", and with a name: "Spalte 3", vor, the name (made visible, or as given), nach.
-std::string benenne(const Spaltenwahl& wahl, std::size_t spalte, std::string_view vor,
-                    std::string_view nach, bool zeigbar = true) {
-  std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
-  const std::string& name = wahl.namen[spalte];
-  if (!name.empty()) {
-    text.append(vor).append(zeigbar ? sichtbar(name) : name).append(nach);
-  }
-  return text;
 }
 
 // How many of a token's first bytes a message shows as UTF-8: kAnzeigeLaenge, or fewer where a
@@ -282,17 +290,6 @@ std::string meldung(const Ablehnung& grund, const Fundort& ort, std::string_view
     text += ':' + std::to_string(grund.zeile);
   }
   return text + ": " + warum(grund, ort);
-}
-
-std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
-  if (wahl.felder[spalte] == Spaltenwahl::kUngenannt) {
-    return "Spalte „" + sichtbar(wahl.namen[spalte]) + "“";
-  }
-  return benenne(wahl, spalte, " („", "“)");
-}
-
-std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte, bool zeigbar) {
-  return benenne(wahl, spalte, ": ", "", zeigbar);
 }
 
 }  // namespace messreihe

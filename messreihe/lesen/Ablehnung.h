@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lesen/Lesart.h"
+#include "lesen/Spaltenname.h"  // a column's name and heading, for those that take them here
 
 namespace messreihe {
 
@@ -82,12 +83,6 @@ struct Fundort {
 // when the input itself could not be read). With a stelle, where in a workbook, said instead of
 // the line: "datei, stelle: why".
 std::string meldung(const Ablehnung& grund, const Fundort& ort, std::string_view stelle = {});
-
-// How a message names a selected column: "Spalte 3", or "Spalte 3 („Druck“)"; and how a report
-// is headed with it: "Spalte 3", or "Spalte 3: Druck", the name made visible (or as given, for
-// --ausgabe).
-std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte);
-std::string spaltenUeberschrift(const Spaltenwahl& wahl, std::size_t spalte, bool zeigbar = true);
 
 }  // namespace messreihe
 

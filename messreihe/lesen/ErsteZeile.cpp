@@ -1,9 +1,10 @@
+#include "lesen/ErsteZeile.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
 
 #include "lesen/Felder.h"
-#include "lesen/Kopf.h"
 
 namespace messreihe {
 

@@ -3,9 +3,9 @@
 
 #include "lesen/Zeitangabe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <ctime>
 
 namespace messreihe {
@@ -232,7 +232,7 @@ bool leseZeitangabe(std::string_view stempel, const std::string& format, Zeitang
   std::string lang;
   const char* text = puffer.data();
   if (stempel.size() < puffer.size()) {
-    std::memcpy(puffer.data(), stempel.data(), stempel.size());
+    std::copy_n(stempel.data(), stempel.size(), puffer.data());
   } else {
     lang.assign(stempel);
     text = lang.c_str();

@@ -119,10 +119,11 @@ int tagDesJahres(int jahr, int monat, int tag) {
          (monat > 2 && istSchaltjahr(jahr) ? 1 : 0);
 }
 
-// A year has 53 ISO weeks when it starts on a Thursday, or on a Wednesday as a leap year.
+// A year has 53 ISO weeks when it ends on a Thursday, or the year before ends on a Wednesday
+// (so that it begins on a Thursday); silvester is the weekday of 31 December, 0 for Sunday.
 int isoWochen(int jahr) {
-  const auto januarErster = [](int j) { return (j + j / 4 - j / 100 + j / 400) % 7; };
-  return januarErster(jahr) == 4 || januarErster(jahr - 1) == 3 ? 53 : 52;
+  const auto silvester = [](int j) { return (j + j / 4 - j / 100 + j / 400) % 7; };
+  return silvester(jahr) == 4 || silvester(jahr - 1) == 3 ? 53 : 52;
 }
 
 // The ISO 8601 week of a day, in the year that has the week's Thursday: 2026-W53.

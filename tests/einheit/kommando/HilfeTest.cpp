@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <kommando/Hilfe.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -21,6 +22,44 @@ TEST(Hilfe, NamesTheLimitsAndTheStatus) {
       "\nStatus: 0 bei Erfolg, 1 bei einem Fehler, 2 bei einer falschen Option.\n";
   ASSERT_GT(text.size(), status.size());
   EXPECT_EQ(text.substr(text.size() - status.size()), status);
+}
+
+// The option lines from a table: the text at column 25, two columns after names that reach it,
+// under names that would push it further; an entry without text beside the one before it.
+TEST(Hilfe, LaysOutTheOptionsOfATable) {
+  using messreihe::Argument;
+  using messreihe::Befehl;
+  using messreihe::Ergaenzung;
+  constexpr messreihe::Optionseintrag kTabelle[] = {
+      {"kurz", nullptr, 'k', Argument::Keins, "", Ergaenzung::Nichts, "", nullptr, Befehl::Bericht,
+       "eins\nzwei"},
+      {"trenner", nullptr, 't', Argument::Pflicht, "ZEICHEN", Ergaenzung::Nichts, "", nullptr,
+       Befehl::Bericht, "eng"},
+      {"zeichensatz", nullptr, 0, Argument::Pflicht, "NAME", Ergaenzung::Nichts, "", nullptr,
+       Befehl::Bericht, "zwei weiter"},
+      {"kommentar", nullptr, 0, Argument::Pflicht, "ZEICHEN", Ergaenzung::Nichts, "", nullptr,
+       Befehl::Bericht, "bis 27\nund zurück"},
+      {"kopf", nullptr, 'K', Argument::Wahl, "ZEILE......", Ergaenzung::Nichts, "", nullptr,
+       Befehl::Bericht, "darunter"},
+      {"zeit", nullptr, 0, Argument::Pflicht, "SPALTE", Ergaenzung::Nichts, "", nullptr,
+       Befehl::Bericht, "beide"},
+      {"je", nullptr, 0, Argument::Pflicht, "", Ergaenzung::Woerter, "tag jahr", nullptr,
+       Befehl::Bericht, ""},
+      {"hilfe", "help", 'h', Argument::Keins, "", Ergaenzung::Nichts, "", nullptr, Befehl::Hilfe,
+       "zeigen"},
+  };
+  EXPECT_EQ(messreihe::optionsHilfe({kTabelle, std::size(kTabelle)}),
+            "  -k, --kurz            eins\n"
+            "                        zwei\n"
+            "  -t, --trenner=ZEICHEN eng\n"
+            "      --zeichensatz=NAME  zwei weiter\n"
+            "      --kommentar=ZEICHEN  bis 27\n"
+            "                        und zurück\n"
+            "  -K, --kopf[=ZEILE......]\n"
+            "                        darunter\n"
+            "      --zeit=SPALTE --je=tag|jahr\n"
+            "                        beide\n"
+            "  -h, --hilfe, --help   zeigen\n");
 }
 
 // GNU's form of --version: name and number, the copyright line as given, licence, warranty.

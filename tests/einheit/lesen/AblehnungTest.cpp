@@ -171,14 +171,53 @@ TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
             "--zeichensatz)");
 }
 
-TEST(Ablehnung, NamesAColumnInAMessageAndAboveItsReport) {
+// A record whose line begins with '#' is likely a comment among the records: every kind of
+// refusal of it says so, in place of the hint it has otherwise, or after a header's.
+TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
+  using Art = messreihe::Ablehnung::Art;
+  messreihe::Lesart lesart;
+  lesart.felder.trenner = ';';
+  lesart.spalten = {{3, ""}, {0, "Druck"}};
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {1, 2};
-  wahl.namen = {"Temperatur", ""};
-  EXPECT_EQ(messreihe::spaltenName(wahl, 0), "Spalte 2 („Temperatur“)");
-  EXPECT_EQ(messreihe::spaltenName(wahl, 1), "Spalte 3");
-  EXPECT_EQ(messreihe::spaltenUeberschrift(wahl, 0), "Spalte 2: Temperatur");
-  EXPECT_EQ(messreihe::spaltenUeberschrift(wahl, 1), "Spalte 3");
+  wahl.felder = {2, 4};
+  wahl.namen = {"", "Druck"};
+  const messreihe::Fundort ort{"t.csv", lesart, wahl};
+  const std::string k = "eine Kommentarzeile? Option --kommentar='#'";
+  struct Fall {
+    Art art;
+    bool namenAnderswo;
+    std::size_t spalte;
+    std::size_t felder;  // and the header's, one more
+    const char* grund;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {Art::KeinMesswert, false, 1, 0, "",
+       "t.csv:5: Spalte 5 („Druck“): kein Messwert: „Pause“ (" + k + ")"},
+      {Art::KeineSpalte, false, 0, 0, "", "t.csv:5: keine Spalte 3 (" + k + ")"},
+      {Art::SpalteLeer, false, 1, 0, "", "t.csv:5: Spalte 5 („Druck“) ist leer (" + k + ")"},
+      {Art::Anfuehrung, false, 0, 0, "Feld offen", "t.csv:5: Feld offen; " + k},
+      {Art::Kopf, true, 0, 0, "keine Spalte „a“",
+       "t.csv:5: keine Spalte „a“ (steht die Kopfzeile in einer anderen Zeile? Option "
+       "--kopf=ZEILE); " +
+           k},
+      {Art::ZuVieleFelder, false, 0, 5, "", "t.csv:5: 5 Felder, die Kopfzeile hat 6 (" + k + ")"},
+      {Art::KurzerSatz, false, 0, 1, "", "t.csv:5: 1 Feld, die Kopfzeile hat 2 (" + k + ")"},
+      {Art::ZeileZuLang, false, 0, 0, "", "t.csv:5: die Zeile ist länger als 1 MiB (" + k + ")"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.erwartet);
+    messreihe::Ablehnung grund = ablehnung(fall.art, 5);
+    messreihe::zeigeToken("Pause", '.', grund);
+    grund.wieKommentar = true;
+    grund.spalte = fall.spalte;
+    grund.grund = fall.grund;
+    grund.namenOrt = fall.namenAnderswo ? messreihe::Ablehnung::Namenort::Anderswo
+                                        : messreihe::Ablehnung::Namenort::Keiner;
+    grund.felder = fall.felder;
+    grund.kopfFelder = fall.felder + 1;
+    EXPECT_EQ(messreihe::meldung(grund, ort), fall.erwartet);
+  }
 }
 
 }  // namespace

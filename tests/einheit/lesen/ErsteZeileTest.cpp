@@ -2,7 +2,7 @@
 // out for the parsers.
 
 #include <gtest/gtest.h>
-#include <lesen/Kopf.h>
+#include <lesen/ErsteZeile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
+TEST(ErsteZeile, FindsTheFirstLineWithContentAcrossBlocks) {
   std::string text = "\n  # Messung\n\tZeit;Druck\r\n1;2\n";
   messreihe::ErsteZeile erste({true, false, ';'});
   for (std::size_t i = 0; i < text.size() && !erste.gefunden(); i += 3) {
@@ -49,7 +49,7 @@ TEST(Kopf, FindsTheFirstLineWithContentAcrossBlocks) {
 // once. The separator may not be known yet: any that may be one starts a field, or the given one.
 // Asked to, the lines after the header are gathered as they stand, blocks apart, up to kDanach of
 // them or the input's end; and an input that ends before the line asked for says how many it had.
-TEST(Kopf, GathersTheLinesAfterTheHeader) {
+TEST(ErsteZeile, GathersTheLinesAfterTheHeader) {
   messreihe::ErsteZeile::Art art;
   art.kopf = true;
   art.danach = true;
@@ -90,7 +90,7 @@ TEST(Kopf, GathersTheLinesAfterTheHeader) {
   }
 }
 
-TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
+TEST(ErsteZeile, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
   struct Fall {
     const char* eingabe;
     char trenner;
@@ -127,7 +127,7 @@ TEST(Kopf, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
 // In a table, a '#' starts a comment above the header, but not right before a separator, where
 // it is a header's first name; a header given by its line is read without it; a comment declared
 // is one whatever follows. Comments are blanked out for the parsers, with or without a header.
-TEST(Kopf, TellsACommentFromACommentedHeaderAndAName) {
+TEST(ErsteZeile, TellsACommentFromACommentedHeaderAndAName) {
   struct Fall {
     const char* eingabe;
     std::size_t zeile;  // the header's line given, 0 for none

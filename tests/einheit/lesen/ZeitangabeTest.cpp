@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "lesen/Zeitangabe.h"
 
@@ -100,6 +105,52 @@ TEST(Zeitangabe, RefusesWhatIsNoneOfItsLayouts) {
     SCOPED_TRACE(fall.stempel);
     Zeitangabe zeit;
     EXPECT_FALSE(lies(fall, zeit));
+  }
+}
+
+// Each beginning of a stamp in a buffer of its own length, so that a read past its end is one
+// that AddressSanitizer sees: only those listed are whole stamps.
+TEST(Zeitangabe, ReadsNoBeginningOfAStampButTheWholeOnes) {
+  struct Anfaenge {
+    std::string_view stempel;
+    std::vector<std::size_t> ganze;  // the lengths that are stamps
+  };
+  const Anfaenge faelle[] = {
+      {"2026-12-22T13:05:00.250+01:00", {10, 16, 19, 21, 22, 23, 26, 29}},
+      {"2026-12-22 13:05-0500", {10, 16, 19, 21}},
+      {"22.12.2026 13:05:00", {10, 16, 19}},
+      {"1.2.2026 9:05", {8, 13}},
+  };
+  for (const Anfaenge& fall : faelle) {
+    for (std::size_t laenge = 0; laenge <= fall.stempel.size(); ++laenge) {
+      SCOPED_TRACE(std::string(fall.stempel.substr(0, laenge)));
+      const auto puffer = std::make_unique<char[]>(std::max<std::size_t>(laenge, 1));
+      std::copy_n(fall.stempel.data(), laenge, puffer.get());
+      Zeitangabe zeit;
+      const bool ganz = std::find(fall.ganze.begin(), fall.ganze.end(), laenge) != fall.ganze.end();
+      EXPECT_EQ(leseZeitangabe(std::string_view(puffer.get(), laenge), zeit), ganz);
+    }
+  }
+}
+
+// Every stamp one byte away from a whole one, each byte at each place: where it is still read,
+// its parts are the digits its text shows.
+TEST(Zeitangabe, AStampOneByteOffIsReadAsWrittenOrRefused) {
+  const std::string ganz = "2026-12-22T13:05:07.250+01:00";
+  for (std::size_t stelle = 0; stelle < ganz.size(); ++stelle) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string stempel = ganz;
+      stempel[stelle] = static_cast<char>(byte);
+      Zeitangabe zeit;
+      if (leseZeitangabe(stempel, zeit)) {
+        const auto zahl = [&stempel](std::size_t ab, std::size_t n) {
+          return std::stoi(stempel.substr(ab, n));
+        };
+        ASSERT_EQ(teile(zeit), (Teile{zahl(0, 4), zahl(5, 2), zahl(8, 2), zahl(11, 2), zahl(14, 2),
+                                      zahl(17, 2)}))
+            << stempel;
+      }
+    }
   }
 }
 

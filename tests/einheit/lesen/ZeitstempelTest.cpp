@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "lesen/Zeitstempel.h"
 
@@ -22,6 +24,12 @@ struct Fall {
   const char* format;
   std::array<const char*, 5> spannen;
 };
+
+// The spans of 22 December 2026 at 13:05, and of the day without a time.
+constexpr std::array<const char*, 5> kUmEins = {"2026-12-22 13:00", "2026-12-22", "2026-W52",
+                                                "2026-12", "2026"};
+constexpr std::array<const char*, 5> kNurDerTag = {nullptr, "2026-12-22", "2026-W52", "2026-12",
+                                                   "2026"};
 
 void pruefe(const Fall& fall) {
   for (std::size_t k = 0; k < kSpannen.size(); ++k) {
@@ -39,23 +47,14 @@ void pruefe(const Fall& fall) {
 
 TEST(Zeitstempel, ReadsIsoStampsInTheirOwnTime) {
   const Fall faelle[] = {
-      {"2026-12-22T13:05:00",
-       "",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"2026-12-22 13:05:00",
-       "",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"2026-12-22T13:05", "", {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"2026-12-22", "", {nullptr, "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {" \t2026-12-22T13:05 \t",
-       "",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"2026-12-22T13:05:00.250",
-       "",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"2026-12-22T23:59:59.999999Z",
-       "",
-       {"2026-12-22 23:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"2026-12-22T13:05:00", "", kUmEins},
+      {"2026-12-22 13:05:00", "", kUmEins},
+      {"2026-12-22T13:05", "", kUmEins},
+      {"2026-12-22", "", kNurDerTag},
+      {" \t2026-12-22T13:05 \t", "", kUmEins},
+      {"2026-12-22T13:05:00.250", "", kUmEins},
+      {"2026-12-22T13:59:59.999999Z", "", kUmEins},
+      {"2026-12-22T13:05:00,5+01", "", kUmEins},
       // An offset is no reason to move the stamp: the hour is the one written.
       {"2026-12-31T00:00:00+01:00",
        "",
@@ -63,16 +62,9 @@ TEST(Zeitstempel, ReadsIsoStampsInTheirOwnTime) {
       {"2027-01-01T00:30-0500",
        "",
        {"2027-01-01 00:00", "2027-01-01", "2026-W53", "2027-01", "2027"}},
-      {"2024-12-30 08:15:00+01",
-       "",
-       {"2024-12-30 08:00", "2024-12-30", "2025-W01", "2024-12", "2024"}},
-      {"2021-01-03T12:00:00,5",
-       "",
-       {"2021-01-03 12:00", "2021-01-03", "2020-W53", "2021-01", "2021"}},
       {"2024-02-29T06:00:00",
        "",
        {"2024-02-29 06:00", "2024-02-29", "2024-W09", "2024-02", "2024"}},
-      {"2000-02-29", "", {nullptr, "2000-02-29", "2000-W09", "2000-02", "2000"}},
       // A leap second stays in its minute, and so in its hour, day and year.
       {"2016-12-31T23:59:60Z",
        "",
@@ -87,13 +79,10 @@ TEST(Zeitstempel, ReadsIsoStampsInTheirOwnTime) {
 
 TEST(Zeitstempel, ReadsGermanStamps) {
   const Fall faelle[] = {
-      {"22.12.2026 13:05", "", {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"22.12.2026 13:05:00",
-       "",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"22.12.2026", "", {nullptr, "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"22.12.2026 13:05", "", kUmEins},
+      {"22.12.2026 13:05:00", "", kUmEins},
+      {"22.12.2026", "", kNurDerTag},
       {"1.2.2026 9:05", "", {"2026-02-01 09:00", "2026-02-01", "2026-W05", "2026-02", "2026"}},
-      {"31.12.2026 00:00", "", {"2026-12-31 00:00", "2026-12-31", "2026-W53", "2026-12", "2026"}},
       {"29.02.2024 23:59:60",
        "",
        {"2024-02-29 23:00", "2024-02-29", "2024-W09", "2024-02", "2024"}},
@@ -106,64 +95,63 @@ TEST(Zeitstempel, ReadsGermanStamps) {
 TEST(Zeitstempel, ReadsTheLayoutOfZeitformat) {
   const char* const hobo = "%m/%d/%y %I:%M:%S %p";
   const Fall faelle[] = {
-      {"12/22/26 01:05:00 PM",
-       hobo,
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
-      {"12/22/26 12:30:00 AM",
-       hobo,
-       {"2026-12-22 00:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"12/22/26 01:05:00 PM", hobo, kUmEins},
       {"01/01/27 12:00:00 PM  ",
        hobo,
        {"2027-01-01 12:00", "2027-01-01", "2026-W53", "2027-01", "2027"}},
-      {"Dec 22 2026 13:05",
-       "%b %d %Y %H:%M",
-       {"2026-12-22 13:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"12/22/26 12:30:00 AM",
+       hobo,
+       {"2026-12-22 00:00", "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"Dec 22 2026 13:05", "%b %d %Y %H:%M", kUmEins},
       // A layout names the parts it has; a span that needs another has none.
-      {"22/12/2026", "%d/%m/%Y", {nullptr, "2026-12-22", "2026-W52", "2026-12", "2026"}},
+      {"22/12/2026", "%d/%m/%Y", kNurDerTag},
+      {"2026.356", "%Y.%j", kNurDerTag},
       {"2026-12", "%Y-%m", {nullptr, nullptr, nullptr, "2026-12", "2026"}},
       {"13:05", "%H:%M", {nullptr, nullptr, nullptr, nullptr, nullptr}},
-      {"2026.356", "%Y.%j", {nullptr, "2026-12-22", "2026-W52", "2026-12", "2026"}},
   };
   for (const Fall& fall : faelle) {
     pruefe(fall);
   }
 }
 
+// A week belongs to the year that has its Thursday.
+TEST(Zeitstempel, CountsIsoWeeksAcrossTheTurnOfAYear) {
+  const std::array<const char*, 2> faelle[] = {
+      {"2026-12-31", "2026-W53"}, {"2027-01-01T23:59", "2026-W53"},
+      {"2027-01-03", "2026-W53"}, {"2027-01-04", "2027-W01"},
+      {"2025-12-29", "2026-W01"}, {"2024-12-30 08:15+01", "2025-W01"},
+      {"2021-01-03", "2020-W53"}, {"2020-12-31", "2020-W53"},
+      {"2016-01-03", "2015-W53"}, {"2008-12-29", "2009-W01"},
+      {"2010-01-03", "2009-W53"}, {"2005-01-01", "2004-W53"},
+      {"1.1.2027", "2026-W53"},   {"31.12.2026 00:00", "2026-W53"}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall[0]);
+    std::string woche;
+    ASSERT_TRUE(zeitspanne(fall[0], Spanne::Woche, "", woche));
+    EXPECT_EQ(woche, fall[1]);
+  }
+}
+
 TEST(Zeitstempel, RefusesWhatIsNoStampOrNoDay) {
-  struct Abgelehnt {
-    const char* stempel;
-    const char* format;
-  };
-  const Abgelehnt faelle[] = {
-      {"2026-13-01", ""},
-      {"2026-00-10", ""},
-      {"13.25.2026", ""},
-      {"31.04.2026", ""},
-      {"2026-04-31", ""},
-      {"2025-02-29", ""},
-      {"1900-02-29", ""},
-      {"0000-01-01", ""},
-      {"2026-12-00", ""},
-      {"2026-12-22T24:00", ""},
-      {"2026-12-22T13:60", ""},
-      {"2026-12-22T13:05:61", ""},
-      {"2026-12-22x", ""},
-      {"2026-12-22T13:05:00x", ""},
-      {"", ""},
-      {" \t ", ""},
-      {"22.12.2026 13", ""},
-      {"22.12.26", ""},
-      {"2026-12-22", "%d/%m/%Y"},
-      {"31/04/2026", "%d/%m/%Y"},
-      {"29/02/2100", "%d/%m/%Y"},
-      {"31/12/0000", "%d/%m/%Y"},
-      {"0.1.2026", ""},
-  };
-  for (const Abgelehnt& fall : faelle) {
+  // Each with the default layouts, then each with a layout of --zeitformat.
+  const char* const ohneFormat[] = {
+      "2026-13-01", "2026-00-10",  "13.25.2026",          "31.04.2026",          "2026-04-31",
+      "2025-02-29", "1900-02-29",  "0000-01-01",          "2026-12-00",          "0.1.2026",
+      "",           " \t ",        "2026-12-22T24:00",    "2026-12-22T13:60",    "22.12.2026 13",
+      "22.12.26",   "2026-12-22x", "2026-12-22T13:05:61", "2026-12-22T13:05:00x"};
+  const std::array<const char*, 2> mitFormat[] = {{"2026-12-22", "%d/%m/%Y"},
+                                                  {"31/04/2026", "%d/%m/%Y"},
+                                                  {"29/02/2100", "%d/%m/%Y"},
+                                                  {"31/12/0000", "%d/%m/%Y"}};
+  std::vector<std::array<const char*, 2>> faelle(std::begin(mitFormat), std::end(mitFormat));
+  for (const char* stempel : ohneFormat) {
+    faelle.push_back({stempel, ""});
+  }
+  for (const auto& fall : faelle) {
     for (const Spanne je : kSpannen) {
-      SCOPED_TRACE(std::string("„") + fall.stempel + "“ je " + spannenName(je));
+      SCOPED_TRACE(std::string("„") + fall[0] + "“ je " + spannenName(je));
       std::string spanne;
-      EXPECT_FALSE(zeitspanne(fall.stempel, je, fall.format, spanne)) << spanne;
+      EXPECT_FALSE(zeitspanne(fall[0], je, fall[1], spanne)) << spanne;
     }
   }
 }
@@ -236,6 +224,21 @@ TEST(Zeitstempel, WeeksFollowTheDaysOfTwoCenturies) {
       ASSERT_FALSE(zeitspanne(danach, Spanne::Tag, "", spanne)) << danach;
     }
   }
+}
+
+// Called once a record, it writes into the room spanne has: the text moves nowhere, for any
+// span after any other.
+TEST(Zeitstempel, WritesTheSpanWithoutAllocating) {
+  std::string spanne;
+  spanne.reserve(16);
+  const char* const ort = spanne.data();
+  for (const Spanne je :
+       {Spanne::Jahr, Spanne::Stunde, Spanne::Woche, Spanne::Tag, Spanne::Monat, Spanne::Stunde}) {
+    SCOPED_TRACE(spannenName(je));
+    ASSERT_TRUE(zeitspanne("2026-12-22T13:05:00", je, "", spanne));
+    EXPECT_EQ(static_cast<const void*>(spanne.data()), static_cast<const void*>(ort));
+  }
+  EXPECT_EQ(spanne, "2026-12-22 13:00");
 }
 
 TEST(Zeitstempel, SaysWhatAStampIsNotAndHowToReadIt) {
