@@ -24,6 +24,7 @@ messreihe::Gruppenschub gruppen(const std::vector<std::string>& schluessel,
 
 std::vector<std::vector<double>> alle(std::deque<messreihe::Reihe>& reihen) {
   std::vector<std::vector<double>> werte;
+  werte.reserve(reihen.size());
   for (messreihe::Reihe& reihe : reihen) {
     werte.push_back(reihe.alleWerte());
   }
@@ -47,6 +48,7 @@ TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
   EXPECT_EQ(alle(reihen),
             (std::vector<std::vector<double>>{{}, {1, 2, 6}, {10, 20, 60}, {3}, {30}, {5}, {50}}));
   std::vector<std::size_t> fehlend;
+  fehlend.reserve(reihen.size());
   for (const messreihe::Reihe& reihe : reihen) {
     fehlend.push_back(reihe.fehlend);
   }

@@ -52,6 +52,7 @@ TEST(Titel, NamesTheFileThenTheGroupThenTheColumn) {
   EXPECT_EQ(liste[5].ueberschrift, "Datei: b.csv, Gruppe „S3“ „B“, Spalte 4");
   EXPECT_EQ(liste[5].gruppenteile, (std::vector<std::string>{"Spalte 1", "Spalte 2"}));
   std::vector<std::size_t> bezug;
+  bezug.reserve(liste.size());
   for (const messreihe::Reihentitel& titel : liste) {
     bezug.push_back(titel.bezug);
   }
