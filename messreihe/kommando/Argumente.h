@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kommando/Spaltenargumente.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -14,10 +15,6 @@ namespace messreihe {
 
 // A number from 1 to hoechstens, in digits only.
 bool leseZahl(std::string_view text, int hoechstens, int& zahl);
-
-// SPALTE of --spalte into lesart.spalten: numbers from 1 and names, separated by ','; false
-// with the message. An argument with a comma beside a name may be one name (lesart.ganzeNamen).
-bool leseSpalten(std::string_view text, Lesart& lesart, std::string& fehler);
 
 // ZEICHEN of --trenner: one byte, or \t for a tab.
 bool leseTrenner(std::string_view text, char& trenner);
@@ -50,14 +47,6 @@ bool leseFehlwert(std::string_view text, Fehlwerte& fehlwerte, char dezimalzeich
 
 // The markers of --fehlwert read again as the values are, once every option is known.
 void leseFehlwerteWieWerte(Lesart& lesart);
-
-// SPALTE of --gruppe and --zeit: one column, commas and all, as a part of the group key after
-// those in lesart.gruppen; the message where it is none, or a second --zeit.
-std::string leseGruppe(std::string_view text, bool zeit, Lesart& lesart);
-// EINHEIT of --je: stunde, tag, woche, monat or jahr.
-std::string leseSpanne(std::string_view text, Spanne& je);
-// FORMAT of --zeitformat: a layout in strptime(3)'s notation with at least one conversion.
-std::string leseZeitformat(std::string_view text, std::string& format);
 
 // --zeichensatz=NAME, --blatt=NAME|NUMMER, --bild=DATEI.svg: the message where the argument
 // does not do, else "" and the argument taken.
