@@ -22,6 +22,12 @@ int oeffne(const std::string& name) {
   }
 }
 
+// Whether reads of it never wait for ever: a plain file's.
+bool istDatei(int nummer) {
+  struct stat daten {};
+  return nummer >= 0 && fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode);
+}
+
 }  // namespace
 
 Datei::Datei(const std::string& name, const Lesart* lesart)
@@ -32,7 +38,7 @@ Datei::Datei(const std::string& name, const Lesart* lesart)
                                       lesart != nullptr && lesart->dezimalkomma)),
       wandler(std::make_unique<Wandler>(
           [this](char* ziel, std::size_t anzahl) { return weiche->roh(ziel, anzahl); },
-          lesart != nullptr ? lesart->zeichensatz : std::string())) {}
+          lesart != nullptr ? lesart->zeichensatz : std::string(), istDatei(nummer))) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "basis/Meldung.h"
+#include "basis/Vorleser.h"
 #include "lesen/Archiv.h"
 #include "lesen/Entpacker.h"
 #include "lesen/Zeichensatz.h"
@@ -55,8 +56,9 @@ struct Wandler::Umkodierer {
   bool quelleLeer = false;
 };
 
-Wandler::Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz)
-    : roh(std::move(quelle)), name(std::move(zeichensatz)) {}
+Wandler::Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz,
+                 bool vorauslesen)
+    : roh(std::move(quelle)), name(std::move(zeichensatz)), voraus(vorauslesen) {}
 
 Wandler::~Wandler() = default;
 
@@ -109,6 +111,13 @@ ssize_t Wandler::liesRoh(char* ziel, std::size_t anzahl) {
 
 // The input decompressed, or as it is.
 ssize_t Wandler::liesStufe(char* ziel, std::size_t anzahl) {
+  if (vorentpackt != nullptr) {
+    const ssize_t n = vorentpackt->lies(ziel, anzahl);
+    if (n < 0) {
+      entpackGrund = entpacker->fehler();  // set before the failure was handed over
+    }
+    return n;
+  }
   return entpacker != nullptr ? entpacker->lies(ziel, anzahl) : liesRoh(ziel, anzahl);
 }
 
@@ -120,7 +129,7 @@ bool Wandler::oeffneArchiv(Archivart art) {
   const auto quelle = [this, art](char* ziel, std::size_t anzahl) {
     return art == Archivart::zip ? liesRoh(ziel, anzahl) : liesAnfang(ziel, anzahl);
   };
-  archiv = std::make_unique<Archiv>(quelle, art, [this] { return rohGelesen; });
+  archiv = std::make_unique<Archiv>(quelle, art, [this] { return rohGelesen.load(); });
   if (!archiv->fehler().empty()) {
     scheitere(archiv->fehler());
     return false;
@@ -152,6 +161,10 @@ bool Wandler::erkenne() {
       scheitere(entpacker->fehler());
       return false;
     }
+    if (voraus) {
+      vorentpackt = std::make_unique<Vorleser>(
+          [this](char* ziel, std::size_t anzahl) { return entpacker->lies(ziel, anzahl); });
+    }
   }
   if (!schaue(anfang, kTarKopf, [this](char* ziel, std::size_t k) { return liesStufe(ziel, k); })) {
     return !gestoert();  // a failed read comes again with the next
@@ -180,17 +193,21 @@ ssize_t Wandler::liesEntpackt(char* ziel, std::size_t anzahl) {
   if (n < 0 && archiv != nullptr && !archiv->fehler().empty()) {
     return scheitere(archiv->fehler());
   }
-  if (n < 0 && entpacker != nullptr && !entpacker->fehler().empty()) {
-    return scheitere(entpacker->fehler());
+  if (n < 0 && entpacker != nullptr && !entpackFehler().empty()) {
+    return scheitere(entpackFehler());
   }
   return n;
+}
+
+const std::string& Wandler::entpackFehler() const {
+  return vorentpackt != nullptr ? entpackGrund : entpacker->fehler();
 }
 
 // Whether a fault came after the bytes the last read gave, the Entpacker's among them: it is
 // said before any bytes still held here, once those looked at first are given.
 bool Wandler::gestoert() {
   if (grund.empty() && entpacker != nullptr && anfang.gegeben == anfang.bytes.size()) {
-    grund = entpacker->fehler();
+    grund = entpackFehler();
   }
   return !grund.empty();
 }

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ namespace messreihe {
 class Archiv;
 class Entpacker;
 enum class Archivart;
+class Vorleser;
 
 // Bytes as an input holds them, turned into the text that is read: a gzip, xz, bzip2, zstd or
 // lz4 stream decompressed (by its magic bytes), the one file of a tar or zip archive taken out,
@@ -28,8 +30,10 @@ enum class Archivart;
 class Wandler {
  public:
   // quelle reads the raw bytes as read(2) does. zeichensatz: a name iconv(3) knows, or "" to go
-  // by the byte order mark.
-  Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz);
+  // by the byte order mark. vorauslesen: quelle never waits for ever, as a plain file's reads
+  // do not, so a compressed stream is decompressed ahead on a thread of its own.
+  Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz,
+          bool vorauslesen = false);
   Wandler(const Wandler&) = delete;
   Wandler& operator=(const Wandler&) = delete;
   ~Wandler();
@@ -63,13 +67,18 @@ class Wandler {
   bool oeffneArchiv(Archivart art);
   bool gestoert();
   ssize_t scheitere(std::string text);
+  // The Entpacker's fault, as far as it has been read.
+  [[nodiscard]] const std::string& entpackFehler() const;
 
   std::function<ssize_t(char*, std::size_t)> roh;
   std::string name;
   bool erkannt = false;
   Vorschau vorab;  // the input's first bytes
-  std::uint64_t rohGelesen = 0;
+  std::atomic<std::uint64_t> rohGelesen{0};  // counted on the Vorleser's thread, where it runs
   std::unique_ptr<Entpacker> entpacker;
+  const bool voraus;
+  std::unique_ptr<Vorleser> vorentpackt;  // the entpacker's bytes read ahead; before it goes
+  std::string entpackGrund;               // its fault, once handed over
   Vorschau anfang;  // the first bytes decompressed, or the input's where it is not compressed
   std::unique_ptr<Archiv> archiv;
   std::unique_ptr<Umkodierer> umkodierer;
