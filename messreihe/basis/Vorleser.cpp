@@ -34,7 +34,7 @@ Vorleser::~Vorleser() {
 
 // Fills a block as far as the source goes: a failure or the end after some bytes comes in
 // danach, for the next block.
-void Vorleser::fuelle(Block& block, ssize_t& danach, int& danachFehler) {
+void Vorleser::fuelle(Block& block, Schluss& danach) {
   std::size_t voll = 0;
   block.fehler = 0;
   while (voll < block.bytes.size()) {
@@ -45,8 +45,8 @@ void Vorleser::fuelle(Block& block, ssize_t& danach, int& danachFehler) {
         block.fehler = errno;
         return;
       }
-      danach = n;
-      danachFehler = errno;
+      danach.n = n;
+      danach.fehler = errno;
       break;
     }
     voll += static_cast<std::size_t>(n);
@@ -55,8 +55,7 @@ void Vorleser::fuelle(Block& block, ssize_t& danach, int& danachFehler) {
 }
 
 void Vorleser::lauf() {
-  ssize_t danach = 1;
-  int danachFehler = 0;
+  Schluss danach;
   for (bool weiter = true; weiter;) {
     std::size_t stelle = 0;
     {
@@ -68,11 +67,11 @@ void Vorleser::lauf() {
       stelle = gefuellt % bloecke.size();
     }
     Block& block = bloecke[stelle];
-    if (danach <= 0) {
-      block.n = danach;
-      block.fehler = danachFehler;
+    if (danach.n <= 0) {
+      block.n = danach.n;
+      block.fehler = danach.fehler;
     } else {
-      fuelle(block, danach, danachFehler);
+      fuelle(block, danach);
     }
     weiter = block.n > 0;
     {
@@ -91,9 +90,8 @@ ssize_t Vorleser::naechster(const char*& daten) {
   Block* block = nullptr;
   if (!faden.joinable()) {
     block = &bloecke.front();
-    ssize_t danach = 1;
-    int danachFehler = 0;
-    fuelle(*block, danach, danachFehler);  // an end after bytes comes again with the next
+    Schluss danach;
+    fuelle(*block, danach);  // an end after bytes comes again with the next read
   } else {
     std::unique_lock<std::mutex> sperre(mutex);
     if (haeltEinen) {

@@ -19,8 +19,8 @@ namespace messreihe {
 // caller's thread, block by block.
 class Vorleser {
  public:
-  // quelle reads as read(2) does; it is called on the thread only while this lives.
-  explicit Vorleser(std::function<ssize_t(char*, std::size_t)> quelle,
+  // lesen reads the source as read(2) does; it is called on the thread only while this lives.
+  explicit Vorleser(std::function<ssize_t(char*, std::size_t)> lesen,
                     std::size_t groesse = std::size_t{1} << 20U, std::size_t anzahl = 4);
   Vorleser(const Vorleser&) = delete;
   Vorleser& operator=(const Vorleser&) = delete;
@@ -38,8 +38,13 @@ class Vorleser {
     ssize_t n = 0;
     int fehler = 0;
   };
+  // An end (0) or a failure (-1) after the bytes of a block, for the next.
+  struct Schluss {
+    ssize_t n = 1;
+    int fehler = 0;
+  };
 
-  void fuelle(Block& block, ssize_t& danach, int& danachFehler);
+  void fuelle(Block& block, Schluss& danach);
   void lauf();
 
   std::function<ssize_t(char*, std::size_t)> quelle;

@@ -9,7 +9,8 @@ namespace messreihe {
 
 namespace {
 
-constexpr std::size_t kPuffer = std::size_t{1} << 16U;
+// Room for a block or more of zstd (128 KiB) and lz4 a call, so that the decoder is called less.
+constexpr std::size_t kPuffer = std::size_t{1} << 18U;
 
 }  // namespace
 

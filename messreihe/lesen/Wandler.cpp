@@ -162,8 +162,10 @@ bool Wandler::erkenne() {
       return false;
     }
     if (voraus) {
+      // Blocks of 256 KiB: as fast as larger ones, and what is read ahead stays small.
       vorentpackt = std::make_unique<Vorleser>(
-          [this](char* ziel, std::size_t anzahl) { return entpacker->lies(ziel, anzahl); });
+          [this](char* ziel, std::size_t anzahl) { return entpacker->lies(ziel, anzahl); },
+          1U << 18U, 4);
     }
   }
   if (!schaue(anfang, kTarKopf, [this](char* ziel, std::size_t k) { return liesStufe(ziel, k); })) {
