@@ -52,13 +52,13 @@ class Vorleser {
   std::mutex mutex;
   std::condition_variable platzFrei;
   std::condition_variable blockDa;
-  std::size_t gefuellt = 0;      // blocks handed over; guarded by mutex
-  std::size_t freigegeben = 0;   // blocks the caller is done with; guarded by mutex
-  bool halt = false;             // guarded by mutex
-  bool haeltEinen = false;       // the caller has a block
-  ssize_t schluss = 1;           // the end (0) or the failure (-1) the caller has had
+  std::size_t gefuellt = 0;     // blocks handed over; guarded by mutex
+  std::size_t freigegeben = 0;  // blocks the caller is done with; guarded by mutex
+  bool halt = false;            // guarded by mutex
+  bool haeltEinen = false;      // the caller has a block
+  ssize_t schluss = 1;          // the end (0) or the failure (-1) the caller has had
   int schlussFehler = 0;
-  const char* rest = nullptr;    // of the block lies takes from
+  const char* rest = nullptr;  // of the block lies takes from
   std::size_t restLaenge = 0;
   std::thread faden;
 };

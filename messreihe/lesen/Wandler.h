@@ -73,7 +73,7 @@ class Wandler {
   std::function<ssize_t(char*, std::size_t)> roh;
   std::string name;
   bool erkannt = false;
-  Vorschau vorab;  // the input's first bytes
+  Vorschau vorab;                            // the input's first bytes
   std::atomic<std::uint64_t> rohGelesen{0};  // counted on the Vorleser's thread, where it runs
   std::unique_ptr<Entpacker> entpacker;
   const bool voraus;
