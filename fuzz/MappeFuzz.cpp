@@ -5,7 +5,8 @@
 // file, as messreihe reads it. Beyond "no crash, no sanitizer report, no endless loop" the
 // answer (each column's values, or the message) must be the same for any block size of the
 // reader of tables, and with its pieces parsed on helpers; and a Mappe must give the same text
-// in reads of one byte as in reads of 64 KiB.
+// in reads of one byte as in reads of 64 KiB, and with an xlsx's sheet parsed in pieces of 16
+// bytes on helpers.
 
 #include <basis/Helfer.h>
 #include <basis/Meldung.h>
@@ -52,12 +53,13 @@ std::string lies(std::string_view inhalt, const messreihe::Lesart& lesart, std::
   return antwort;
 }
 
-// The text of the workbook's sheet read in reads of the given size, or its message.
+// The text of the workbook's sheet read in reads of the given size, or its message; an xlsx's
+// sheet parsed as hilfe says.
 std::string mappenText(std::string_view inhalt, messreihe::Mappenart art, const std::string& blatt,
-                       std::size_t groesse) {
+                       std::size_t groesse, const messreihe::Mappenhilfe& hilfe = {}) {
   const int datei = alsDatei(inhalt);
   lseek(datei, 0, SEEK_SET);
-  messreihe::Mappe mappe(art, datei, "", blatt, false);
+  messreihe::Mappe mappe(art, datei, "", blatt, false, hilfe);
   std::string text;
   std::vector<char> block(groesse);
   for (;;) {
@@ -114,10 +116,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     zeige("the answer read on helpers differs", eingabe);
   }
   const messreihe::Mappenart art = messreihe::erkenneMappe(eingabe, true);
-  if (art != messreihe::Mappenart::Keine &&
-      mappenText(eingabe, art, lesart.blatt, 1) !=
-          mappenText(eingabe, art, lesart.blatt, std::size_t{1} << 16U)) {
+  if (art == messreihe::Mappenart::Keine) {
+    return 0;
+  }
+  const std::string text = mappenText(eingabe, art, lesart.blatt, std::size_t{1} << 16U);
+  if (mappenText(eingabe, art, lesart.blatt, 1) != text) {
     zeige("the sheet's text depends on the size of the reads", eingabe);
+  }
+  // A sheet cut into pieces of a few bytes, parsed on helpers, is the sheet read in one.
+  if (mappenText(eingabe, art, lesart.blatt, std::size_t{1} << 16U, {&helfer, 3, 16}) != text) {
+    zeige("the sheet's text read in pieces differs", eingabe);
   }
   return 0;
 }

@@ -30,12 +30,15 @@ bool istDatei(int nummer) {
 
 }  // namespace
 
-Datei::Datei(const std::string& name, const Lesart* lesart)
+Datei::Datei(const std::string& name, const Lesart* lesart, const Abstimmung* abstimmung)
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
       grund(nummer < 0 ? errno : 0),
       weiche(std::make_unique<Weiche>(nummer, lesart != nullptr ? lesart->blatt : std::string(),
-                                      lesart != nullptr && lesart->dezimalkomma)),
+                                      lesart != nullptr && lesart->dezimalkomma,
+                                      abstimmung != nullptr
+                                          ? Mappenhilfe{abstimmung->helfer, abstimmung->faeden}
+                                          : Mappenhilfe{})),
       wandler(std::make_unique<Wandler>(
           [this](char* ziel, std::size_t anzahl) { return weiche->roh(ziel, anzahl); },
           lesart != nullptr ? lesart->zeichensatz : std::string(), istDatei(nummer))) {}

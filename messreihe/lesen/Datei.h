@@ -16,8 +16,10 @@ namespace messreihe {
 // An open input ("-" is standard input), closed with it unless it is standard input.
 class Datei {
  public:
-  // lesart: its character set, as Wandler takes it; none for UTF-8.
-  explicit Datei(const std::string& name, const Lesart* lesart = nullptr);
+  // lesart: its character set, as Wandler takes it; none for UTF-8. abstimmung: the helpers a
+  // workbook's sheet may be parsed on.
+  explicit Datei(const std::string& name, const Lesart* lesart = nullptr,
+                 const Abstimmung* abstimmung = nullptr);
   Datei(const Datei&) = delete;
   Datei& operator=(const Datei&) = delete;
   ~Datei();

@@ -58,7 +58,7 @@ class Eingaben {
   }
 
   std::string eine(const std::string& name) {
-    const Datei datei(name, &danach);
+    const Datei datei(name, &danach, &abstimmen);
     Eingabelauf lauf(name, danach, abstimmen, empfaenger);
     const bool gelesen = lauf.lies(datei);
     merke(lauf.spalten(), lauf.hatteKopf());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mappe/Blattschrift.h"
+#include "mappe/Mappe.h"
 
 namespace messreihe {
 
@@ -45,6 +46,9 @@ bool istGewaehlt(const std::string& wahl, std::size_t stelle, const std::string&
 
 // The readers of each kind; datei is an open file read at any offset, from its start.
 std::unique_ptr<Blattleser> xlsxLeser(int datei, const std::string& wahl, bool dezimalkomma);
+// An xlsx's reader that parses the sheet in pieces on helpers, as hilfe says.
+std::unique_ptr<Blattleser> xlsxLeserMit(int datei, const std::string& wahl, bool dezimalkomma,
+                                         const Mappenhilfe& hilfe);
 std::unique_ptr<Blattleser> odsLeser(int datei, const std::string& wahl, bool dezimalkomma);
 std::unique_ptr<Blattleser> xlsLeser(int datei, const std::string& wahl, bool dezimalkomma);
 

@@ -46,6 +46,22 @@ bool Blattschrift::lehneAb(std::string text) {
   return false;
 }
 
+bool Blattschrift::davor(Ort ort) const {
+  return begonnen && (ort.zeile < zeile || (ort.zeile == zeile && ort.spalte < felder));
+}
+
+// The line ends and tabs that lead from the cells written to one at ort.
+void Blattschrift::trenne(Ort ort) {
+  if (!begonnen || ort.zeile > zeile) {
+    puffer.append(ort.zeile - (begonnen ? zeile : 0), '\n');
+    zeile = ort.zeile;
+    felder = 0;
+    begonnen = true;
+  }
+  puffer.append(ort.spalte - felder + (felder > 0 ? 1 : 0), '\t');
+  felder = ort.spalte + 1;
+}
+
 bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
                          std::string_view text) {
   if (neueZeile >= kMaxMappenZeilen) {
@@ -54,20 +70,29 @@ bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
   if (spalte >= kMaxMappenSpalten) {
     return lehneAb("eine Zelle nach Spalte " + std::to_string(kMaxMappenSpalten));
   }
-  if (begonnen && (neueZeile < zeile || (neueZeile == zeile && spalte < felder))) {
+  const Ort ort{neueZeile, spalte};
+  if (davor(ort)) {
     return lehneAb("die Zellen stehen nicht in ihrer Reihenfolge");
+  }
+  if (imStueck && !begonnen) {
+    // Until a text is written, every cell is checked against the text before the piece.
+    if (!hatZelle || ort.zeile < frueheste.zeile ||
+        (ort.zeile == frueheste.zeile && ort.spalte < frueheste.spalte)) {
+      frueheste = ort;
+    }
+    hatZelle = true;
   }
   if (text.empty()) {
     return true;
   }
-  if (!begonnen || neueZeile > zeile) {
-    puffer.append(neueZeile - (begonnen ? zeile : 0), '\n');
-    zeile = neueZeile;
-    felder = 0;
+  if (imStueck && !begonnen) {
+    erste = ort;  // what leads to it is written when the piece is joined
+    zeile = ort.zeile;
+    felder = ort.spalte + 1;
     begonnen = true;
+  } else {
+    trenne(ort);
   }
-  puffer.append(spalte - felder + (felder > 0 ? 1 : 0), '\t');
-  felder = spalte + 1;
   if (art == Art::Zahl) {
     const std::size_t anfang = puffer.size();
     puffer.append(text);
@@ -79,6 +104,28 @@ bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
   }
   schreibeText(text);
   return true;
+}
+
+bool Blattschrift::haengeAn(Blattschrift& stueck) {
+  if (stueck.hatZelle && davor(stueck.frueheste)) {
+    return lehneAb("die Zellen stehen nicht in ihrer Reihenfolge");
+  }
+  if (stueck.begonnen) {
+    trenne(stueck.erste);
+    puffer.append(stueck.puffer);
+    zeile = stueck.zeile;
+    felder = stueck.felder;
+  }
+  return true;
+}
+
+void Blattschrift::setzeZurueck() {
+  zeile = 0;
+  felder = 0;
+  begonnen = false;
+  hatZelle = false;
+  puffer.clear();
+  grund.clear();
 }
 
 void Blattschrift::schreibeText(std::string_view text) {

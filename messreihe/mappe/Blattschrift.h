@@ -18,7 +18,10 @@ class Blattschrift {
  public:
   enum class Art : unsigned char { Zahl, Text, Datum, Wahrheit, Fehler };
 
-  explicit Blattschrift(bool dezimalkomma) : komma(dezimalkomma) {}
+  // stueck: a piece of a sheet, written on its own and joined to the text before with
+  // haengeAn; its first cell is written without the line ends and tabs that lead to it.
+  explicit Blattschrift(bool dezimalkomma, bool stueck = false)
+      : komma(dezimalkomma), imStueck(stueck) {}
 
   // A cell, zeile and spalte from 0; text is a number's shortest text for Art::Zahl (zahl()),
   // else what the cell shows. False, with fehler(), when it comes before one written already,
@@ -26,6 +29,11 @@ class Blattschrift {
   bool zelle(std::size_t zeile, std::size_t spalte, Art art, std::string_view text);
   // The sheet has ended.
   void ende();
+  // A piece's text after the text so far, as if its cells had been written here; false where a
+  // cell of it comes before one written already (zelle's refusal, which leaves the text so far).
+  bool haengeAn(Blattschrift& stueck);
+  // Back to an empty sheet, nothing written.
+  void setzeZurueck();
 
   // The text written and not yet taken; the caller takes from it.
   std::string& text() { return puffer; }
@@ -41,13 +49,26 @@ class Blattschrift {
   static std::string uhrzeit(const std::string& dauer);
 
  private:
+  struct Ort {
+    std::size_t zeile = 0;
+    std::size_t spalte = 0;
+  };
+
   bool lehneAb(std::string text);
+  [[nodiscard]] bool davor(Ort ort) const;
+  void trenne(Ort ort);
   void schreibeText(std::string_view text);
 
   const bool komma;
+  const bool imStueck;
   std::size_t zeile = 0;   // the row being written
   std::size_t felder = 0;  // the fields written in it
   bool begonnen = false;
+  // In a piece: whether a cell came, the first cell with a text, and the first one in the order
+  // of the cells of those up to it, which the text before must not pass.
+  bool hatZelle = false;
+  Ort erste;
+  Ort frueheste;
   std::string puffer;
   std::string grund;
 };

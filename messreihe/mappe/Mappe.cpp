@@ -124,7 +124,7 @@ struct Mappe::Leser {
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the bytes read, and a sheet's name
 Mappe::Mappe(Mappenart art, int datei, const std::string& vorab, const std::string& blatt,
-             bool dezimalkomma)
+             bool dezimalkomma, const Mappenhilfe& hilfe)
     : leser(std::make_unique<Leser>()) {
   leser->datei = lesbareDatei(datei, vorab, leser->eigene);
   if (leser->datei < 0) {
@@ -133,7 +133,7 @@ Mappe::Mappe(Mappenart art, int datei, const std::string& vorab, const std::stri
   }
   switch (art) {
     case Mappenart::Xlsx:
-      leser->blatt = xlsxLeser(leser->datei, blatt, dezimalkomma);
+      leser->blatt = xlsxLeserMit(leser->datei, blatt, dezimalkomma, hilfe);
       break;
     case Mappenart::Ods:
       leser->blatt = odsLeser(leser->datei, blatt, dezimalkomma);

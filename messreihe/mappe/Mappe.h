@@ -10,6 +10,16 @@
 
 namespace messreihe {
 
+class Helferschar;
+
+// Where a workbook's sheet may be parsed on helpers, and in pieces of how many bytes of XML;
+// none without schar (as for a small file read beside others). Only an xlsx's sheet is.
+struct Mappenhilfe {
+  Helferschar* schar = nullptr;
+  std::size_t faeden = 0;                      // helpers at most
+  std::size_t stueck = std::size_t{1} << 20U;  // bytes of a piece
+};
+
 // What the first bytes of an input say it is, as far as workbooks go.
 enum class Mappenart : unsigned char {
   Keine,  // no workbook: a table, or something the other readers judge
@@ -37,7 +47,7 @@ class Mappe {
   // The bytes of the input: vorab, already read from datei, then the rest of datei.
   // blatt: a sheet's name or number from 1, or "" for the first.
   Mappe(Mappenart art, int datei, const std::string& vorab, const std::string& blatt,
-        bool dezimalkomma);
+        bool dezimalkomma, const Mappenhilfe& hilfe = {});
   Mappe(const Mappe&) = delete;
   Mappe& operator=(const Mappe&) = delete;
   ~Mappe();

@@ -34,7 +34,7 @@ void Weiche::entscheide() {
     art = erkenneMappe(vorab, n == 0);
   }
   if (art != Mappenart::Keine && art != Mappenart::Mehr) {
-    gefunden = std::make_unique<Mappe>(art, nummer, vorab, wahl, komma);
+    gefunden = std::make_unique<Mappe>(art, nummer, vorab, wahl, komma, hilfe);
     vorab.clear();
   }
 }

@@ -16,8 +16,8 @@ namespace messreihe {
 class Weiche {
  public:
   // datei: the input's open descriptor; blatt and dezimalkomma as Mappe takes them.
-  Weiche(int datei, std::string blatt, bool dezimalkomma)
-      : nummer(datei), wahl(std::move(blatt)), komma(dezimalkomma) {}
+  Weiche(int datei, std::string blatt, bool dezimalkomma, const Mappenhilfe& mappenhilfe = {})
+      : nummer(datei), wahl(std::move(blatt)), komma(dezimalkomma), hilfe(mappenhilfe) {}
 
   // Looks at the first bytes, once; a failure to read them comes with the first read after.
   void entscheide();
@@ -30,6 +30,7 @@ class Weiche {
   int nummer;
   std::string wahl;
   bool komma;
+  Mappenhilfe hilfe;
   bool entschieden = false;
   bool regulaer = false;  // a plain file, whose reads never wait
   int lesefehler = 0;

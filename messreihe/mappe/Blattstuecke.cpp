@@ -1,0 +1,219 @@
+#include "mappe/Blattstuecke.h"
+
+#include <algorithm>
+
+#include "mappe/Blattleser.h"
+#include "mappe/XlsxBlatt.h"
+
+namespace messreihe {
+
+namespace {
+
+// Bytes before a sheetData past which the part is read in one: a start that long is no
+// workbook writer's.
+constexpr std::size_t kMaxKopf = std::size_t{1} << 20U;
+
+// Whether a '<' in text starts a comment, a CDATA section, a processing instruction or a
+// DOCTYPE: inside those a "<row" is no tag. von: where to look from.
+bool hatSonderteil(std::string_view text, std::size_t von = 0) {
+  for (std::size_t i = text.find('<', von); i != std::string_view::npos;
+       i = text.find('<', i + 1)) {
+    if (i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool endetName(char zeichen) {
+  return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n' ||
+         zeichen == '>' || zeichen == '/';
+}
+
+// The end of a start tag from its name on, past quoted attribute values; npos where its bytes
+// have not all come yet.
+std::size_t tagEnde(std::string_view text, std::size_t von) {
+  char quote = '\0';
+  for (std::size_t i = von; i < text.size(); ++i) {
+    if (quote != '\0') {
+      quote = text[i] == quote ? '\0' : quote;
+    } else if (text[i] == '"' || text[i] == '\'') {
+      quote = text[i];
+    } else if (text[i] == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+Blattstuecke::Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrift& ziel,
+                           bool dezimalkomma, const Mappenhilfe& hilfe)
+    : wissen(mappe),
+      schrift(ziel),
+      komma(dezimalkomma),
+      stueckGroesse(std::max<std::size_t>(hilfe.stueck, 1)),
+      vorleser([&teile](char* daten, std::size_t anzahl) { return teile.lies(daten, anzahl); }),
+      band(
+          2 * hilfe.faeden + 2, [this](Stueck& stueck) { arbeite(stueck); }, hilfe.faeden,
+          hilfe.schar != nullptr ? *hilfe.schar : ohneHelfer) {}
+
+void Blattstuecke::arbeite(Stueck& stueck) const {
+  stueck.schrift.emplace(komma, true);
+  stueck.gut = false;
+  if (hatSonderteil(stueck.xml)) {
+    return;
+  }
+  Blattteil blatt(wissen, *stueck.schrift, stueck.fortsetzung);
+  Stueckteil teil(blatt);
+  Xmlleser xml(teil);
+  blatt.setze(xml);
+  teil.setze(xml);
+  using Weiter = Xmlleser::Stand;
+  stueck.gut =
+      xml.nimm(vorspann.data(), vorspann.size(), false) == Weiter::Weiter &&
+      xml.nimm(stueck.xml.data(), stueck.xml.size(), stueck.letztes) == Weiter::Weiter &&
+      (stueck.letztes || xml.nimm(nachspann.data(), nachspann.size(), true) == Weiter::Weiter);
+}
+
+// Finds the sheetData's start tag in offen, and the root's name before it.
+Blattstuecke::Kopf Blattstuecke::findeKopf() {
+  const std::string_view text = offen;
+  const std::size_t anfang = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  std::string wurzel;
+  for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
+    std::size_t ende = i + 1;
+    while (ende < text.size() && !endetName(text[ende])) {
+      ++ende;
+    }
+    if (ende == text.size()) {
+      break;
+    }
+    const std::string_view name = text.substr(i + 1, ende - i - 1);
+    if (!name.empty() && (name.front() == '!' || name.front() == '?')) {
+      if (i != anfang || name != "?xml") {
+        return Kopf::Nie;
+      }
+      continue;
+    }
+    if (name.empty() || name.front() == '/') {
+      continue;
+    }
+    if (wurzel.empty()) {
+      wurzel = name;
+      if (name.substr(name.find(':') + 1) == "sheetData") {
+        return Kopf::Nie;  // the sheetData would be the root
+      }
+      continue;
+    }
+    const std::size_t doppelpunkt = name.find(':');
+    const std::string_view lokalerName =
+        doppelpunkt == std::string_view::npos ? name : name.substr(doppelpunkt + 1);
+    if (lokalerName != "sheetData") {
+      continue;
+    }
+    const std::size_t schluss = tagEnde(text, ende);
+    if (schluss == std::string_view::npos) {
+      break;
+    }
+    if (text[schluss - 1] == '/') {
+      return Kopf::Nie;  // an empty sheetData: nothing to cut
+    }
+    const std::string_view praefix = name.substr(0, name.size() - lokalerName.size());
+    zeilenTag = "<" + std::string(praefix) + "row";
+    nachspann = "</" + std::string(name) + "></" + wurzel + ">";
+    vorspann.assign(text.substr(0, schluss + 1));
+    offen.erase(0, schluss + 1);
+    return Kopf::Gefunden;
+  }
+  return quelleLeer || offen.size() > kMaxKopf ? Kopf::Nie : Kopf::Mehr;
+}
+
+// Cuts the rows that have come into pieces, and the rest into the last one at the part's end.
+bool Blattstuecke::schneide() {
+  while (offen.size() > stueckGroesse) {
+    std::size_t stelle = offen.find(zeilenTag, std::max(gesucht, stueckGroesse));
+    while (stelle != std::string::npos && stelle + zeilenTag.size() < offen.size() &&
+           !endetName(offen[stelle + zeilenTag.size()])) {
+      stelle = offen.find(zeilenTag, stelle + 1);
+    }
+    if (stelle == std::string::npos || stelle + zeilenTag.size() >= offen.size()) {
+      if (quelleLeer) {
+        break;
+      }
+      // A row's tag may begin in the bytes that came last and end in those to come.
+      gesucht = offen.size() > zeilenTag.size() ? offen.size() - zeilenTag.size() : 0;
+      return offen.size() <= 16 * stueckGroesse + kMaxKopf;  // else rows too long to cut
+    }
+    gesucht = 0;
+    if (!gib(stelle, false)) {
+      return false;
+    }
+  }
+  return !quelleLeer || gib(offen.size(), true);
+}
+
+// Hands over the first laenge bytes of offen, once a place is free.
+bool Blattstuecke::gib(std::size_t laenge, bool letztes) {
+  while (band.voll()) {
+    if (!nimm()) {
+      return false;
+    }
+  }
+  Stueck& stueck = band.naechstes();
+  stueck.xml.assign(offen, 0, laenge);
+  offen.erase(0, laenge);
+  stueck.letztes = letztes;
+  stueck.fortsetzung = gegeben > 0;
+  ++gegeben;
+  band.gib();
+  return true;
+}
+
+// Joins the oldest piece's text to the text so far.
+bool Blattstuecke::nimm() {
+  return band.nimmAeltestes(
+      [this](Stueck& stueck) { return stueck.gut && schrift.haengeAn(*stueck.schrift); });
+}
+
+Blattstuecke::Stand Blattstuecke::schritt() {
+  while (schrift.text().size() < kSchrittText) {
+    if (quelleLeer) {
+      if (band.leer()) {
+        schrift.ende();
+        return Stand::Fertig;
+      }
+      if (!nimm()) {
+        return Stand::Seriell;
+      }
+      continue;
+    }
+    const char* daten = nullptr;
+    const ssize_t n = vorleser.naechster(daten);
+    if (n < 0) {
+      return Stand::Seriell;  // read in one, the part meets the fault after the same bytes
+    }
+    if (n == 0) {
+      quelleLeer = true;
+    } else {
+      offen.append(daten, static_cast<std::size_t>(n));
+    }
+    if (!kopfGefunden) {
+      const Kopf kopf = findeKopf();
+      if (kopf == Kopf::Nie) {
+        return Stand::Seriell;
+      }
+      kopfGefunden = kopf == Kopf::Gefunden;
+      if (!kopfGefunden) {
+        continue;
+      }
+    }
+    if (!schneide()) {
+      return Stand::Seriell;
+    }
+  }
+  return Stand::Weiter;
+}
+
+}  // namespace messreihe

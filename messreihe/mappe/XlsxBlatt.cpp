@@ -1,0 +1,195 @@
+#include "mappe/XlsxBlatt.h"
+
+#include <charconv>
+
+#include "mappe/Mappe.h"
+
+namespace messreihe {
+
+namespace {
+
+// A cell reference's column (B2: 1) and whether it had one.
+bool spalteAus(std::string_view bezug, std::size_t& spalte) {
+  std::size_t wert = 0;
+  std::size_t i = 0;
+  for (; i < bezug.size() && bezug[i] >= 'A' && bezug[i] <= 'Z' && wert <= kMaxMappenSpalten; ++i) {
+    wert = wert * 26 + static_cast<std::size_t>(bezug[i] - 'A' + 1);
+  }
+  if (i == 0) {
+    return false;
+  }
+  spalte = wert - 1;
+  return true;
+}
+
+bool zahlAus(std::string_view text, std::size_t& wert) {
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+  return fehler == std::errc() && ende == text.data() + text.size();
+}
+
+}  // namespace
+
+void Blattteil::anfang(std::string_view name, const char** attribute) {
+  const std::string_view art = lokal(name);
+  if (art == "row") {
+    beginneZeile(attribute);
+  } else if (art == "c") {
+    beginneZelle(attribute);
+  } else if (art == "v" || (art == "t" && !lautschrift)) {
+    sammeln = true;
+  } else if (art == "rPh") {
+    lautschrift = true;
+  }
+}
+
+void Blattteil::ende(std::string_view name) {
+  const std::string_view art = lokal(name);
+  if (art == "v" || art == "t") {
+    sammeln = false;
+  } else if (art == "rPh") {
+    lautschrift = false;
+  } else if (art == "c") {
+    schreibe();
+    ++spalte;
+  }
+}
+
+void Blattteil::beginneZeile(const char** attribute) {
+  const char* nummer = attribut(attribute, "r");
+  std::size_t neu = 0;
+  const bool genannt = nummer != nullptr && zahlAus(nummer, neu) && neu > 0;
+  if (!genannt && zeileOffen) {
+    xml->brichAb("eine Zeile ohne ihre Nummer");
+    return;
+  }
+  zeileOffen = false;
+  zeile = genannt ? neu - 1 : zeile + 1;
+  spalte = 0;
+  begonnen = true;
+}
+
+void Blattteil::beginneZelle(const char** attribute) {
+  const char* bezug = attribut(attribute, "r");
+  std::size_t neu = 0;
+  if (bezug != nullptr && spalteAus(bezug, neu)) {
+    spalte = neu;
+  }
+  const char* typ = attribut(attribute, "t");
+  const char* stil = attribut(attribute, "s");
+  const std::string_view art = typ != nullptr ? typ : "n";
+  zellTyp = art == "s"                           ? Typ::Geteilt
+            : art == "inlineStr" || art == "str" ? Typ::Text
+            : art == "b"                         ? Typ::Wahrheit
+            : art == "e"                         ? Typ::Fehler
+            : art == "d"                         ? Typ::Datum
+                                                 : Typ::Zahl;
+  zellStil = 0;
+  if (stil != nullptr && !zahlAus(stil, zellStil)) {
+    zellStil = 0;
+  }
+  wert.clear();
+}
+
+void Blattteil::schreibe() {
+  using Art = Blattschrift::Art;
+  const std::size_t zeilenNummer = begonnen ? zeile : 0;
+  bool gut = true;
+  switch (zellTyp) {
+    case Typ::Geteilt: {
+      std::size_t index = 0;
+      if (!zahlAus(wert, index) || index >= wissen.texte.size()) {
+        xml->brichAb("Zelle " + zellName() + ": kein gemeinsamer Text " + wert);
+        return;
+      }
+      gut = schrift.zelle(zeilenNummer, spalte, Art::Text, wissen.texte[index]);
+      break;
+    }
+    case Typ::Text:
+      gut = schrift.zelle(zeilenNummer, spalte, Art::Text, wert);
+      break;
+    case Typ::Wahrheit:
+      gut = wert.empty() ||
+            schrift.zelle(zeilenNummer, spalte, Art::Wahrheit, wert == "1" ? "WAHR" : "FALSCH");
+      break;
+    case Typ::Fehler:
+      gut = schrift.zelle(zeilenNummer, spalte, Art::Fehler, wert);
+      break;
+    case Typ::Datum:
+      gut = schrift.zelle(zeilenNummer, spalte, Art::Datum, wert);
+      break;
+    case Typ::Zahl:
+      if (wert.empty()) {
+        return;
+      }
+      if (!schreibeZahl()) {
+        return;
+      }
+      break;
+  }
+  if (!gut) {
+    xml->brichAb("Zelle " + zellName() + ": " + schrift.fehler());
+  }
+}
+
+// A number cell, as the shortest text of its double or as a date by its style.
+bool Blattteil::schreibeZahl() {
+  using Art = Blattschrift::Art;
+  const std::size_t zeilenNummer = begonnen ? zeile : 0;
+  double zahl = 0;
+  const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+  if (fehler != std::errc() || ende != wert.data() + wert.size()) {
+    xml->brichAb("Zelle " + zellName() + ": keine Zahl „" + wert + "“");
+    return false;
+  }
+  const bool datum = zellStil < wissen.datumsStile.size() && wissen.datumsStile[zellStil];
+  const bool gut = datum ? schrift.zelle(zeilenNummer, spalte, Art::Datum,
+                                         Blattschrift::datum(zahl, wissen.basis1904))
+                         : schrift.zelle(zeilenNummer, spalte, Art::Zahl, Blattschrift::zahl(zahl));
+  if (!gut) {
+    xml->brichAb("Zelle " + zellName() + ": " + schrift.fehler());
+  }
+  return gut;
+}
+
+std::string Blattteil::zellName() const {
+  return spaltenBuchstaben(spalte) + std::to_string(zeile + 1);
+}
+
+void Stueckteil::pruefeAussen(std::string_view name) {
+  const std::string_view art = lokal(name);
+  if (art == "row" || art == "c" || art == "v" || art == "t" || art == "rPh") {
+    xml->brichAb("ein Element " + std::string(art) + " außerhalb von sheetData");
+  }
+}
+
+void Stueckteil::anfang(std::string_view name, const char** attribute) {
+  const bool blattdaten = lokal(name) == "sheetData";
+  if (tiefe == 0 && (!blattdaten || vorbei)) {
+    pruefeAussen(name);
+    return;
+  }
+  if (blattdaten) {
+    ++tiefe;
+    if (tiefe == 1) {
+      return;
+    }
+  }
+  ziel.anfang(name, attribute);
+}
+
+void Stueckteil::ende(std::string_view name) {
+  if (tiefe == 0) {
+    pruefeAussen(name);
+    return;
+  }
+  if (lokal(name) == "sheetData") {
+    --tiefe;
+    if (tiefe == 0) {
+      vorbei = true;
+      return;
+    }
+  }
+  ziel.ende(name);
+}
+
+}  // namespace messreihe

@@ -1,0 +1,83 @@
+#ifndef MESSREIHE_MAPPE_XLSXBLATT_H
+#define MESSREIHE_MAPPE_XLSXBLATT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "mappe/Blattschrift.h"
+#include "mappe/XlsxTeile.h"
+
+namespace messreihe {
+
+// The cells of a worksheet part, as they come, written into a Blattschrift; a cell that cannot
+// be written stops the parser with the reason, the cell named (Zelle D2: ...).
+class Blattteil : public Xmlleser::Ereignisse {
+ public:
+  // fortsetzung: the events begin with a row of a piece after the sheet's first, whose number
+  // must stand in it (r="..."): the rows before are not seen.
+  Blattteil(const Xlsxwissen& mappe, Blattschrift& ziel, bool fortsetzung = false)
+      : wissen(mappe), schrift(ziel), zeileOffen(fortsetzung) {}
+
+  void setze(Xmlleser& leser) { xml = &leser; }
+
+  void anfang(std::string_view name, const char** attribute) override;
+  void ende(std::string_view name) override;
+  void text(std::string_view teil) override {
+    if (sammeln) {
+      wert.append(teil);
+    }
+  }
+
+ private:
+  enum class Typ : unsigned char { Zahl, Geteilt, Text, Wahrheit, Fehler, Datum };
+
+  void beginneZeile(const char** attribute);
+  void beginneZelle(const char** attribute);
+  void schreibe();
+  bool schreibeZahl();
+  [[nodiscard]] std::string zellName() const;
+
+  const Xlsxwissen& wissen;
+  Blattschrift& schrift;
+  Xmlleser* xml = nullptr;
+  std::size_t zeile = 0;
+  std::size_t spalte = 0;
+  bool begonnen = false;
+  bool zeileOffen;  // the row before is not known
+  Typ zellTyp = Typ::Zahl;
+  std::size_t zellStil = 0;
+  std::string wert;
+  bool sammeln = false;
+  bool lautschrift = false;
+};
+
+// The events of a piece of a sheet's part parsed on its own: the part's start up to its
+// sheetData, a run of the sheet's rows, and its end or closing tags made up. Those in the
+// sheetData go to the Blattteil; a cell's element outside it, which the piece cannot place,
+// stops the parser (the part is then read whole, in one).
+class Stueckteil : public Xmlleser::Ereignisse {
+ public:
+  explicit Stueckteil(Blattteil& blatt) : ziel(blatt) {}
+  void setze(Xmlleser& leser) { xml = &leser; }
+
+  void anfang(std::string_view name, const char** attribute) override;
+  void ende(std::string_view name) override;
+  void text(std::string_view teil) override {
+    if (tiefe > 0) {
+      ziel.text(teil);
+    }
+  }
+
+ private:
+  void pruefeAussen(std::string_view name);
+
+  Blattteil& ziel;
+  Xmlleser* xml = nullptr;
+  std::size_t tiefe = 0;  // sheetData elements open
+  bool vorbei = false;    // the sheetData has ended
+};
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_MAPPE_XLSXBLATT_H

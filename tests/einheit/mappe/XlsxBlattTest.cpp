@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mappe/XlsxBlatt.h"
+
+namespace {
+
+using messreihe::Blattschrift;
+using messreihe::Blattteil;
+using messreihe::Stueckteil;
+using messreihe::Xlsxwissen;
+using messreihe::Xmlleser;
+
+// The text a piece's XML gives through a Stueckteil, or "FEHLER: " and why it stopped.
+std::string stueckText(const std::string& xml, bool fortsetzung) {
+  const Xlsxwissen wissen;
+  Blattschrift schrift(false, fortsetzung);
+  Blattteil blatt(wissen, schrift, fortsetzung);
+  Stueckteil teil(blatt);
+  Xmlleser leser(teil);
+  blatt.setze(leser);
+  teil.setze(leser);
+  if (leser.nimm(xml.data(), xml.size(), true) != Xmlleser::Stand::Weiter) {
+    return "FEHLER: " + leser.fehler();
+  }
+  return schrift.text();
+}
+
+// Only the sheetData's rows are the piece's: a cell's element before or after it is refused,
+// as the piece cannot tell what the whole part would make of it; a piece after the first needs
+// its first row's number.
+TEST(XlsxBlatt, TakesOnlyTheSheetDatasRows) {
+  const std::string kopf = "<worksheet xmlns=\"urn:x\"><dimension ref=\"A1\"/><sheetData>";
+  const std::string zeilen =
+      "<row r=\"3\"><c r=\"B3\"><v>1.50</v></c></row><row><c><v>2</v></c></row>";
+  const std::string schluss = "</sheetData><pageMargins/></worksheet>";
+  struct Fall {
+    std::string xml;
+    bool fortsetzung;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {kopf + zeilen + schluss, false, "\n\n\t1.5\n2"},
+      {kopf + zeilen + schluss, true, "1.5\n2"},  // written as it follows the text before
+      {kopf + "<row><c><v>2</v></c></row>" + schluss, false, "\n2"},  // as a row after a row 1
+      {kopf + "<row><c><v>2</v></c></row>" + schluss, true, "FEHLER: eine Zeile ohne ihre Nummer"},
+      {"<worksheet xmlns=\"urn:x\"><c/><sheetData>" + zeilen + schluss, false,
+       "FEHLER: ein Element c außerhalb von sheetData"},
+      {kopf + zeilen + "</sheetData><row/></worksheet>", false,
+       "FEHLER: ein Element row außerhalb von sheetData"},
+      {kopf + zeilen + "</sheetData><sheetData><row/></sheetData></worksheet>", false,
+       "FEHLER: ein Element row außerhalb von sheetData"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.xml);
+    EXPECT_EQ(stueckText(fall.xml, fall.fortsetzung), fall.text);
+  }
+}
+
+}  // namespace
