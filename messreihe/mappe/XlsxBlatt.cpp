@@ -69,13 +69,21 @@ void Blattteil::beginneZeile(const char** attribute) {
 }
 
 void Blattteil::beginneZelle(const char** attribute) {
-  const char* bezug = attribut(attribute, "r");
+  // r, t and s in one pass, the first of each by its local name, as attribut() finds them.
+  const char* bezug = nullptr;
+  const char* typ = nullptr;
+  const char* stil = nullptr;
+  for (const char** a = attribute; *a != nullptr; a += 2) {
+    const std::string_view name = lokal(*a);
+    const char** ziel = name == "r" ? &bezug : name == "t" ? &typ : name == "s" ? &stil : nullptr;
+    if (ziel != nullptr && *ziel == nullptr) {
+      *ziel = a[1];
+    }
+  }
   std::size_t neu = 0;
   if (bezug != nullptr && spalteAus(bezug, neu)) {
     spalte = neu;
   }
-  const char* typ = attribut(attribute, "t");
-  const char* stil = attribut(attribute, "s");
   const std::string_view art = typ != nullptr ? typ : "n";
   zellTyp = art == "s"                           ? Typ::Geteilt
             : art == "inlineStr" || art == "str" ? Typ::Text

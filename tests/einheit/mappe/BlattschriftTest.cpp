@@ -61,6 +61,60 @@ TEST(Blattschrift, WritesLineNForRowNAndQuotesWhatWouldChangeTheLine) {
   }
 }
 
+// Cells written in up to three pieces, cut anywhere, joined in order: the text of the cells
+// written in one, a row going on across a cut as one that begins there.
+TEST(Blattschrift, JoinsPiecesCutAnywhereAsTheCellsWrittenInOne) {
+  const std::vector<Zelle> zellen = {{0, 0, Art::Text, "a"}, {0, 2, Art::Zahl, "1.5"},
+                                     {0, 3, Art::Text, ""},  {0, 5, Art::Text, "c"},
+                                     {2, 1, Art::Zahl, "2"}, {2, 2, Art::Text, ""},
+                                     {4, 0, Art::Text, "e"}};
+  const std::string erwartet = "a\t\t1,5\t\t\tc\n\n\t2\n\ne\n";
+  const auto schreibe = [&zellen](Blattschrift& schrift, std::size_t von, std::size_t bis) {
+    for (std::size_t i = von; i < bis; ++i) {
+      ASSERT_TRUE(schrift.zelle(zellen[i].zeile, zellen[i].spalte, zellen[i].art, zellen[i].text));
+    }
+  };
+  for (std::size_t erster = 0; erster <= zellen.size(); ++erster) {
+    for (std::size_t zweiter = erster; zweiter <= zellen.size(); ++zweiter) {
+      SCOPED_TRACE(std::to_string(erster) + " " + std::to_string(zweiter));
+      Blattschrift schrift(true);
+      Blattschrift mitte(true, true);
+      Blattschrift rest(true, true);
+      schreibe(schrift, 0, erster);
+      schreibe(mitte, erster, zweiter);
+      schreibe(rest, zweiter, zellen.size());
+      ASSERT_TRUE(schrift.haengeAn(mitte));
+      ASSERT_TRUE(schrift.haengeAn(rest));
+      schrift.ende();
+      EXPECT_EQ(schrift.text(), erwartet);
+    }
+  }
+}
+
+// A piece's cells, empty ones too, must not come before what was written: refused where the
+// piece is joined, with the text before it left as it was.
+TEST(Blattschrift, RefusesAPieceWhoseCellsComeBeforeTheTextSoFar) {
+  const Zelle davor[] = {{1, 1, Art::Text, ""}, {0, 7, Art::Zahl, "3"}, {1, 2, Art::Text, "y"}};
+  for (const Zelle& zelle : davor) {
+    SCOPED_TRACE(std::to_string(zelle.zeile) + " " + std::to_string(zelle.spalte));
+    Blattschrift schrift(false);
+    ASSERT_TRUE(schrift.zelle(1, 2, Art::Text, "x"));
+    Blattschrift stueck(false, true);
+    ASSERT_TRUE(stueck.zelle(zelle.zeile, zelle.spalte, zelle.art, zelle.text));
+    ASSERT_TRUE(stueck.zelle(3, 0, Art::Text, "z"));
+    EXPECT_FALSE(schrift.haengeAn(stueck));
+    EXPECT_EQ(schrift.fehler(), "die Zellen stehen nicht in ihrer Reihenfolge");
+    EXPECT_EQ(schrift.text(), "\n\t\tx");
+  }
+  Blattschrift schrift(false);
+  ASSERT_TRUE(schrift.zelle(1, 2, Art::Text, "x"));
+  Blattschrift stueck(false, true);
+  ASSERT_TRUE(stueck.zelle(1, 3, Art::Text, ""));
+  ASSERT_TRUE(stueck.zelle(1, 4, Art::Text, "w"));
+  EXPECT_TRUE(schrift.haengeAn(stueck));
+  EXPECT_EQ(schrift.text(), "\n\t\tx\t\tw");
+}
+
 TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
   struct Fall {
     const char* name;
