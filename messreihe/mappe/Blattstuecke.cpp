@@ -46,6 +46,16 @@ std::size_t tagEnde(std::string_view text, std::size_t von) {
   return std::string_view::npos;
 }
 
+// The name of the tag whose '<' is at stelle in text, up to its end; npos as its size where
+// its bytes have not all come yet.
+std::string_view tagName(std::string_view text, std::size_t stelle) {
+  std::size_t ende = stelle + 1;
+  while (ende < text.size() && !endetName(text[ende])) {
+    ++ende;
+  }
+  return ende == text.size() ? std::string_view() : text.substr(stelle + 1, ende - stelle - 1);
+}
+
 }  // namespace
 
 Blattstuecke::Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrift& ziel,
@@ -83,14 +93,10 @@ Blattstuecke::Kopf Blattstuecke::findeKopf() {
   const std::size_t anfang = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   std::string wurzel;
   for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
-    std::size_t ende = i + 1;
-    while (ende < text.size() && !endetName(text[ende])) {
-      ++ende;
-    }
-    if (ende == text.size()) {
+    const std::string_view name = tagName(text, i);
+    if (name.data() == nullptr) {
       break;
     }
-    const std::string_view name = text.substr(i + 1, ende - i - 1);
     if (!name.empty() && (name.front() == '!' || name.front() == '?')) {
       if (i != anfang || name != "?xml") {
         return Kopf::Nie;
@@ -100,34 +106,41 @@ Blattstuecke::Kopf Blattstuecke::findeKopf() {
     if (name.empty() || name.front() == '/') {
       continue;
     }
+    const std::string_view lokalerName = name.substr(name.find(':') + 1);
     if (wurzel.empty()) {
       wurzel = name;
-      if (name.substr(name.find(':') + 1) == "sheetData") {
+      if (lokalerName == "sheetData") {
         return Kopf::Nie;  // the sheetData would be the root
       }
-      continue;
+    } else if (lokalerName == "sheetData") {
+      return nimmKopf(i, name, wurzel);
     }
-    const std::size_t doppelpunkt = name.find(':');
-    const std::string_view lokalerName =
-        doppelpunkt == std::string_view::npos ? name : name.substr(doppelpunkt + 1);
-    if (lokalerName != "sheetData") {
-      continue;
-    }
-    const std::size_t schluss = tagEnde(text, ende);
-    if (schluss == std::string_view::npos) {
-      break;
-    }
-    if (text[schluss - 1] == '/') {
-      return Kopf::Nie;  // an empty sheetData: nothing to cut
-    }
-    const std::string_view praefix = name.substr(0, name.size() - lokalerName.size());
-    zeilenTag = "<" + std::string(praefix) + "row";
-    nachspann = "</" + std::string(name) + "></" + wurzel + ">";
-    vorspann.assign(text.substr(0, schluss + 1));
-    offen.erase(0, schluss + 1);
-    return Kopf::Gefunden;
   }
+  return mehr();
+}
+
+Blattstuecke::Kopf Blattstuecke::mehr() const {
   return quelleLeer || offen.size() > kMaxKopf ? Kopf::Nie : Kopf::Mehr;
+}
+
+// The part's start up to the end of the sheetData's start tag, whose '<' is at stelle, is
+// every piece's; the tags that close the sheetData and the root follow each but the last.
+Blattstuecke::Kopf Blattstuecke::nimmKopf(std::size_t stelle, std::string_view name,
+                                          const std::string& wurzel) {
+  const std::size_t schluss = tagEnde(offen, stelle + 1 + name.size());
+  if (schluss == std::string::npos) {
+    return mehr();
+  }
+  if (offen[schluss - 1] == '/') {
+    return Kopf::Nie;  // an empty sheetData: nothing to cut
+  }
+  const std::string_view praefix =
+      name.substr(0, name.size() - std::string_view("sheetData").size());
+  zeilenTag = "<" + std::string(praefix) + "row";
+  nachspann = "</" + std::string(name) + "></" + wurzel + ">";
+  vorspann.assign(offen, 0, schluss + 1);
+  offen.erase(0, schluss + 1);
+  return Kopf::Gefunden;
 }
 
 // Cuts the rows that have come into pieces, and the rest into the last one at the part's end.

@@ -25,7 +25,7 @@ namespace messreihe {
 class Blattstuecke {
  public:
   // teile: at the sheet's part, read from here on; schrift: where the text goes.
-  Blattstuecke(Zipteile& teile, const Xlsxwissen& wissen, Blattschrift& schrift, bool komma,
+  Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrift& ziel, bool dezimalkomma,
                const Mappenhilfe& hilfe);
 
   enum class Stand : unsigned char { Weiter, Fertig, Seriell };
@@ -45,6 +45,8 @@ class Blattstuecke {
 
   void arbeite(Stueck& stueck) const;
   Kopf findeKopf();
+  Kopf nimmKopf(std::size_t stelle, std::string_view name, const std::string& wurzel);
+  [[nodiscard]] Kopf mehr() const;
   bool schneide();
   bool gib(std::size_t laenge, bool letztes);
   bool nimm();

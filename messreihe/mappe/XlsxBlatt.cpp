@@ -1,5 +1,6 @@
 #include "mappe/XlsxBlatt.h"
 
+#include <array>
 #include <charconv>
 
 #include "mappe/Mappe.h"
@@ -68,29 +69,39 @@ void Blattteil::beginneZeile(const char** attribute) {
   begonnen = true;
 }
 
+Blattteil::Typ Blattteil::typAus(const char* typ) {
+  const std::string_view art = typ != nullptr ? typ : "n";
+  if (art == "s") {
+    return Typ::Geteilt;
+  }
+  if (art == "inlineStr" || art == "str") {
+    return Typ::Text;
+  }
+  if (art == "b") {
+    return Typ::Wahrheit;
+  }
+  if (art == "e") {
+    return Typ::Fehler;
+  }
+  return art == "d" ? Typ::Datum : Typ::Zahl;
+}
+
 void Blattteil::beginneZelle(const char** attribute) {
   // r, t and s in one pass, the first of each by its local name, as attribut() finds them.
-  const char* bezug = nullptr;
-  const char* typ = nullptr;
-  const char* stil = nullptr;
+  std::array<const char*, 3> werte{};
   for (const char** a = attribute; *a != nullptr; a += 2) {
     const std::string_view name = lokal(*a);
-    const char** ziel = name == "r" ? &bezug : name == "t" ? &typ : name == "s" ? &stil : nullptr;
-    if (ziel != nullptr && *ziel == nullptr) {
-      *ziel = a[1];
+    const std::size_t welcher = name.size() == 1 ? std::string_view("rts").find(name[0]) : 3;
+    if (welcher < werte.size() && werte.at(welcher) == nullptr) {
+      werte.at(welcher) = a[1];
     }
   }
+  const auto [bezug, typ, stil] = werte;
   std::size_t neu = 0;
   if (bezug != nullptr && spalteAus(bezug, neu)) {
     spalte = neu;
   }
-  const std::string_view art = typ != nullptr ? typ : "n";
-  zellTyp = art == "s"                           ? Typ::Geteilt
-            : art == "inlineStr" || art == "str" ? Typ::Text
-            : art == "b"                         ? Typ::Wahrheit
-            : art == "e"                         ? Typ::Fehler
-            : art == "d"                         ? Typ::Datum
-                                                 : Typ::Zahl;
+  zellTyp = typAus(typ);
   zellStil = 0;
   if (stil != nullptr && !zahlAus(stil, zellStil)) {
     zellStil = 0;

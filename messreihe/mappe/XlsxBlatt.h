@@ -32,6 +32,7 @@ class Blattteil : public Xmlleser::Ereignisse {
  private:
   enum class Typ : unsigned char { Zahl, Geteilt, Text, Wahrheit, Fehler, Datum };
 
+  static Typ typAus(const char* typ);
   void beginneZeile(const char** attribute);
   void beginneZelle(const char** attribute);
   void schreibe();

@@ -69,6 +69,7 @@ TEST(Blattschrift, JoinsPiecesCutAnywhereAsTheCellsWrittenInOne) {
                                      {2, 1, Art::Zahl, "2"}, {2, 2, Art::Text, ""},
                                      {4, 0, Art::Text, "e"}};
   const std::string erwartet = "a\t\t1,5\t\t\tc\n\n\t2\n\ne\n";
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the cells from von up to bis
   const auto schreibe = [&zellen](Blattschrift& schrift, std::size_t von, std::size_t bis) {
     for (std::size_t i = von; i < bis; ++i) {
       ASSERT_TRUE(schrift.zelle(zellen[i].zeile, zellen[i].spalte, zellen[i].art, zellen[i].text));

@@ -52,10 +52,9 @@ testing::AssertionResult gleich(const std::string& text, const std::string& erwa
       std::mismatch(text.begin(), text.end(), erwartet.begin(), erwartet.end());
   const auto stelle = static_cast<std::size_t>(hier - text.begin());
   const std::size_t von = stelle > 40 ? stelle - 40 : 0;
-  return testing::AssertionFailure()
-         << "the texts part at byte " << stelle << " of " << text.size() << " and "
-         << erwartet.size() << ": \"" << text.substr(von, 120) << "\" against \""
-         << erwartet.substr(von, 120) << "\"";
+  return testing::AssertionFailure() << "the texts part at byte " << stelle << " of " << text.size()
+                                     << " and " << erwartet.size() << ": '" << text.substr(von, 120)
+                                     << "' against '" << erwartet.substr(von, 120) << "'";
 }
 
 // Row i of the made sheet, from 2 on: its number, a quarter of it written with a zero too
@@ -66,10 +65,10 @@ std::string zeile(std::size_t i, const std::string& nummer) {
                                                        : i % 4 == 2 ? ".50"
                                                        : i % 4 == 3 ? ".750"
                                                                     : ".0");
-  return "<row r=\"" + nummer + "\" spans=\"1:4\"><c r=\"A" + r + "\" t=\"n\"><v>" + r +
-         "</v></c><c r=\"B" + r + "\" s=\"0\"><v>" + viertel + "</v></c><c r=\"C" + r +
-         "\" t=\"s\"><v>" + std::to_string(i % 2) + "</v></c><c r=\"D" + r +
-         "\" t=\"inlineStr\"><is><t>eine Bemerkung zur Messung mit der Nummer " + r +
+  return "<row r='" + nummer + "' spans='1:4'><c r='A" + r + "' t='n'><v>" + r + "</v></c><c r='B" +
+         r + "' s='0'><v>" + viertel + "</v></c><c r='C" + r + "' t='s'><v>" +
+         std::to_string(i % 2) + "</v></c><c r='D" + r +
+         "' t='inlineStr'><is><t>eine Bemerkung zur Messung mit der Nummer " + r +
          "</t></is></c></row>";
 }
 
@@ -86,21 +85,22 @@ constexpr const char* kTexte = "<si><t>gerade</t></si><si><t>ungerade</t></si>";
 
 // A sheet of kZeilen rows, a header first; row bei (from 2) replaced by anders where given,
 // einschub before it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the row, then what goes in its place
 std::string gemachtesBlatt(std::size_t bei = 0, const std::string& anders = "",
                            const std::string& einschub = "") {
   std::string xml =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-      "<dimension ref=\"A1:D20000\"/><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>"
-      "Nummer</t></is></c><c r=\"B1\" t=\"inlineStr\"><is><t>Viertel</t></is></c></row>";
+      "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
+      "<worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+      "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+      "<dimension ref='A1:D20000'/><sheetData><row r='1'><c r='A1' t='inlineStr'><is><t>"
+      "Nummer</t></is></c><c r='B1' t='inlineStr'><is><t>Viertel</t></is></c></row>";
   for (std::size_t i = 2; i <= kZeilen; ++i) {
     if (i == bei) {
       xml += einschub;
     }
     xml += i == bei && !anders.empty() ? anders : zeile(i, std::to_string(i));
   }
-  return xml + "</sheetData><pageMargins left=\"0.7\" right=\"0.7\"/></worksheet>";
+  return xml + "</sheetData><pageMargins left='0.7' right='0.7'/></worksheet>";
 }
 
 std::string gemachterText(std::size_t bis = kZeilen) {
@@ -157,10 +157,10 @@ TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
   };
   const Fall faelle[] = {
       {"a comment in the first rows",
-       gemachtesBlatt(2, "", "<!-- <row r=\"2\"><c r=\"A2\"><v>7</v></c></row> -->")},
+       gemachtesBlatt(2, "", "<!-- <row r='2'><c r='A2'><v>7</v></c></row> -->")},
       {"a comment deep in the rows",
-       gemachtesBlatt(15000, "", "<!-- <row r=\"3\"><c r=\"A3\"><v>7</v></c></row> -->")},
-      {"a processing instruction", gemachtesBlatt(15000, "", "<?messreihe <row r=\"3\"?>")},
+       gemachtesBlatt(15000, "", "<!-- <row r='3'><c r='A3'><v>7</v></c></row> -->")},
+      {"a processing instruction", gemachtesBlatt(15000, "", "<?messreihe <row r='3'?>")},
       {"rows without their number", gemachtesBlatt(15000, zeile(15000, "").replace(5, 4, ""))},
   };
   const std::string erwartet = gemachterText();
@@ -171,12 +171,12 @@ TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
   }
   // A CDATA section's text is a cell's text, as read in one.
   const std::string cdata =
-      "<row r=\"15000\"><c r=\"A15000\" t=\"inlineStr\"><is><t><![CDATA[<row "
-      "r=\"1\">]]></t></is></c></row>";
+      "<row r='15000'><c r='A15000' t='inlineStr'><is><t><![CDATA[<row "
+      "r='1'>]]></t></is></c></row>";
   const Speicherdatei datei(xlsxAus(gemachtesBlatt(15000, cdata), kTexte));
   const std::string text = inStuecken(datei.nummer, 4096, 4);
   EXPECT_TRUE(gleich(text, inEinem(datei.nummer)));
-  EXPECT_NE(text.find("\n\"<row r=\"\"1\"\">\"\n"), std::string::npos);
+  EXPECT_NE(text.find("\n<row r='1'>\n"), std::string::npos);
 }
 
 // A cell refused deep in a later piece is refused as read in one, named by its cell, after the

@@ -31,9 +31,8 @@ std::string stueckText(const std::string& xml, bool fortsetzung) {
 // as the piece cannot tell what the whole part would make of it; a piece after the first needs
 // its first row's number.
 TEST(XlsxBlatt, TakesOnlyTheSheetDatasRows) {
-  const std::string kopf = "<worksheet xmlns=\"urn:x\"><dimension ref=\"A1\"/><sheetData>";
-  const std::string zeilen =
-      "<row r=\"3\"><c r=\"B3\"><v>1.50</v></c></row><row><c><v>2</v></c></row>";
+  const std::string kopf = "<worksheet xmlns='urn:x'><dimension ref='A1'/><sheetData>";
+  const std::string zeilen = "<row r='3'><c r='B3'><v>1.50</v></c></row><row><c><v>2</v></c></row>";
   const std::string schluss = "</sheetData><pageMargins/></worksheet>";
   struct Fall {
     std::string xml;
@@ -45,7 +44,7 @@ TEST(XlsxBlatt, TakesOnlyTheSheetDatasRows) {
       {kopf + zeilen + schluss, true, "1.5\n2"},  // written as it follows the text before
       {kopf + "<row><c><v>2</v></c></row>" + schluss, false, "\n2"},  // as a row after a row 1
       {kopf + "<row><c><v>2</v></c></row>" + schluss, true, "FEHLER: eine Zeile ohne ihre Nummer"},
-      {"<worksheet xmlns=\"urn:x\"><c/><sheetData>" + zeilen + schluss, false,
+      {"<worksheet xmlns='urn:x'><c/><sheetData>" + zeilen + schluss, false,
        "FEHLER: ein Element c außerhalb von sheetData"},
       {kopf + zeilen + "</sheetData><row/></worksheet>", false,
        "FEHLER: ein Element row außerhalb von sheetData"},

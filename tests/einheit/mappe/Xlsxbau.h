@@ -25,6 +25,8 @@ inline std::uint32_t zipCrc(const std::string& daten) {
   return ~crc;
 }
 
+// A number of so many bytes, the lowest first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the value, then its width
 inline void zipZahl(std::string& ziel, std::uint32_t wert, int bytes) {
   for (int i = 0; i < bytes; ++i) {
     ziel += static_cast<char>((wert >> (8U * static_cast<unsigned>(i))) & 0xFFU);
