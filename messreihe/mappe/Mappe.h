@@ -17,7 +17,7 @@ class Helferschar;
 struct Mappenhilfe {
   Helferschar* schar = nullptr;
   std::size_t faeden = 0;                      // helpers at most
-  std::size_t stueck = std::size_t{1} << 20U;  // bytes of a piece
+  std::size_t stueck = std::size_t{1} << 18U;  // bytes of a piece
 };
 
 // What the first bytes of an input say it is, as far as workbooks go.
