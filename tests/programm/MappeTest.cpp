@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Programm.h"
+#include "Xlsxbau.h"
 
 namespace {
 
@@ -150,6 +152,42 @@ TEST(Messreihe, NamesTheCellOfASheetItRefuses) {
       pruefe({format, mit(fall.argumente, datei), "", "", "messreihe: " + datei + fall.meldung, 1});
     }
   }
+}
+
+// A sheet of 20000 rows, cut into pieces that helpers parse: the figures of all its rows, and a
+// cell refused deep in a later piece named as it is read in one (the figures by Python's
+// statistics module, the refusal as messreihe gave it before the pieces).
+TEST(Messreihe, ReadsALargeSheetInPiecesAndNamesTheCellItRefuses) {
+  const Ordner ordner;
+  const auto schreibe = [&ordner](const std::string& name, std::size_t falsch) {
+    std::string zeilen =
+        "<row r='1'><c r='A1' t='inlineStr'><is><t>Nummer</t></is></c><c r='B1' "
+        "t='inlineStr'><is><t>Viertel</t></is></c></row>";
+    for (std::size_t i = 2; i <= 20000; ++i) {
+      const std::string r = std::to_string(i);
+      const char* const viertel[] = {".0", ".25", ".5", ".75"};
+      zeilen += "<row r='" + r + "'><c r='A" + r + "'><v>" + r + "</v></c><c r='B" + r + "'><v>" +
+                (i == falsch ? "abc" : std::to_string(i / 4) + viertel[i % 4]) + "</v></c></row>";
+    }
+    const std::string pfad = ordner.pfad + "/" + name;
+    std::ofstream(pfad, std::ios::binary) << xlsxAus(blattAus(zeilen));
+    return pfad;
+  };
+  const std::string gut = schreibe("gut.xlsx", 0);
+  pruefe({"every row",
+          {"-k", "-K", "-s", "2", gut},
+          "",
+          "AnzahlA=19999\nMittelwert der Messwerte: 2500.25\nStreuung der Messwerte: 10.206\n",
+          "",
+          0});
+  const std::string falsch = schreibe("falsch.xlsx", 15000);
+  pruefe({"a cell deep in the sheet",
+          {"-k", "-K", "-s", "2", falsch},
+          "",
+          "",
+          "messreihe: " + falsch +
+              ", Blatt „Messung“: xl/worksheets/sheet1.xml: Zelle B15000: keine Zahl „abc“\n",
+          1});
 }
 
 // A row's last cells, empty, are left out of a sheet: they are empty fields, as a CSV export

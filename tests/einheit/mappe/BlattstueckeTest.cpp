@@ -88,19 +88,16 @@ constexpr const char* kTexte = "<si><t>gerade</t></si><si><t>ungerade</t></si>";
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the row, then what goes in its place
 std::string gemachtesBlatt(std::size_t bei = 0, const std::string& anders = "",
                            const std::string& einschub = "") {
-  std::string xml =
-      "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
-      "<worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
-      "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
-      "<dimension ref='A1:D20000'/><sheetData><row r='1'><c r='A1' t='inlineStr'><is><t>"
-      "Nummer</t></is></c><c r='B1' t='inlineStr'><is><t>Viertel</t></is></c></row>";
+  std::string zeilen =
+      "<row r='1'><c r='A1' t='inlineStr'><is><t>Nummer</t></is></c><c r='B1' "
+      "t='inlineStr'><is><t>Viertel</t></is></c></row>";
   for (std::size_t i = 2; i <= kZeilen; ++i) {
     if (i == bei) {
-      xml += einschub;
+      zeilen += einschub;
     }
-    xml += i == bei && !anders.empty() ? anders : zeile(i, std::to_string(i));
+    zeilen += i == bei && !anders.empty() ? anders : zeile(i, std::to_string(i));
   }
-  return xml + "</sheetData><pageMargins left='0.7' right='0.7'/></worksheet>";
+  return blattAus(zeilen);
 }
 
 std::string gemachterText(std::size_t bis = kZeilen) {

@@ -1,5 +1,5 @@
-#ifndef MESSWERTE_TESTS_EINHEIT_MAPPE_XLSXBAU_H
-#define MESSWERTE_TESTS_EINHEIT_MAPPE_XLSXBAU_H
+#ifndef MESSWERTE_TESTS_HARNESS_XLSXBAU_H
+#define MESSWERTE_TESTS_HARNESS_XLSXBAU_H
 
 // Workbooks made in a test: an xlsx of one sheet "Messung", its sheet's XML as given, in a zip
 // whose parts are stored (not compressed), on an open file of its own.
@@ -99,6 +99,15 @@ inline std::string xlsxAus(const std::string& blatt, const std::string& texte = 
   });
 }
 
+// A worksheet part of the rows given (<row> elements), as LibreOffice begins and ends one.
+inline std::string blattAus(const std::string& zeilen) {
+  return "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\n"
+         "<worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+         "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+         "<dimension ref='A1'/><sheetData>" +
+         zeilen + "</sheetData><pageMargins left='0.7' right='0.7'/></worksheet>";
+}
+
 // The bytes on an open file of their own, closed with it.
 class Speicherdatei {
  public:
@@ -114,4 +123,4 @@ class Speicherdatei {
   int nummer;
 };
 
-#endif  // MESSWERTE_TESTS_EINHEIT_MAPPE_XLSXBAU_H
+#endif  // MESSWERTE_TESTS_HARNESS_XLSXBAU_H
