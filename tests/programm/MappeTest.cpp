@@ -166,10 +166,19 @@ TEST(Messreihe, ReadsALargeSheetInPiecesAndNamesTheCellItRefuses) {
     for (std::size_t i = 2; i <= 20000; ++i) {
       const std::string r = std::to_string(i);
       const char* const viertel[] = {".0", ".25", ".5", ".75"};
-      zeilen += "<row r='" + r + "'><c r='A" + r + "'><v>" + r + "</v></c><c r='B" + r + "'><v>" +
-                (i == falsch ? "abc" : std::to_string(i / 4) + viertel[i % 4]) + "</v></c></row>";
+      zeilen += "<row r='";
+      zeilen += r;
+      zeilen += "'><c r='A";
+      zeilen += r;
+      zeilen += "'><v>";
+      zeilen += r;
+      zeilen += "</v></c><c r='B";
+      zeilen += r;
+      zeilen += "'><v>";
+      zeilen += i == falsch ? "abc" : std::to_string(i / 4) + viertel[i % 4];
+      zeilen += "</v></c></row>";
     }
-    const std::string pfad = ordner.pfad + "/" + name;
+    std::string pfad = ordner.pfad + "/" + name;
     std::ofstream(pfad, std::ios::binary) << xlsxAus(blattAus(zeilen));
     return pfad;
   };

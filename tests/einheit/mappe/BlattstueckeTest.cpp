@@ -152,9 +152,10 @@ TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
     const char* was;
     std::string blatt;
   };
-  const std::string ganz = gemachtesBlatt();
+  std::string vorn = gemachtesBlatt();
+  vorn.insert(vorn.find("?>") + 2, "<!-- vorn -->");
   const Fall faelle[] = {
-      {"a comment before the root", std::string(ganz).insert(ganz.find("?>") + 2, "<!-- vorn -->")},
+      {"a comment before the root", vorn},
       {"a comment in the first rows",
        gemachtesBlatt(2, "", "<!-- <row r='2'><c r='A2'><v>7</v></c></row> -->")},
       {"a comment deep in the rows",
