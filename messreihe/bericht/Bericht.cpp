@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "basis/EinAus.h"
 #include "basis/Fliessband.h"
@@ -212,7 +211,7 @@ int Berichte::schreibe(int datei) {
   std::optional<Liste> liste;
   if (!art.kurz) {
     // Formatting is the listing's bound, so it takes every processor but the writing one's.
-    const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
+    const unsigned prozessoren = std::clamp(nutzbareProzessoren(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
   for (std::size_t k = 0; k < reihen.size(); ++k) {
