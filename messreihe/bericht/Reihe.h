@@ -20,7 +20,7 @@ class Reihe : public MesswerteA {
   const std::vector<double>& alleWerte() { return *werte; }
 
   // The values at the end, as add takes them one after the other, in one copy: handing over ten
-  // million values one by one was a good part of the serial adding. Past INT_MAX values add
+  // million values one by one was a good share of the serial adding. Past INT_MAX values add
   // refuses the first one too many, as it would one by one.
   void fuegeAn(const std::vector<double>& neu) {
     const auto grenze = static_cast<std::size_t>(std::numeric_limits<int>::max());
