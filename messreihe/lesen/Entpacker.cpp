@@ -57,7 +57,7 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
 // Decompresses into the empty output buffer until some output is there, the input has ended
 // after a whole stream (fertig), a fault was found (grund) or the read source failed.
 void Entpacker::erzeuge() {
-  Puffer p{einVon, einRest, aus.data(), aus.size()};
+  Schrittpuffer p{einVon, einRest, aus.data(), aus.size()};
   while (p.ausRest == aus.size()) {
     if (brauchtEingabe) {
       einVon = p.ein;

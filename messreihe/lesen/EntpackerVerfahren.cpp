@@ -82,7 +82,7 @@ class Gzip : public Verfahren {
     }
   }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p.ein));
     z.avail_in = static_cast<uInt>(p.einRest);
     z.next_out = reinterpret_cast<Bytef*>(p.aus);
@@ -119,7 +119,7 @@ class Xz : public Verfahren {
   Xz& operator=(const Xz&) = delete;
   ~Xz() override { lzma_end(&s); }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     s.next_in = reinterpret_cast<const std::uint8_t*>(p.ein);
     s.avail_in = p.einRest;
     s.next_out = reinterpret_cast<std::uint8_t*>(p.aus);
@@ -161,7 +161,7 @@ class Bzip2 : public Verfahren {
     }
   }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     s.next_in = const_cast<char*>(p.ein);
     s.avail_in = static_cast<unsigned>(p.einRest);
     s.next_out = p.aus;
@@ -202,7 +202,7 @@ class Zstd : public Verfahren {
   Zstd& operator=(const Zstd&) = delete;
   ~Zstd() override { ZSTD_freeDStream(s); }
   [[nodiscard]] bool bereit() const override { return s != nullptr; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     ZSTD_inBuffer ein{p.ein, p.einRest, 0};
     ZSTD_outBuffer aus{p.aus, p.ausRest, 0};
     const std::size_t antwort = ZSTD_decompressStream(s, &aus, &ein);
@@ -229,7 +229,7 @@ class Lz4 : public Verfahren {
   Lz4& operator=(const Lz4&) = delete;
   ~Lz4() override { LZ4F_freeDecompressionContext(s); }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     std::size_t genommen = p.einRest;
     std::size_t gemacht = p.ausRest;
     const std::size_t antwort = LZ4F_decompress(s, p.aus, &gemacht, p.ein, &genommen, nullptr);

@@ -26,7 +26,7 @@ enum class Stand {
 };
 
 // The bytes that are still to be taken, and the room still free.
-struct Puffer {
+struct Schrittpuffer {
   const char* ein;
   std::size_t einRest;
   char* aus;
@@ -46,7 +46,7 @@ class Verfahren {
   // Whether it could be made at all (its library's memory).
   [[nodiscard]] virtual bool bereit() const = 0;
   // Decompresses what it can of p.ein into p.aus, moving both on.
-  virtual Stand schritt(Puffer& p) = 0;
+  virtual Stand schritt(Schrittpuffer& p) = 0;
   // Ready for a stream that follows one that has ended; false without memory.
   virtual bool neu() = 0;
 };
