@@ -22,9 +22,9 @@ namespace messreihe {
 
 namespace {
 
-// A plain file that is one piece at most, also as its text: it gains nothing from helpers of its own, so such
-// files are read whole on helpers side by side, and their values put back in input order. Many
-// small files then cost what their bytes cost.
+// A plain file that is one piece at most, also as its text: it gains nothing from helpers of its
+// own, so such files are read whole on helpers side by side, and their values put back in input
+// order. Many small files then cost what their bytes cost.
 struct KleineDatei {
   const std::string* name = nullptr;
   Werteschub werte;

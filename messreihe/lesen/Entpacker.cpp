@@ -15,7 +15,11 @@ constexpr std::size_t kPuffer = std::size_t{1} << 18U;
 }  // namespace
 
 Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression verfahrensArt)
-    : roh(std::move(quelle)), art(verfahrensArt), verfahren(macheVerfahren(art)) {
+    : Entpacker(std::move(quelle), verfahrensArt, macheVerfahren(verfahrensArt)) {}
+
+Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression verfahrensArt,
+                     std::unique_ptr<Verfahren> decoder)
+    : roh(std::move(quelle)), art(verfahrensArt), verfahren(std::move(decoder)) {
   if (verfahren == nullptr) {
     grund = std::string(kompressionsName(art)) +
             "-komprimiert; dieses messreihe ist ohne ihre Bibliothek gebaut („" +

@@ -54,6 +54,13 @@ class Verfahren {
 // The decoder of a compression, or nullptr where this messreihe is built without its library.
 std::unique_ptr<Verfahren> macheVerfahren(Kompression art);
 
+// gzip's two decoders: ISA-L's inflate, two to three times as fast as zlib's, and zlib's.
+// macheVerfahren takes ISA-L's where the build has it; both read joined streams alike and
+// refuse the same faults.
+enum class Gzipbibliothek { isal, zlib };
+// nullptr where this messreihe is built without that library.
+std::unique_ptr<Verfahren> macheGzip(Gzipbibliothek bibliothek);
+
 // The Debian package a build needs for the compression's library.
 const char* kompressionsPaket(Kompression art);
 
