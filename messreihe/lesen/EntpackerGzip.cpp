@@ -67,7 +67,7 @@ class Zlib : public Verfahren {
 // them, so that bytes after a stream that start none are damaged data, not a stream cut off.
 class Isal : public Verfahren {
  public:
-  Isal() : s(new (std::nothrow) inflate_state) { neu(); }
+  Isal() : s(new (std::nothrow) inflate_state) { beginne(); }
   [[nodiscard]] bool bereit() const override { return s != nullptr; }
   Stand schritt(Schrittpuffer& p) override {
     if (!kopfRecht(p)) {
@@ -87,7 +87,10 @@ class Isal : public Verfahren {
     }
     return s->block_state == ISAL_BLOCK_FINISH ? Stand::ende : Stand::weiter;
   }
-  bool neu() override {
+  bool neu() override { return beginne(); }
+
+ private:
+  bool beginne() {
     if (s != nullptr) {
       isal_inflate_init(s.get());
       s->crc_flag = ISAL_GZIP;
@@ -96,7 +99,6 @@ class Isal : public Verfahren {
     return s != nullptr;
   }
 
- private:
   static constexpr std::size_t kKopf = 4;
 
   // As zlib judges a stream's first bytes: the magic ones once two have come, deflate as the
