@@ -67,7 +67,7 @@ class Zlib : public Verfahren {
 // them, so that bytes after a stream that start none are damaged data, not a stream cut off.
 class Isal : public Verfahren {
  public:
-  Isal() : s(new (std::nothrow) inflate_state) { beginne(); }
+  Isal() : s(new (std::nothrow) inflate_state()) { beginne(); }
   [[nodiscard]] bool bereit() const override { return s != nullptr; }
   Stand schritt(Schrittpuffer& p) override {
     if (!kopfRecht(p)) {
