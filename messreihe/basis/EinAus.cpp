@@ -87,7 +87,8 @@ void brichLesenAbBei(int datei) { abbruch = datei; }
 
 ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse) {
   for (;;) {
-    if (abbruch >= 0 && !warteAufEingabe(datei)) {
+    // poll passes over a descriptor that is none: its read fails at once instead.
+    if (abbruch >= 0 && datei >= 0 && !warteAufEingabe(datei)) {
       return -1;
     }
     const ssize_t n = read(datei, ziel, groesse);
