@@ -46,7 +46,9 @@ awk -v n="$size" 'NR <= 1000 { l[NR] = $0 } END { for (i = 0; i < n; ++i) print 
   "$input" >"$klein"
 gzip -9 -c "$klein" >"$klein.gz"
 "$messreihe" -k "$klein" >"$work/klein.out"
-: >"$work/klein.datei" >"$work/klein.cat"
+: >"$work/klein.datei"
+: >"$work/klein.cat"
+# shellcheck disable=SC2002  # through cat, a pipe, as the rounds time it
 if [ "$(wc -c <"$klein.gz")" -gt 1048576 ] || ! "$messreihe" -k "$klein.gz" | cmp -s - "$work/klein.out" ||
   ! cat "$klein.gz" | "$messreihe" -k | cmp -s - "$work/klein.out"; then
   echo "the small gzip file is over 1 MiB, or read otherwise than its plain text" >&2
