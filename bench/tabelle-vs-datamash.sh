@@ -23,9 +23,9 @@
 # It fails when the two disagree, and with --check also when messreihe is not 25 times as fast
 # as datamash, two columns take more than 1.2 times one, messreihe needs more than 256 MiB for
 # one column or 384 MiB for two, the quoted table takes more than 1.3 times the plain one, or
-# the gzip file more than half the time of the same through zcat; or when --gruppe takes more than 1.5
-# times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more than 3
-# times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone.
+# the gzip file more than half the time of the same through zcat; or when --gruppe takes more
+# than 1.5 times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more
+# than 3 times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone.
 #
 # usage: bench/tabelle-vs-datamash.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
