@@ -41,7 +41,8 @@ Datei::Datei(const std::string& name, const Lesart* lesart, const Abstimmung* ab
                                           : Mappenhilfe{})),
       wandler(std::make_unique<Wandler>(
           [this](char* ziel, std::size_t anzahl) { return weiche->roh(ziel, anzahl); },
-          lesart != nullptr ? lesart->zeichensatz : std::string(), istDatei(nummer))) {}
+          lesart != nullptr ? lesart->zeichensatz : std::string(),
+          istDatei(nummer) ? Wandler::Voraus::datei : Wandler::Voraus::rohr)) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {
