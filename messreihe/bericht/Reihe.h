@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace messreihe {
@@ -17,6 +19,22 @@ class Reihe : public MesswerteA {
   std::size_t fehlend = 0;  // values skipped as missing (--luecken, --fehlwert)
 
   const std::vector<double>& alleWerte() { return *werte; }
+
+  // Room for mehr values after the last, to be written in order from the place returned, every
+  // one of them before the series is read; the store grows as with add. As add, it stops at
+  // INT_MAX values.
+  double* platzFuer(std::size_t mehr) {
+    const std::size_t vorher = werte->size();
+    if (mehr > static_cast<std::size_t>(std::numeric_limits<int>::max()) - vorher) {
+      throw std::length_error("Messwerte::add: die Reihe hat schon INT_MAX Werte");
+    }
+    if (vorher + mehr > werte->capacity()) {
+      werte->reserve(std::max(vorher + mehr, 2 * werte->capacity()));
+    }
+    werte->resize(vorher + mehr);
+    arrayAusgegeben = false;
+    return werte->data() + vorher;
+  }
 
   // Room for about that many more values at once. A store grown value by value touches twice
   // the memory it ends with, and fresh memory is what a long run waits for most. The count is a

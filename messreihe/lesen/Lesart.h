@@ -20,18 +20,6 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 // all without columns).
 using Werteschub = std::vector<std::vector<double>>;
 
-// The groups of a batch with --gruppe or --zeit: each key once, in the order the batch first has
-// it (encoded as Gruppen.h has it). The batch's lists are then spalten for each key, one key
-// after the other, and so are its values skipped. spalten 0: the batch has no groups, one list a
-// column; a batch of groups without a key may count the columns as selected, not as decided.
-struct Gruppenschub {
-  std::size_t spalten = 0;
-  std::vector<std::string> schluessel;
-  std::vector<std::uint64_t> hashwerte;  // of each key, by hashwert
-  std::vector<std::size_t> zeilen;       // of each key's first record, from 1 at the batch's start
-  std::size_t ohneSchluessel = 0;        // records skipped for a key field they lack (--luecken)
-};
-
 // The values skipped in each column of a batch (--luecken, --fehlwert): as many as it has
 // lists, or none where nothing was skipped.
 using Fehlende = std::vector<std::size_t>;
