@@ -107,15 +107,25 @@ Lage Berichte::lage(const std::vector<double>& werte, const Teil& teil) const {
 }
 
 std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
-  // Many files with --je-datei are many series: at most as many helpers as the reading has.
-  Fliessband<std::size_t> reihenband(
-      reihen.size(), [&](const std::size_t& k) { bereiteVor(k, titel[k]); },
-      std::min(reihen.size() - 1, faeden), helferschar);
+  // Many files with --je-datei, or many groups, are many series: at most as many helpers as the
+  // reading has, each given a run of series, a few runs a helper, since a series handed over
+  // alone cost a wake-up, which for a short one was most of its time.
+  const std::size_t helfer = std::min(reihen.size() - 1, faeden);
+  const std::size_t jeTeil = std::max<std::size_t>(1, reihen.size() / (4 * (helfer + 1)));
+  Fliessband<Abschnitt> reihenband(
+      reihen.size(),
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis; ++k) {
+          bereiteVor(k, titel[k]);
+        }
+      },
+      helfer, helferschar);
   std::string fehler;  // the first series', in order
-  reihenband.fuerJedes(
-      reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
-      [&](std::size_t k) {
-        if (fehler.empty()) {
+  inTeilen(
+      reihenband, reihen.size(), jeTeil,
+      [](Abschnitt& teil, Abschnitt abschnitt) { teil = abschnitt; },
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis && fehler.empty(); ++k) {
           fehler = teile[k].fehler;
         }
       });
@@ -195,19 +205,26 @@ int Berichte::schreibe(int datei) {
     const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
-    const Teil& teil = teile[k];
+  const auto vorher = [&](std::size_t k) {
     aus << (k > 0 ? "\n" : "");
-    if (!teil.ueberschrift.empty()) {
-      aus << teil.ueberschrift << '\n';
+    if (!teile[k].ueberschrift.empty()) {
+      aus << teile[k].ueberschrift << '\n';
     }
     aus << "AnzahlA=" << reihen[k].getSize() << '\n';
-    if (liste) {
-      liste->schreibe(aus, k);
-    }
+  };
+  const auto nachher = [&](std::size_t k) {
+    const Teil& teil = teile[k];
     aus << "Mittelwert der Messwerte: " << teil.grundzahlen.mittelwert << '\n';
     aus << "Streuung der Messwerte: " << teil.grundzahlen.streuung << '\n';
     aus << teil.statistik << teil.histogramm;
+  };
+  if (liste) {
+    liste->schreibe(aus, vorher, nachher);
+  } else {
+    for (std::size_t k = 0; k < reihen.size(); ++k) {
+      vorher(k);
+      nachher(k);
+    }
   }
   for (const Teil& teil : teile) {
     aus << teil.vergleichText;

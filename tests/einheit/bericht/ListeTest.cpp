@@ -27,24 +27,27 @@ TEST(Liste, FormatsAPartOfTheValuesWithTheirNumbers) {
             "WertA Nr.1: 1.5\nWertA Nr.2: -3\nWertA Nr.3: 1234567\n");
 }
 
+// A long series over several parts, one without values and a short one: each listing between
+// what comes before and after its series, in order.
 TEST(Liste, WritesEverySeriesInOrderAcrossManyParts) {
   const int anzahl = 3 * static_cast<int>(messreihe::Listenteil::kZeilen) + 5;
-  std::deque<messreihe::Reihe> reihen(2);
-  std::string erwartet;
+  std::deque<messreihe::Reihe> reihen(3);
+  std::string erwartet = "[0\n";
   for (int i = 0; i < anzahl; ++i) {
     reihen[0].add(i);
     erwartet += "WertA Nr." + std::to_string(i) + ": " + std::to_string(i) + "\n";
   }
-  reihen[1].add(0.25);
-  erwartet += "WertA Nr.0: 0.25\n";
+  reihen[2].add(0.25);
+  erwartet += "]0\n[1\n]1\n[2\nWertA Nr.0: 0.25\n]2\n";
   const int datei = memfd_create("liste", MFD_CLOEXEC);
   ASSERT_GE(datei, 0);
   messreihe::Helferschar schar(3);
   {
     messreihe::Liste liste(reihen, 3, 6, schar);
     messreihe::Ausgabe aus(datei);
-    liste.schreibe(aus, 0);
-    liste.schreibe(aus, 1);
+    liste.schreibe(
+        aus, [&aus](std::size_t k) { aus << "[" << static_cast<int>(k) << "\n"; },
+        [&aus](std::size_t k) { aus << "]" << static_cast<int>(k) << "\n"; });
     ASSERT_TRUE(aus.schliesse());
   }
   std::string gelesen(erwartet.size() + 1, '\0');
