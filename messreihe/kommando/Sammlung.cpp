@@ -87,7 +87,11 @@ std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
   }
   ohne += gruppen.ohneSchluessel;
   lokal.clear();
+  constexpr std::size_t kVoraus = 8;  // keys whose place is asked for ahead
   for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
+    if (g + kVoraus < gruppen.anzahl()) {
+      tafel.vorab(gruppen.hashwerte[g + kVoraus]);
+    }
     const std::string_view schluessel = gruppen.schluessel(g);
     std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g],
                                   [this](std::size_t k) { return std::string_view(keys[k]); });

@@ -125,24 +125,23 @@ void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
     wachse();
     return;
   }
+  setze(h, index);
+}
+
+void Schluesseltafel::setze(std::uint64_t h, std::size_t index) {
   const std::size_t maske = plaetze.size() - 1;
   std::size_t ort = h & maske;
   while (plaetze[ort] != 0) {
     ort = (ort + 1) & maske;
   }
-  plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+  plaetze[ort] = (h & 0xffffffff00000000U) | (index + 1);
 }
 
 // Twice the places, at least 64, and the keys put in again.
 void Schluesseltafel::wachse() {
   plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
-  const std::size_t maske = plaetze.size() - 1;
   for (std::size_t index = 0; index < hashwerte.size(); ++index) {
-    std::size_t ort = hashwerte[index] & maske;
-    while (plaetze[ort] != 0) {
-      ort = (ort + 1) & maske;
-    }
-    plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+    setze(hashwerte[index], index);
   }
 }
 

@@ -26,8 +26,10 @@ std::vector<std::string> schluesselTeile(std::string_view schluessel, std::size_
 std::uint64_t hashwert(std::string_view text);
 
 // Where each of a list of keys is, by their hashes: open addressing with a power of two of
-// places, each the index of a key from 1, 0 where it is free. A general map cost most of the time
-// a record took in its group, and the sink's lookups are serial.
+// places, each the index of a key from 1 (0 where it is free) beside the upper half of its
+// hash, so that a search reads one place, and a key's text only where that half is its own. A
+// general map cost most of the time a record took in its group, and the sink's lookups are
+// serial.
 class Schluesseltafel {
  public:
   static constexpr auto kKeine = static_cast<std::size_t>(-1);
@@ -41,12 +43,22 @@ class Schluesseltafel {
     }
     const std::size_t maske = plaetze.size() - 1;
     for (std::size_t ort = h & maske; plaetze[ort] != 0; ort = (ort + 1) & maske) {
-      const std::size_t index = plaetze[ort] - 1;
-      if (hashwerte[index] == h && schluessel(index) == text) {
-        return index;
+      const std::uint64_t platz = plaetze[ort];
+      if ((platz >> 32U) == (h >> 32U)) {
+        const std::size_t index = (platz & 0xffffffffU) - 1;
+        if (schluessel(index) == text) {
+          return index;
+        }
       }
     }
     return kKeine;
+  }
+  // Asks for the place of the hash h ahead of finde, so that a search over many keys waits for
+  // memory once, not once a key.
+  void vorab(std::uint64_t h) const {
+    if (!plaetze.empty()) {
+      __builtin_prefetch(&plaetze[h & (plaetze.size() - 1)]);
+    }
   }
   // The key at index, with its hash h.
   void fuegeEin(std::uint64_t h, std::size_t index);
@@ -57,9 +69,10 @@ class Schluesseltafel {
   }
 
  private:
+  void setze(std::uint64_t h, std::size_t index);
   void wachse();
-  std::vector<std::uint32_t> plaetze;
-  std::vector<std::uint64_t> hashwerte;  // each key's
+  std::vector<std::uint64_t> plaetze;
+  std::vector<std::uint64_t> hashwerte;  // each key's, to place them again as the table grows
 };
 
 // The groups of a batch with --gruppe or --zeit: each key once, in the order the batch first has
