@@ -66,12 +66,10 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
     : reihen(ziele), art(berichtsart), helferschar(schar), faeden(helfer), teile(ziele.size()) {}
 
 // One series' checks, statistics and histogram.
-void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
+void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
-  teil.ueberschrift = titel.ueberschrift;
-  teil.titel = titel;
-  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
+  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen);
   if (!teil.fehler.empty()) {
     return;
   }
@@ -106,7 +104,8 @@ Lage Berichte::lage(const std::vector<double>& werte, const Teil& teil) const {
   return {q[0], q[1], q[2], q[3], q[4], teil.grundzahlen.mittelwert};
 }
 
-std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
+std::string Berichte::bereiteVor(std::vector<Reihentitel> alle) {
+  titel = std::move(alle);
   // Many files with --je-datei, or many groups, are many series: at most as many helpers as the
   // reading has, each given a run of series, a few runs a helper, since a series handed over
   // alone cost a wake-up, which for a short one was most of its time.
@@ -116,7 +115,7 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
       reihen.size(),
       [&](const Abschnitt& abschnitt) {
         for (std::size_t k = abschnitt.von; k < abschnitt.bis; ++k) {
-          bereiteVor(k, titel[k]);
+          bereiteVor(k);
         }
       },
       helfer, helferschar);
@@ -136,14 +135,15 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
 }
 
 void Berichte::vergleicheMitDerErsten() {
-  for (Teil& teil : teile) {
-    const Teil& erste = teile[teil.titel.bezug];
-    if (&erste == &teil) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const std::size_t bezug = titel[k].bezug;
+    if (bezug == k) {
       continue;
     }
-    teil.vergleich = messreihe::vergleiche(erste.kennzahlen, teil.kennzahlen);
-    teil.vergleichText =
-        '\n' + vergleichText(teil.ueberschrift, erste.ueberschrift, teil.vergleich, art.stellen);
+    Teil& teil = teile[k];
+    teil.vergleich = messreihe::vergleiche(teile[bezug].kennzahlen, teil.kennzahlen);
+    teil.vergleichText = '\n' + vergleichText(titel[k].ueberschrift, titel[bezug].ueberschrift,
+                                              teil.vergleich, art.stellen);
   }
 }
 
@@ -154,38 +154,39 @@ std::string Berichte::tabelle() const {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
-    zeile.datei = teil.titel.datei;
-    zeile.gruppe = teil.titel.gruppe;
-    zeile.spalte = teil.titel.spalte;
-    zeile.name = teil.titel.name;
+    zeile.datei = titel[k].datei;
+    zeile.gruppe = titel[k].gruppe;
+    zeile.spalte = titel[k].spalte;
+    zeile.name = titel[k].name;
     zeile.anzahl = reihen[k].getSize();
     zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
-    zeile.vergleich = k != teil.titel.bezug ? &teil.vergleich : nullptr;
+    zeile.vergleich = k != titel[k].bezug ? &teil.vergleich : nullptr;
     zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
-  const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
-  const Spalten welche = {art.statistik,
-                          art.vergleich,
-                          spalten && !teile.front().titel.datei.empty(),
-                          spalten,
-                          &art.quantile,
-                          teile.empty() || teile.front().titel.gruppenteile.empty()
-                              ? nullptr
-                              : &teile.front().titel.gruppenteile};
+  const bool spalten = titel.empty() ? false : titel.front().spalte != Reihentitel::kKeine;
+  const Spalten welche = {
+      art.statistik,
+      art.vergleich,
+      spalten && !titel.front().datei.empty(),
+      spalten,
+      &art.quantile,
+      titel.empty() || titel.front().gruppenteile.empty() ? nullptr : &titel.front().gruppenteile};
   return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 
 std::string Berichte::bild() const {
   std::vector<Bildreihe> bildreihen;
-  for (const Teil& teil : teile) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const Teil& teil = teile[k];
+    const Reihentitel& name = titel[k];
     Bildreihe reihe;
-    reihe.titel = !teil.ueberschrift.empty()     ? teil.ueberschrift
-                  : teil.titel.alleinName == "-" ? "Standardeingabe"
-                                                 : teil.titel.alleinName;
+    reihe.titel = !name.ueberschrift.empty() ? name.ueberschrift
+                  : name.alleinName == "-"   ? "Standardeingabe"
+                                             : name.alleinName;
     reihe.histogramm = &*teil.klassen;
     reihe.lage = *teil.lage;
     bildreihen.push_back(reihe);
@@ -207,8 +208,8 @@ int Berichte::schreibe(int datei) {
   }
   const auto vorher = [&](std::size_t k) {
     aus << (k > 0 ? "\n" : "");
-    if (!teile[k].ueberschrift.empty()) {
-      aus << teile[k].ueberschrift << '\n';
+    if (!titel[k].ueberschrift.empty()) {
+      aus << titel[k].ueberschrift << '\n';
     }
     aus << "AnzahlA=" << reihen[k].getSize() << '\n';
   };

@@ -42,7 +42,7 @@ std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
        spalte < gruppen.spalten && spalte < werte.size() && spalte < gruppen.jeWert.size();
        ++spalte) {
     verteiler[spalte].nimm(werte[spalte], gruppen.jeWert[spalte], lokal,
-                           {&jeSchluessel, spaltenJeGruppe, spalte});
+                           {&jeSchluessel, spaltenJeGruppe, spalte, erwartet});
   }
   return kKeine;
 }
@@ -50,7 +50,7 @@ std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
 // The values with groups still gathered to their series, a column after the other.
 void Sammlung::verteile() {
   for (std::size_t spalte = 0; spalte < verteiler.size(); ++spalte) {
-    verteiler[spalte].verteile({&jeSchluessel, spaltenJeGruppe, spalte});
+    verteiler[spalte].verteile({&jeSchluessel, spaltenJeGruppe, spalte, erwartet});
   }
 }
 

@@ -56,7 +56,7 @@ class Sammlung : public Empfaenger {
   Helferschar& helfer;
   const bool mitGruppen;
   const std::size_t teile;
-  // Without groups: told before the number of columns was known.
+  // Without groups: told before the number of columns was known; with groups: all told.
   std::size_t erwartet = 0;
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;

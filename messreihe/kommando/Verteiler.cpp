@@ -28,9 +28,18 @@ void Verteiler::verteile(const Ziele& ziele) {
     ++anzahl[g];
   }
   stelle.resize(anzahlGruppen);
+  verteilt += werte.size();
+  // A little more than the share, as the first share of a short series is a rough guess.
+  constexpr double kSpielraum = 1.1;
+  const double jeWert =
+      ziele.erwartet > verteilt
+          ? kSpielraum * static_cast<double>(ziele.erwartet) / static_cast<double>(verteilt)
+          : 0;
   for (std::size_t g = 0; g < anzahlGruppen; ++g) {
     if (anzahl[g] > 0) {
-      stelle[g] = reihen[g * ziele.spalten + ziele.spalte]->platzFuer(anzahl[g]);
+      Reihe& reihe = *reihen[g * ziele.spalten + ziele.spalte];
+      const auto bisher = static_cast<double>(reihe.alleWerte().size() + anzahl[g]);
+      stelle[g] = reihe.platzFuer(anzahl[g], static_cast<std::size_t>(bisher * jeWert));
     }
   }
   for (std::size_t i = 0; i < werte.size(); ++i) {

@@ -16,17 +16,22 @@ namespace messreihe {
 // and its end in turn, and most of such a run was the sink's.
 class Verteiler {
  public:
-  // The series of group g: reihen[g * spalten + spalte].
+  // The series of group g: reihen[g * spalten + spalte]; about erwartet values for the column
+  // in all, 0 where that is not known.
   struct Ziele {
     const std::vector<Reihe*>* reihen = nullptr;
     std::size_t spalten = 1;
     std::size_t spalte = 0;
+    std::size_t erwartet = 0;
   };
 
   // A batch's values, jeWert the batch's group of each, gruppe the run's group of each of those.
   void nimm(const std::vector<double>& neu, const std::vector<std::uint32_t>& jeWert,
             const std::vector<std::size_t>& gruppe, const Ziele& ziele);
-  // The values gathered to the series of their groups, in the order they came.
+  // The values gathered to the series of their groups, in the order they came. A series that
+  // must grow is given room for its share so far of the values expected: grown twice as
+  // it came, a series of many short ones held more room than values, and the freed room
+  // between them.
   void verteile(const Ziele& ziele);
 
  private:
@@ -35,6 +40,7 @@ class Verteiler {
   std::vector<std::uint32_t> gruppen;  // of each value
   std::vector<std::size_t> anzahl;     // each group's values gathered
   std::vector<double*> stelle;         // where each group's next value goes
+  std::size_t verteilt = 0;            // values put in their series so far
 };
 
 }  // namespace messreihe
