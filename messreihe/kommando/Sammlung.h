@@ -2,7 +2,6 @@
 #define MESSREIHE_KOMMANDO_SAMMLUNG_H
 
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
