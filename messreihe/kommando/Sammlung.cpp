@@ -87,10 +87,18 @@ std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
   }
   ohne += gruppen.ohneSchluessel;
   lokal.clear();
-  constexpr std::size_t kVoraus = 8;  // keys whose place is asked for ahead
+  // The places of the keys kVoraus ahead are asked for, and of those half as far ahead, whose
+  // places are then at hand, the keys to compare.
+  constexpr std::size_t kVoraus = 16;
   for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
     if (g + kVoraus < gruppen.anzahl()) {
       tafel.vorab(gruppen.hashwerte[g + kVoraus]);
+    }
+    if (g + kVoraus / 2 < gruppen.anzahl()) {
+      const std::size_t vermutlich = tafel.vermutlich(gruppen.hashwerte[g + kVoraus / 2]);
+      if (vermutlich != Schluesseltafel::kKeine) {
+        __builtin_prefetch(&keys[vermutlich]);
+      }
     }
     const std::string_view schluessel = gruppen.schluessel(g);
     std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g],

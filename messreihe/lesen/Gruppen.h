@@ -60,6 +60,15 @@ class Schluesseltafel {
       __builtin_prefetch(&plaetze[h & (plaetze.size() - 1)]);
     }
   }
+  // The index in the first place the hash h may be at, where that place's half of a hash is
+  // h's: the key finde will most likely compare, to ask for ahead; kKeine where there is none.
+  [[nodiscard]] std::size_t vermutlich(std::uint64_t h) const {
+    if (plaetze.empty()) {
+      return kKeine;
+    }
+    const std::uint64_t platz = plaetze[h & (plaetze.size() - 1)];
+    return platz != 0 && (platz >> 32U) == (h >> 32U) ? (platz & 0xffffffffU) - 1 : kKeine;
+  }
   // The key at index, with its hash h.
   void fuegeEin(std::uint64_t h, std::size_t index);
   // No key, the places kept: the next batch has about as many keys as this one.
