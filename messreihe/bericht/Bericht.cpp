@@ -220,7 +220,7 @@ int Berichte::schreibe(int datei) {
     aus << teil.statistik << teil.histogramm;
   };
   if (liste) {
-    liste->schreibe(aus, vorher, nachher);
+    liste->schreibe(aus, {vorher, nachher});
   } else {
     for (std::size_t k = 0; k < reihen.size(); ++k) {
       vorher(k);

@@ -6,8 +6,9 @@ namespace messreihe {
 
 namespace {
 
-char* formatiere(char* ziel, const double* werte, std::int64_t von, std::int64_t bis, int stellen) {
-  for (std::int64_t i = von; i < bis; ++i) {
+char* formatiere(char* ziel, const Listenteil::Abschnitt& abschnitt, int stellen) {
+  const double* const werte = abschnitt.werte;
+  for (std::int64_t i = abschnitt.von; i < abschnitt.bis; ++i) {
     ziel = std::copy(Listenteil::kAnfang.begin(), Listenteil::kAnfang.end(), ziel);
     ziel = schreibeZahl(ziel, static_cast<int>(i));
     *ziel++ = ':';
@@ -23,10 +24,10 @@ char* formatiere(char* ziel, const double* werte, std::int64_t von, std::int64_t
 void formatiere(Listenteil& teil, int stellen) {
   char* ziel = teil.text.get();
   if (teil.abschnitte.empty()) {
-    ziel = formatiere(ziel, teil.werte, teil.von, teil.bis, stellen);
+    ziel = formatiere(ziel, {0, teil.werte, teil.von, teil.bis, 0}, stellen);
   }
   for (Listenteil::Abschnitt& abschnitt : teil.abschnitte) {
-    ziel = formatiere(ziel, abschnitt.werte, abschnitt.von, abschnitt.bis, stellen);
+    ziel = formatiere(ziel, abschnitt, stellen);
     abschnitt.ende = static_cast<std::size_t>(ziel - teil.text.get());
   }
   teil.laenge = static_cast<std::size_t>(ziel - teil.text.get());
@@ -65,8 +66,7 @@ Liste::Stelle Liste::fuelle(std::vector<Listenteil::Abschnitt>& abschnitte, Stel
   return ab;
 }
 
-void Liste::schreibe(Ausgabe& aus, const std::function<void(std::size_t)>& vorher,
-                     const std::function<void(std::size_t)>& nachher) {
+void Liste::schreibe(Ausgabe& aus, const Rahmen& rahmen) {
   Stelle stelle;
   band.fuerJedes(
       teile, [&](Listenteil& teil, std::size_t /*i*/) { stelle = fuelle(teil.abschnitte, stelle); },
@@ -74,12 +74,12 @@ void Liste::schreibe(Ausgabe& aus, const std::function<void(std::size_t)>& vorhe
         std::size_t anfang = 0;
         for (const Listenteil::Abschnitt& abschnitt : teil.abschnitte) {
           if (abschnitt.von == 0) {
-            vorher(abschnitt.reihe);
+            rahmen.vorher(abschnitt.reihe);
           }
           aus.schreibeDirekt({teil.text.get() + anfang, abschnitt.ende - anfang});
           anfang = abschnitt.ende;
           if (abschnitt.bis == anzahlen[abschnitt.reihe]) {
-            nachher(abschnitt.reihe);
+            rahmen.nachher(abschnitt.reihe);
           }
         }
       });

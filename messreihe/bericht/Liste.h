@@ -57,12 +57,16 @@ class Liste {
  public:
   Liste(std::deque<Reihe>& reihen, std::size_t helfer, int stellen, Helferschar& schar);
 
-  // Every series' listing, vorher(k) written before that of series k and nachher(k) after it.
-  // The parts of many short series are formatted side by side as those of one long one: a
-  // series waited for its one part before the next was handed over, and with thousands of
-  // groups the report was the wake-ups of helpers.
-  void schreibe(Ausgabe& aus, const std::function<void(std::size_t)>& vorher,
-                const std::function<void(std::size_t)>& nachher);
+  // What is written before (vorher(k)) and after (nachher(k)) the listing of series k.
+  struct Rahmen {
+    std::function<void(std::size_t)> vorher;
+    std::function<void(std::size_t)> nachher;
+  };
+
+  // Every series' listing in its frame. The parts of many short series are formatted side by
+  // side as those of one long one: a series waited for its one part before the next was handed
+  // over, and with thousands of groups the report was the wake-ups of helpers.
+  void schreibe(Ausgabe& aus, const Rahmen& rahmen);
 
  private:
   // The lines from series reihe, line von, on into teil, as many as it has room for; returns

@@ -39,7 +39,7 @@ void Verteiler::verteile(const Ziele& ziele) {
     if (anzahl[g] > 0) {
       Reihe& reihe = *reihen[g * ziele.spalten + ziele.spalte];
       const auto bisher = static_cast<double>(reihe.alleWerte().size() + anzahl[g]);
-      stelle[g] = reihe.platzFuer(anzahl[g], static_cast<std::size_t>(bisher * jeWert));
+      stelle[g] = reihe.platzFuer({anzahl[g], static_cast<std::size_t>(bisher * jeWert)});
     }
   }
   for (std::size_t i = 0; i < werte.size(); ++i) {

@@ -45,9 +45,8 @@ TEST(Liste, WritesEverySeriesInOrderAcrossManyParts) {
   {
     messreihe::Liste liste(reihen, 3, 6, schar);
     messreihe::Ausgabe aus(datei);
-    liste.schreibe(
-        aus, [&aus](std::size_t k) { aus << "[" << static_cast<int>(k) << "\n"; },
-        [&aus](std::size_t k) { aus << "]" << static_cast<int>(k) << "\n"; });
+    liste.schreibe(aus, {[&aus](std::size_t k) { aus << "[" << static_cast<int>(k) << "\n"; },
+                         [&aus](std::size_t k) { aus << "]" << static_cast<int>(k) << "\n"; }});
     ASSERT_TRUE(aus.schliesse());
   }
   std::string gelesen(erwartet.size() + 1, '\0');

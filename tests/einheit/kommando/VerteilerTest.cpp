@@ -16,6 +16,7 @@ TEST(Verteiler, PutsEachValueInTheSeriesOfItsGroup) {
   std::deque<messreihe::Reihe> reihen(6);
   reihen[3].add(-1);  // group 1's, from before
   std::vector<messreihe::Reihe*> jeGruppe;
+  jeGruppe.reserve(reihen.size());
   for (messreihe::Reihe& reihe : reihen) {
     jeGruppe.push_back(&reihe);
   }
@@ -42,6 +43,7 @@ TEST(Verteiler, KeepsTheOrderAcrossTheTurnsItGathers) {
   constexpr std::size_t kSchub = 100000;
   std::deque<messreihe::Reihe> reihen(kGruppen);
   std::vector<messreihe::Reihe*> jeGruppe;
+  jeGruppe.reserve(reihen.size());
   for (messreihe::Reihe& reihe : reihen) {
     jeGruppe.push_back(&reihe);
   }
@@ -56,6 +58,8 @@ TEST(Verteiler, KeepsTheOrderAcrossTheTurnsItGathers) {
     }
     std::vector<double> werte;
     std::vector<std::uint32_t> jeWert;
+    werte.reserve(kSchub);
+    jeWert.reserve(kSchub);
     for (std::size_t i = von; i < von + kSchub; ++i) {
       werte.push_back(static_cast<double>(i));
       jeWert.push_back(static_cast<std::uint32_t>((i + kGruppen - versatz) % kGruppen));
