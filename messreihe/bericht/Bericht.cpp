@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "basis/EinAus.h"
 #include "basis/Fliessband.h"
+#include "basis/Helfer.h"
 #include "bericht/Ausgabe.h"
 #include "bericht/Bild.h"
 #include "bericht/Boxplot.h"
@@ -35,15 +35,34 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
          abweichungsQuadrate(werte, mittelwert) < kleinste;
 }
 
+// The library's mean and spread. The spread sums the mean again before its own sum, and each
+// sum is one addition after the other, so for a long series the mean is summed on a helper
+// beside it: two of the three passes at once. Neither changes the series.
+void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* schar) {
+  constexpr int kLang = 1 << 16;
+  if (schar != nullptr && reihe.getSize() >= kLang) {
+    const Nebenlauf mittel(
+        *schar, [&reihe, &grundzahlen] { grundzahlen.mittelwert = reihe.berechneMittelwert(); },
+        [] {});
+    grundzahlen.streuung = reihe.berechneStreuung();
+    if (mittel.laeuft()) {
+      return;  // the mean is there once mittel has waited for it
+    }
+  } else {
+    grundzahlen.streuung = reihe.berechneStreuung();
+  }
+  grundzahlen.mittelwert = reihe.berechneMittelwert();
+}
+
 }  // namespace
 
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
   if (reihe.getSize() == 0) {
     return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
   }
-  grundzahlen.mittelwert = reihe.berechneMittelwert();
-  grundzahlen.streuung = reihe.berechneStreuung();
+  mittelUndStreuung(reihe, grundzahlen, schar);
   // The values are finite, so only a sum that leaves the range of double gets here.
   if (!std::isfinite(grundzahlen.mittelwert)) {
     return vorne +
@@ -70,7 +89,7 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
 void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
-  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen);
+  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, &helferschar);
   if (!teil.fehler.empty()) {
     return;
   }
@@ -204,7 +223,7 @@ int Berichte::schreibe(int datei) {
   std::optional<Liste> liste;
   if (!art.kurz) {
     // Formatting is the listing's bound, so it takes every processor but the writing one's.
-    const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
+    const unsigned prozessoren = std::clamp(nutzbareProzessoren(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
   const auto vorher = [&](std::size_t k) {

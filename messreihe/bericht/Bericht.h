@@ -62,8 +62,10 @@ struct Grundzahlen {
   double streuung = 0;
 };
 
-// Works out a series' mean and spread; "" when its report can be written, else why not.
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
+// Works out a series' mean and spread; "" when its report can be written, else why not. With
+// schar, the mean of a long series is summed on a helper while this thread sums the spread.
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar = nullptr);
 
 // The reports of the series, one a column: everything is worked out before the first byte is
 // written, so that a fault leaves the output empty.
