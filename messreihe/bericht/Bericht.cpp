@@ -86,12 +86,10 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
     : reihen(ziele), art(berichtsart), helferschar(schar), faeden(helfer), teile(ziele.size()) {}
 
 // One series' checks, statistics and histogram.
-void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
+void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
-  teil.ueberschrift = titel.ueberschrift;
-  teil.titel = titel;
-  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen, &helferschar);
+  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, &helferschar);
   if (!teil.fehler.empty()) {
     return;
   }
@@ -126,16 +124,27 @@ Lage Berichte::lage(const std::vector<double>& werte, const Teil& teil) const {
   return {q[0], q[1], q[2], q[3], q[4], teil.grundzahlen.mittelwert};
 }
 
-std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
-  // Many files with --je-datei are many series: at most as many helpers as the reading has.
-  Fliessband<std::size_t> reihenband(
-      reihen.size(), [&](const std::size_t& k) { bereiteVor(k, titel[k]); },
-      std::min(reihen.size() - 1, faeden), helferschar);
+std::string Berichte::bereiteVor(std::vector<Reihentitel> alle) {
+  titel = std::move(alle);
+  // Many files with --je-datei, or many groups, are many series: at most as many helpers as the
+  // reading has, each given a run of series, a few runs a helper, since a series handed over
+  // alone cost a wake-up, which for a short one was most of its time.
+  const std::size_t helfer = std::min(reihen.size() - 1, faeden);
+  const std::size_t jeTeil = std::max<std::size_t>(1, reihen.size() / (4 * (helfer + 1)));
+  Fliessband<Abschnitt> reihenband(
+      reihen.size(),
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis; ++k) {
+          bereiteVor(k);
+        }
+      },
+      helfer, helferschar);
   std::string fehler;  // the first series', in order
-  reihenband.fuerJedes(
-      reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
-      [&](std::size_t k) {
-        if (fehler.empty()) {
+  inTeilen(
+      reihenband, reihen.size(), jeTeil,
+      [](Abschnitt& teil, Abschnitt abschnitt) { teil = abschnitt; },
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis && fehler.empty(); ++k) {
           fehler = teile[k].fehler;
         }
       });
@@ -146,14 +155,15 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
 }
 
 void Berichte::vergleicheMitDerErsten() {
-  for (Teil& teil : teile) {
-    const Teil& erste = teile[teil.titel.bezug];
-    if (&erste == &teil) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const std::size_t bezug = titel[k].bezug;
+    if (bezug == k) {
       continue;
     }
-    teil.vergleich = messreihe::vergleiche(erste.kennzahlen, teil.kennzahlen);
-    teil.vergleichText =
-        '\n' + vergleichText(teil.ueberschrift, erste.ueberschrift, teil.vergleich, art.stellen);
+    Teil& teil = teile[k];
+    teil.vergleich = messreihe::vergleiche(teile[bezug].kennzahlen, teil.kennzahlen);
+    teil.vergleichText = '\n' + vergleichText(titel[k].ueberschrift, titel[bezug].ueberschrift,
+                                              teil.vergleich, art.stellen);
   }
 }
 
@@ -164,38 +174,39 @@ std::string Berichte::tabelle() const {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
-    zeile.datei = teil.titel.datei;
-    zeile.gruppe = teil.titel.gruppe;
-    zeile.spalte = teil.titel.spalte;
-    zeile.name = teil.titel.name;
+    zeile.datei = titel[k].datei;
+    zeile.gruppe = titel[k].gruppe;
+    zeile.spalte = titel[k].spalte;
+    zeile.name = titel[k].name;
     zeile.anzahl = reihen[k].getSize();
     zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
-    zeile.vergleich = k != teil.titel.bezug ? &teil.vergleich : nullptr;
+    zeile.vergleich = k != titel[k].bezug ? &teil.vergleich : nullptr;
     zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
-  const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
-  const Spalten welche = {art.statistik,
-                          art.vergleich,
-                          spalten && !teile.front().titel.datei.empty(),
-                          spalten,
-                          &art.quantile,
-                          teile.empty() || teile.front().titel.gruppenteile.empty()
-                              ? nullptr
-                              : &teile.front().titel.gruppenteile};
+  const bool spalten = titel.empty() ? false : titel.front().spalte != Reihentitel::kKeine;
+  const Spalten welche = {
+      art.statistik,
+      art.vergleich,
+      spalten && !titel.front().datei.empty(),
+      spalten,
+      &art.quantile,
+      titel.empty() || titel.front().gruppenteile.empty() ? nullptr : &titel.front().gruppenteile};
   return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 
 std::string Berichte::bild() const {
   std::vector<Bildreihe> bildreihen;
-  for (const Teil& teil : teile) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const Teil& teil = teile[k];
+    const Reihentitel& name = titel[k];
     Bildreihe reihe;
-    reihe.titel = !teil.ueberschrift.empty()     ? teil.ueberschrift
-                  : teil.titel.alleinName == "-" ? "Standardeingabe"
-                                                 : teil.titel.alleinName;
+    reihe.titel = !name.ueberschrift.empty() ? name.ueberschrift
+                  : name.alleinName == "-"   ? "Standardeingabe"
+                                             : name.alleinName;
     reihe.histogramm = &*teil.klassen;
     reihe.lage = *teil.lage;
     bildreihen.push_back(reihe);
@@ -215,19 +226,26 @@ int Berichte::schreibe(int datei) {
     const unsigned prozessoren = std::clamp(nutzbareProzessoren(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
-    const Teil& teil = teile[k];
+  const auto vorher = [&](std::size_t k) {
     aus << (k > 0 ? "\n" : "");
-    if (!teil.ueberschrift.empty()) {
-      aus << teil.ueberschrift << '\n';
+    if (!titel[k].ueberschrift.empty()) {
+      aus << titel[k].ueberschrift << '\n';
     }
     aus << "AnzahlA=" << reihen[k].getSize() << '\n';
-    if (liste) {
-      liste->schreibe(aus, k);
-    }
+  };
+  const auto nachher = [&](std::size_t k) {
+    const Teil& teil = teile[k];
     aus << "Mittelwert der Messwerte: " << teil.grundzahlen.mittelwert << '\n';
     aus << "Streuung der Messwerte: " << teil.grundzahlen.streuung << '\n';
     aus << teil.statistik << teil.histogramm;
+  };
+  if (liste) {
+    liste->schreibe(aus, {vorher, nachher});
+  } else {
+    for (std::size_t k = 0; k < reihen.size(); ++k) {
+      vorher(k);
+      nachher(k);
+    }
   }
   for (const Teil& teil : teile) {
     aus << teil.vergleichText;

@@ -78,7 +78,7 @@ class Berichte {
   // Each column's statistics, checks and histogram. The statistics are the library's serial
   // loops, so the columns are worked side by side; their faults are taken in column order. ""
   // when every report can be written, else the first fault.
-  std::string bereiteVor(const std::vector<Reihentitel>& titel);
+  std::string bereiteVor(std::vector<Reihentitel> alle);
 
   // The picture of --bild, once bereiteVor has found no fault.
   [[nodiscard]] std::string bild() const;
@@ -90,8 +90,6 @@ class Berichte {
  private:
   struct Teil {
     std::string fehler;  // why the report cannot be written
-    std::string ueberschrift;
-    Reihentitel titel;  // for --ausgabe
     Grundzahlen grundzahlen;
     std::string histogramm;
     std::optional<Histogramm> klassen;  // for JSON and the picture
@@ -103,7 +101,7 @@ class Berichte {
     std::string vergleichText;
   };
 
-  void bereiteVor(std::size_t k, const Reihentitel& titel);
+  void bereiteVor(std::size_t k);
   [[nodiscard]] Lage lage(const std::vector<double>& werte, const Teil& teil) const;
   void vergleicheMitDerErsten();
   [[nodiscard]] std::string tabelle() const;
@@ -113,6 +111,7 @@ class Berichte {
   Helferschar& helferschar;
   const std::size_t faeden;
   std::vector<Teil> teile;
+  std::vector<Reihentitel> titel;  // each series', kept once: with many groups each is a lot
 };
 
 }  // namespace messreihe
