@@ -22,27 +22,23 @@ namespace {
 
 // Whether the sum of squared deviations behind the spread fell below the normal range of double
 // while some deviation is not zero: its squares then lost digits, or all of them, and the spread
-// would be a wrong figure. Only a spread below the square root of that range can come from such
-// a sum, so the values are looked at again only then.
+// would be a wrong figure.
 bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahlen) {
-  const double kleinste = std::numeric_limits<double>::min();
-  if (grundzahlen.streuung >= std::sqrt(kleinste)) {
-    return false;
-  }
   const double mittelwert = grundzahlen.mittelwert;
   return std::any_of(werte.begin(), werte.end(), [=](double wert) { return wert != mittelwert; }) &&
-         abweichungsQuadrate(werte, mittelwert) < kleinste;
+         abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
 }
 
-}  // namespace
-
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
+// Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
+// square root of double's normal range can come from a sum that fell below it, so unterlaufen
+// (which may look at the values again) is asked only then.
+template <typename Frage>
+std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
+                              const Grundzahlen& grundzahlen, const Frage& unterlaufen) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
-  if (reihe.getSize() == 0) {
+  if (anzahl == 0) {
     return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
   }
-  grundzahlen.mittelwert = reihe.berechneMittelwert();
-  grundzahlen.streuung = reihe.berechneStreuung();
   // The values are finite, so only a sum that leaves the range of double gets here.
   if (!std::isfinite(grundzahlen.mittelwert)) {
     return vorne +
@@ -53,12 +49,23 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
   }
-  if (unterlaeuft(reihe.alleWerte(), grundzahlen)) {
+  if (grundzahlen.streuung < std::sqrt(std::numeric_limits<double>::min()) && unterlaufen()) {
     return vorne +
            "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
            "Wertebereich von double";
   }
   return "";
+}
+
+}  // namespace
+
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
+  if (reihe.getSize() > 0) {
+    grundzahlen.mittelwert = reihe.berechneMittelwert();
+    grundzahlen.streuung = reihe.berechneStreuung();
+  }
+  return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
+                           [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
 }
 
 Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Helferschar& schar,
@@ -71,6 +78,8 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   Teil& teil = teile[k];
   teil.ueberschrift = titel.ueberschrift;
   teil.titel = titel;
+  teil.anzahl = reihen[k].getSize();
+  teil.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
   if (!teil.fehler.empty()) {
     return;
@@ -125,6 +134,26 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
   return fehler;
 }
 
+std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel,
+                                 const std::vector<Summenzahlen>& zahlen) {
+  teile.assign(zahlen.size(), Teil{});
+  std::string fehler;
+  for (std::size_t k = 0; k < zahlen.size(); ++k) {
+    Teil& teil = teile[k];
+    teil.ueberschrift = titel[k].ueberschrift;
+    teil.titel = titel[k];
+    teil.anzahl = zahlen[k].anzahl;
+    teil.fehlend = zahlen[k].fehlend;
+    teil.grundzahlen = zahlen[k].grundzahlen;
+    teil.fehler = pruefeGrundzahlen(teil.anzahl, titel[k].pruefName, teil.grundzahlen,
+                                    [&] { return zahlen[k].unterlaufen; });
+    if (fehler.empty()) {
+      fehler = teil.fehler;
+    }
+  }
+  return fehler;
+}
+
 void Berichte::vergleicheMitDerErsten() {
   for (Teil& teil : teile) {
     const Teil& erste = teile[teil.titel.bezug];
@@ -140,7 +169,7 @@ void Berichte::vergleicheMitDerErsten() {
 // A row a series instead of the report.
 std::string Berichte::tabelle() const {
   std::vector<Zeile> zeilen;
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
@@ -148,8 +177,8 @@ std::string Berichte::tabelle() const {
     zeile.gruppe = teil.titel.gruppe;
     zeile.spalte = teil.titel.spalte;
     zeile.name = teil.titel.name;
-    zeile.anzahl = reihen[k].getSize();
-    zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
+    zeile.anzahl = teil.anzahl;
+    zeile.fehlend = teil.fehlend;
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
@@ -195,13 +224,13 @@ int Berichte::schreibe(int datei) {
     const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
     const Teil& teil = teile[k];
     aus << (k > 0 ? "\n" : "");
     if (!teil.ueberschrift.empty()) {
       aus << teil.ueberschrift << '\n';
     }
-    aus << "AnzahlA=" << reihen[k].getSize() << '\n';
+    aus << "AnzahlA=" << teil.anzahl << '\n';
     if (liste) {
       liste->schreibe(aus, k);
     }
