@@ -114,7 +114,8 @@ std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::si
   std::optional<Fortschrittsfaden> fortschritt;
   zeigeFortschritt(optionen, fortschritt, zahlen != nullptr ? 2 : 1);
   std::size_t ohneSchluessel = 0;
-  const Abstimmung abstimmung{std::size_t{1} << 20U, faeden, &helferschar};
+  const Abstimmung abstimmung{zahlen != nullptr ? kZweipassBlock : std::size_t{1} << 20U, faeden,
+                              &helferschar};
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
     if (zahlen != nullptr) {
       gelesen[g] = {};

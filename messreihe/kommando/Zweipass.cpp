@@ -24,11 +24,15 @@ namespace {
 // workbook, each of which is read through a decoder and keeps its values held. What it cannot
 // tell is taken for one of those.
 bool schlichteDatei(const std::string& name) {
+  // Looked at before it is opened: a FIFO's open would wait for its writer, and take its bytes.
+  struct stat daten {};
+  if (stat(name.c_str(), &daten) != 0 || !S_ISREG(daten.st_mode)) {
+    return false;
+  }
   const int nummer = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (nummer < 0) {
     return false;
   }
-  struct stat daten {};
   constexpr std::size_t kKopf = 512;  // a tar's magic is at byte 257, a zip's first part's name
   std::array<char, kKopf> kopf{};
   ssize_t gelesen = -1;
@@ -83,12 +87,18 @@ const std::string* veraendert(const std::vector<std::string>& dateien,
   return nullptr;
 }
 
-std::string geaendert(const std::string& datei) {
-  const std::string name = sichtbar(datei);
-  return name +
-         ": die Datei hat sich zwischen den beiden Lesedurchgängen geändert (eine Datei, in die "
-         "noch geschrieben wird, durch eine Pipe lesen: cat " +
-         name + " | messreihe …)";
+// The refusal of inputs that changed between the passes: the one that did, or where no file
+// says which (the same size and time, other values) all of the group.
+std::string geaendert(const std::string* von, const std::string* bis) {
+  std::string namen;
+  for (const std::string* datei = von; datei != bis; ++datei) {
+    namen += (namen.empty() ? "" : " ") + sichtbar(*datei);
+  }
+  return namen +
+         (bis - von == 1 ? ": die Datei hat sich" : ": eine der Dateien hat sich") +
+         " zwischen den beiden Lesedurchgängen geändert (eine Datei, in die noch geschrieben wird, "
+         "durch eine Pipe lesen: cat " +
+         namen + " | messreihe …)";
 }
 
 bool gleicheAnzahlen(const std::vector<Summen::Spalte>& erster,
@@ -134,24 +144,24 @@ std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& l
     return meldung;
   }
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
-    return geaendert(*datei);
+    return geaendert(datei, datei + 1);
   }
   if (zwischen) {
     zwischen();
   }
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
-    return geaendert(*datei);
+    return geaendert(datei, datei + 1);
   }
   Summen zweiter(Summen::mittelwerte(erster.ergebnis()));
   meldung = leseEingaben(dateien, lesart, abstimmung, zweiter);
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
-    return geaendert(*datei);
+    return geaendert(datei, datei + 1);
   }
   if (!meldung.empty()) {
     return meldung;
   }
   if (!gleicheAnzahlen(erster.ergebnis(), zweiter.ergebnis())) {
-    return geaendert(dateien.front());
+    return geaendert(dateien.data(), dateien.data() + dateien.size());
   }
   const std::vector<Summenzahlen> neu = Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
   zahlen.insert(zahlen.end(), neu.begin(), neu.end());

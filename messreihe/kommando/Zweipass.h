@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_KOMMANDO_ZWEIPASS_H
 #define MESSREIHE_KOMMANDO_ZWEIPASS_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "lesen/Lesart.h"
 
 namespace messreihe {
+
+// The bytes a read asks for when the values are not held. What is in flight is a block for each
+// piece on the reader's band, and its values (up to four times its bytes, for "1\n" a value):
+// with blocks of 1 MiB a file of short values took 164 MiB, with 256 KiB 45 MiB, as fast.
+constexpr std::size_t kZweipassBlock = std::size_t{1} << 18U;
 
 // Whether the run can do without holding the values, reading each input twice instead: a report
 // of the count, mean and spread only (--kurz, or --ausgabe without figures that need the values)
