@@ -88,8 +88,8 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
       }};
   try {
-    faden.emplace(Fortschritt(std::move(quellen), durchgaenge * eingabeGroesse(optionen.dateien),
-                              breite));
+    faden.emplace(
+        Fortschritt(std::move(quellen), durchgaenge * eingabeGroesse(optionen.dateien), breite));
   } catch (const std::system_error&) {
   }
 }
@@ -198,7 +198,8 @@ int berichte(const Optionen& optionen) {
   Berichte bericht(reihen, art, helferschar, faeden);
   const std::vector<Reihentitel> namen =
       titel(optionen, gelesen, zahlen ? zahlen->size() : reihen.size());
-  const std::string fehler = zahlen ? bericht.bereiteVor(namen, *zahlen) : bericht.bereiteVor(namen);
+  const std::string fehler =
+      zahlen ? bericht.bereiteVor(namen, *zahlen) : bericht.bereiteVor(namen);
   if (!fehler.empty()) {
     melde(fehler);
     return 1;

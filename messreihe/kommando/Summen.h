@@ -29,7 +29,8 @@ class Summen : public Empfaenger {
 
   // The first pass; with mittelwerte (a column each), the second.
   Summen() = default;
-  explicit Summen(std::vector<double> mittelwerte) : mittel(std::move(mittelwerte)), zweiter(true) {}
+  explicit Summen(std::vector<double> mittelwerte)
+      : mittel(std::move(mittelwerte)), zweiter(true) {}
 
   void spalten(const Spaltenwahl& wahl) override;
   std::size_t nimm(const Werteschub& werte, const Gruppenschub& gruppen,

@@ -12,8 +12,8 @@
 #include "basis/Meldung.h"
 #include "kommando/Summen.h"
 #include "lesen/ArchivArt.h"
-#include "lesen/EntpackerVerfahren.h"
 #include "lesen/Eingabe.h"
+#include "lesen/EntpackerVerfahren.h"
 #include "mappe/Mappe.h"
 
 namespace messreihe {
@@ -94,8 +94,7 @@ std::string geaendert(const std::string* von, const std::string* bis) {
   for (const std::string* datei = von; datei != bis; ++datei) {
     namen += (namen.empty() ? "" : " ") + sichtbar(*datei);
   }
-  return namen +
-         (bis - von == 1 ? ": die Datei hat sich" : ": eine der Dateien hat sich") +
+  return namen + (bis - von == 1 ? ": die Datei hat sich" : ": eine der Dateien hat sich") +
          " zwischen den beiden Lesedurchgängen geändert (eine Datei, in die noch geschrieben wird, "
          "durch eine Pipe lesen: cat " +
          namen + " | messreihe …)";
@@ -118,8 +117,9 @@ bool ohneWerte(const Optionen& optionen) {
                               art.bild.empty();
   return nurGrundzahlen && optionen.lesart.gruppen.empty() && optionen.lesart.blatt.empty() &&
          !optionen.dateien.empty() &&
-         std::all_of(optionen.dateien.begin(), optionen.dateien.end(),
-                     [](const std::string& datei) { return datei != "-" && schlichteDatei(datei); });
+         std::all_of(
+             optionen.dateien.begin(), optionen.dateien.end(),
+             [](const std::string& datei) { return datei != "-" && schlichteDatei(datei); });
 }
 
 std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen) {

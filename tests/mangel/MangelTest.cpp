@@ -103,9 +103,9 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     EXPECT_EQ(spaltenZweimal.ausgabe, spalten.ausgabe);
     EXPECT_TRUE(endeteMit(spaltenZweimal, 0)) << spaltenZweimal.fehler;
     const Lauf dateiAbgelehnt = unterMangel(mangel, {"--kurz", falschDatei}, "");
-    EXPECT_EQ(dateiAbgelehnt.fehler, "messreihe: " + falschDatei + ':' +
-                                         std::to_string(kWerte + 2) +
-                                         ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
+    EXPECT_EQ(dateiAbgelehnt.fehler,
+              "messreihe: " + falschDatei + ':' + std::to_string(kWerte + 2) +
+                  ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
     EXPECT_EQ(dateiAbgelehnt.ausgabe, "");
     EXPECT_TRUE(endeteMit(dateiAbgelehnt, 1));
     const Lauf voll = unterMangel(mangel, {}, eingabe);

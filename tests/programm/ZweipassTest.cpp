@@ -80,7 +80,9 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"an empty file", {"-k"}, {""}},
       {"comments only", {"-k"}, {"# nichts\n"}},
       {"one value", {"-k"}, {"42\n"}},
-      {"large and small magnitudes", {"-k", "-p", "17"}, {"1e300 -1e-300 3e299 7.5 -1.3e300 2e-310\n"}},
+      {"large and small magnitudes",
+       {"-k", "-p", "17"},
+       {"1e300 -1e-300 3e299 7.5 -1.3e300 2e-310\n"}},
       {"2^53 and ones", {"-k", "-p", "17"}, {"9007199254740992 1 1 1 1 -9007199254740992\n"}},
       {"squares below double's range", {"-k"}, {"1e-170 3e-170\n"}},
       {"a sum beyond double", {"-k"}, {"1e308 1e308\n"}},
@@ -88,7 +90,9 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"the second file refused", {"-k"}, {"1\n", "2\ny\n"}},
       {"several files", {"-k"}, {"1 2\n", "", "3e-5\n", "-7\n"}},
       {"several columns by name", {"-k", "-K", "-s", "b,a,3"}, {"a;b;c\n1;2;3\n4;5;6\n"}},
-      {"a header decides the later files", {"-k", "-K", "-s", "Temp"}, {"Zeit;Temp\n1;2\n", "Temp;Zeit\n5;6\n"}},
+      {"a header decides the later files",
+       {"-k", "-K", "-s", "Temp"},
+       {"Zeit;Temp\n1;2\n", "Temp;Zeit\n5;6\n"}},
       {"--je-datei", {"-k", "--je-datei"}, {"1 2\n", "3\n", "4 5 6\n"}},
       {"--je-datei, a file without values", {"-k", "--je-datei"}, {"1 2\n", "\n"}},
       {"--je-datei with columns", {"-k", "--je-datei", "-s", "2,1"}, {"1;2\n3;4\n", "5;6\n"}},
@@ -97,9 +101,19 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"csv --je-datei", {"--ausgabe=csv", "--je-datei", "-s", "1"}, {"1\n2\n", "3\n"}},
       {"jsonl -p 17", {"--ausgabe=jsonl", "-p", "17"}, {"0.1 0.2 0.3\n"}},
       {"decimal commas, thousands", {"-k", "-d", "--tausender"}, {"1.011,5 2,25\n-3,5\n"}},
-      {"CRLF and a byte order mark", {"-k"}, {"\xEF\xBB\xBF" "1\r\n2\r\n"}},
-      {"UTF-16", {"-k"}, {std::string("\xff\xfe" "1\0 \0" "2\0\n\0", 10)}},
-      {"ISO-8859-1", {"-k", "--zeichensatz=ISO-8859-1", "-K", "-s", "Temp\xc2\xb0"}, {"Temp\xb0\n1\n2\n"}},
+      {"CRLF and a byte order mark",
+       {"-k"},
+       {"\xEF\xBB\xBF"
+        "1\r\n2\r\n"}},
+      {"UTF-16",
+       {"-k"},
+       {std::string("\xff\xfe"
+                    "1\0 \0"
+                    "2\0\n\0",
+                    10)}},
+      {"ISO-8859-1",
+       {"-k", "--zeichensatz=ISO-8859-1", "-K", "-s", "Temp\xc2\xb0"},
+       {"Temp\xb0\n1\n2\n"}},
       {"a table of many pieces", {"-k", "-p", "17", "-s", "1,2,3"}, {schwereWerte(60000, 3)}},
       {"values of many pieces", {"-k", "-p", "17"}, {schwereWerte(200000, 1)}},
       {"many pieces, then a bad field", {"-k"}, {schwereWerte(100000, 1) + "1 z\n"}},
@@ -119,10 +133,9 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
 // fuzzer's seeds (tables, comments, line ends, refusals, compressions, which stay held).
 TEST(Zweipass, GivesWhatPipesGiveForTheProjectsInputs) {
   const std::string quellen = MESSWERTE_QUELLEN;
-  std::vector<std::string> dateien = {quellen + "/tests/werte.txt",
-                                      quellen + "/tests/daten/bild-normal.txt",
-                                      quellen + "/tests/daten/bild-schief.txt",
-                                      quellen + "/tests/daten/r-referenz.txt"};
+  std::vector<std::string> dateien = {
+      quellen + "/tests/werte.txt", quellen + "/tests/daten/bild-normal.txt",
+      quellen + "/tests/daten/bild-schief.txt", quellen + "/tests/daten/r-referenz.txt"};
   for (const auto& eintrag : std::filesystem::directory_iterator(quellen + "/fuzz/corpus")) {
     dateien.push_back(eintrag.path().string());
   }

@@ -92,8 +92,9 @@ TEST(Bericht, WritesTheFiguresOfSeriesWhoseValuesWereNotHeld) {
   gross.anzahl = 3000000000;  // more than INT_MAX, 2147483647
   gross.fehlend = 5;
   gross.grundzahlen = {2.5, 0.125};
-  const std::vector<messreihe::Reihentitel> titel = {{"Spalte 1", "Spalte 1: a", "a", "", 1, "", {}, {}},
-                                                     {"Spalte 2", "Spalte 2", "", "", 2, "", {}, {}}};
+  const std::vector<messreihe::Reihentitel> titel = {
+      {"Spalte 1", "Spalte 1: a", "a", "", 1, "", {}, {}},
+      {"Spalte 2", "Spalte 2", "", "", 2, "", {}, {}}};
   messreihe::Summenzahlen klein;
   klein.anzahl = 1;
   klein.grundzahlen = {-4, 0};

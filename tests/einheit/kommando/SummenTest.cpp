@@ -22,8 +22,8 @@ std::vector<messreihe::Summenzahlen> beideDurchgaenge(const Werte& werte,
   const auto lies = [&](messreihe::Summen& summen) {
     std::size_t von = 0;
     for (std::size_t k = 0; von < werte.size(); ++k) {
-      const std::size_t bis = k < schnitte.size() ? std::min(werte.size(), von + schnitte[k])
-                                                  : werte.size();
+      const std::size_t bis =
+          k < schnitte.size() ? std::min(werte.size(), von + schnitte[k]) : werte.size();
       const auto anfang = werte.begin() + static_cast<std::ptrdiff_t>(von);
       summen.nimm({Werte(anfang, werte.begin() + static_cast<std::ptrdiff_t>(bis))}, {}, 0);
       von = bis;

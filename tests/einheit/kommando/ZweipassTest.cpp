@@ -45,7 +45,12 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
   const std::vector<Fall> faelle = {
       {"--kurz", [](messreihe::Optionen&) {}, true},
       {"an empty file beside it", [&](messreihe::Optionen& o) { o.dateien.push_back(leer); }, true},
-      {"--ausgabe=tsv", [](messreihe::Optionen& o) { o.bericht = {}; o.bericht.format = messreihe::Format::Tsv; }, true},
+      {"--ausgabe=tsv",
+       [](messreihe::Optionen& o) {
+         o.bericht = {};
+         o.bericht.format = messreihe::Format::Tsv;
+       },
+       true},
       {"--je-datei", [](messreihe::Optionen& o) { o.jeDatei = true; }, true},
       {"the listing", [](messreihe::Optionen& o) { o.bericht.kurz = false; }, false},
       {"--statistik", [](messreihe::Optionen& o) { o.bericht.statistik = true; }, false},
@@ -61,7 +66,8 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
       {"zip", [&](messreihe::Optionen& o) { o.dateien.push_back(zip); }, false},
       {"tar", [&](messreihe::Optionen& o) { o.dateien.push_back(tar); }, false},
       {"a FIFO", [&](messreihe::Optionen& o) { o.dateien.push_back(fifo); }, false},
-      {"a missing file", [&](messreihe::Optionen& o) { o.dateien.push_back(ordner.pfad + "/x"); }, false},
+      {"a missing file", [&](messreihe::Optionen& o) { o.dateien.push_back(ordner.pfad + "/x"); },
+       false},
       {"a folder", [&](messreihe::Optionen& o) { o.dateien.push_back(ordner.pfad); }, false},
   };
   for (const Fall& fall : faelle) {
@@ -135,8 +141,8 @@ TEST(Zweipass, RefusesAFileThatChangedBetweenThePasses) {
     const std::string pfad = ordner.datei("w.txt", "1 2 3\n");
     std::vector<messreihe::Summenzahlen> zahlen;
     messreihe::Spaltenwahl wahl;
-    const std::string meldung = messreihe::liesZweimal(
-        {pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); });
+    const std::string meldung =
+        messreihe::liesZweimal({pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); });
     EXPECT_EQ(meldung, geaendert(pfad, true));
     EXPECT_TRUE(zahlen.empty());
   }
