@@ -32,7 +32,7 @@ void vergleiche(const std::vector<std::string>& optionen, const std::vector<std:
   std::vector<std::string> argumente = optionen;
   argumente.insert(argumente.end(), dateien.begin(), dateien.end());
   const Lauf direkt = laufe(argumente);
-  std::string skript = "exec \"$0\" \"$@\"";
+  std::string skript = R"(exec "$0" "$@")";
   for (const std::string& datei : dateien) {
     skript += " <(exec cat '" + datei + "')";
   }
@@ -47,18 +47,25 @@ void vergleiche(const std::vector<std::string>& optionen, const std::vector<std:
   EXPECT_TRUE(endeteMit(direkt, 0) || endeteMit(direkt, 1)) << direkt.status;
 }
 
-std::string schreibe(const Ordner& ordner, const std::string& name, const std::string& inhalt) {
-  const std::string pfad = ordner.pfad + '/' + name;
+// The n-th input of a case, written into the folder; its path.
+std::string schreibe(const Ordner& ordner, std::size_t n, const std::string& inhalt) {
+  std::string pfad = ordner.pfad + "/f" + std::to_string(n) + ".txt";
   std::ofstream(pfad, std::ios::binary) << inhalt;
   return pfad;
 }
 
 // Values whose sum depends on its order: large and small magnitudes mixed, so that any other
 // order, or a sum a piece at a time, shows in the 17 digits.
-std::string schwereWerte(int zeilen, int spalten) {
+struct Form {
+  int zeilen;
+  int spalten;
+};
+
+std::string schwereWerte(Form form) {
+  const int spalten = form.spalten;
   std::string text;
   char zahl[40];
-  for (int i = 0; i < zeilen; ++i) {
+  for (int i = 0; i < form.zeilen; ++i) {
     for (int k = 0; k < spalten; ++k) {
       const double wert = std::sin(i * 0.7 + k) * (i % 7 == 0 ? 1e15 : 1e-3) + k;
       std::snprintf(zahl, sizeof zahl, "%.17g", wert);
@@ -114,16 +121,16 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"ISO-8859-1",
        {"-k", "--zeichensatz=ISO-8859-1", "-K", "-s", "Temp\xc2\xb0"},
        {"Temp\xb0\n1\n2\n"}},
-      {"a table of many pieces", {"-k", "-p", "17", "-s", "1,2,3"}, {schwereWerte(60000, 3)}},
-      {"values of many pieces", {"-k", "-p", "17"}, {schwereWerte(200000, 1)}},
-      {"many pieces, then a bad field", {"-k"}, {schwereWerte(100000, 1) + "1 z\n"}},
+      {"a table of many pieces", {"-k", "-p", "17", "-s", "1,2,3"}, {schwereWerte({60000, 3})}},
+      {"values of many pieces", {"-k", "-p", "17"}, {schwereWerte({200000, 1})}},
+      {"many pieces, then a bad field", {"-k"}, {schwereWerte({100000, 1}) + "1 z\n"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     const Ordner ordner;
     std::vector<std::string> dateien;
     for (const std::string& inhalt : fall.inhalte) {
-      dateien.push_back(schreibe(ordner, "f" + std::to_string(dateien.size()) + ".txt", inhalt));
+      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
     }
     vergleiche(fall.optionen, dateien);
   }

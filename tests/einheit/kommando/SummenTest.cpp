@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,11 @@ TEST(Summen, SumsInInputOrderAsTheLibraryDoes) {
   };
   // 2^53, 1, 1, 1, 1, -2^53 summed in order: each 1 is lost, so the mean is 0, where the ones
   // summed first would give 4/6.
+  const double keiner = std::numeric_limits<double>::quiet_NaN();
   const std::vector<Fall> faelle = {
       {"the report's values", {1, 7, 3.2, 1.5}, 3.175},
       {"ones lost beside 2^53", {p53, 1, 1, 1, 1, -p53}, 0.0},
-      {"large and small magnitudes", {1e300, -1e-300, 3e299, 7.5, -1.3e300, 2e-310}, NAN},
+      {"large and small magnitudes", {1e300, -1e-300, 3e299, 7.5, -1.3e300, 2e-310}, keiner},
       {"one value", {-42.5}, -42.5},
   };
   for (const Fall& fall : faelle) {

@@ -78,7 +78,7 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
   }
 }
 
-// The file's time of change set to sekunden after the epoch.
+// The file's time of change (and of access) set to zeit.
 void setzeZeit(const std::string& pfad, timespec zeit) {
   const timespec zeiten[2] = {zeit, zeit};
   ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
