@@ -20,7 +20,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/Erwartung.sh"
 
 # The titles of the bars, "[a, b): count" a line, from R's breaks and counts.
 classes() {
-  local -a breaks=($1) counts=($2)
+  local -a breaks counts
+  read -ra breaks <<<"$1"
+  read -ra counts <<<"$2"
   local i last=$((${#counts[@]} - 1))
   for i in "${!counts[@]}"; do
     local close=')'
@@ -86,6 +88,7 @@ if printf '1 x\n' | "$messreihe" --bild="$work/alt.svg" >/dev/null 2>"$work/fehl
   failed=1
 fi
 expect "the old file" "$(cat "$work/alt.svg")" "alt"
+# shellcheck disable=SC1111 # the refusal's German quotes are its text
 expect "the refusal" "$(cat "$work/fehler.txt")" \
   "messreihe: -:1: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 # A folder that does not exist is refused before anything is read.
@@ -95,6 +98,10 @@ if "$messreihe" --bild="$work/fehlt/bild.svg" /dev/null 2>"$work/fehler.txt"; th
 fi
 expect "a missing folder" "$(cat "$work/fehler.txt")" \
   "messreihe: $work/fehlt/bild.svg: das Bild lässt sich hier nicht schreiben: No such file or directory (--bild braucht einen Ordner, der besteht und beschreibbar ist)"
-expect "the files left" "$(cd "$work" && ls -A | grep -v '^fehler.txt$' | sort | paste -sd ' ')" \
+left=()
+for file in "$work"/* "$work"/.[!.]*; do
+  [ -e "$file" ] && [ "${file##*/}" != fehler.txt ] && left+=("${file##*/}")
+done
+expect "the files left" "$(printf '%s\n' "${left[@]}" | sort | paste -sd ' ')" \
   "alt.svg bericht.txt bild.png bild.svg gross.SVG rsvg.txt"
 exit "$failed"

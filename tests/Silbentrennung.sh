@@ -27,7 +27,7 @@ for page in "$@"; do
     for locale in "${locales[@]}"; do
       # man looks in a German folder only under a German locale.
       [ "$folder" = man1 ] || [ "${locale%%_*}" = de ] || continue
-      rendered=$(LOCPATH="$work" LANG="$locale" LC_ALL="$locale" MANWIDTH=80 MAN_KEEP_FORMATTING= \
+      rendered=$(LOCPATH="$work" LANG="$locale" LC_ALL="$locale" MANWIDTH=80 MAN_KEEP_FORMATTING='' \
         MANPATH="$work/man" man -P cat "${name%.1}" 2>&1)
       [ "$(wc -l <<<"$rendered")" -gt 10 ] || { echo "$name did not render: $rendered"; exit 1; }
       if broken=$(grep -E -- '[^[:space:]-](-|‐)$' <<<"$rendered"); then

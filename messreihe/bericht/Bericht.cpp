@@ -14,6 +14,7 @@
 #include "bericht/Boxplot.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Liste.h"
+#include "bericht/Rangwahl.h"
 #include "bericht/Statistiktext.h"
 
 namespace messreihe {

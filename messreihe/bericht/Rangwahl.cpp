@@ -10,7 +10,6 @@
 #include <limits>
 #include <vector>
 
-#include "bericht/Statistik.h"
 #include "bericht/Zaehlung.h"
 
 namespace messreihe {

@@ -22,6 +22,16 @@ std::vector<double> rangwerte(Helferschar& schar, const std::vector<double>& wer
                               const std::vector<std::size_t>& raenge, std::size_t helfer,
                               std::size_t sammelnBis = kSammelnBis);
 
+// The quantiles at the probabilities p (from 0 to 1) as R's default (type 7) has them: with
+// h = (n - 1) p, the value of rank floor(h) plus (h - floor(h)) times the step to the next one.
+// The ranks are found by selection on up to helfer helper threads (from schar), in passes over
+// the values: they are counted into classes of their order-preserving integer form, a class
+// that holds a rank is counted into finer classes by the next pass, and one of few values is
+// gathered and sorted. So the work is bounded whatever the values and their order; for many p,
+// it grows with the classes that hold their ranks. Not for an empty series.
+std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
+                             const std::vector<double>& p, std::size_t helfer);
+
 }  // namespace messreihe
 
 #endif  // MESSREIHE_BERICHT_RANGWAHL_H

@@ -7,6 +7,7 @@
 
 #include "basis/Fliessband.h"
 #include "bericht/Momente.h"
+#include "bericht/Rangwahl.h"
 
 namespace messreihe {
 

@@ -45,16 +45,6 @@ double tQuantil(double freiheitsgrade);
 // rounding for the product and one for the sum: the very sum the report's spread is the root of.
 double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 
-// The quantiles at the probabilities p (from 0 to 1) as R's default (type 7) has them: with
-// h = (n - 1) p, the value of rank floor(h) plus (h - floor(h)) times the step to the next one.
-// The ranks are found by selection on up to helfer helper threads (from schar), in passes over
-// the values: they are counted into classes of their order-preserving integer form, a class
-// that holds a rank is counted into finer classes by the next pass, and one of few values is
-// gathered and sorted. So the work is bounded whatever the values and their order; for many p,
-// it grows with the classes that hold their ranks. Not for an empty series.
-std::vector<double> quantile(Helferschar& schar, const std::vector<double>& werte,
-                             const std::vector<double>& p, std::size_t helfer);
-
 // Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
 // probabilities of the further quantiles.
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,

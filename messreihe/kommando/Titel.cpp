@@ -5,6 +5,7 @@
 #include "basis/Meldung.h"
 #include "lesen/Ablehnung.h"
 #include "lesen/Gruppen.h"
+#include "lesen/Spaltenname.h"
 #include "lesen/Zeitstempel.h"
 
 namespace messreihe {

@@ -19,7 +19,7 @@ _messreihe() {
   if [[ $aktuell == = ]]; then
     aktuell=
     nachGleich=1
-  elif [[ $vorher == = && COMP_CWORD -ge 2 ]]; then
+  elif [[ $vorher == = && $COMP_CWORD -ge 2 ]]; then
     vorher=${COMP_WORDS[COMP_CWORD - 2]}
     nachGleich=1
   fi

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "lesen/Lesart.h"
-#include "lesen/Spaltenname.h"  // a column's name and heading, for those that take them here
 
 namespace messreihe {
 

@@ -14,6 +14,7 @@
 #include "lesen/Ablehnung.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabe.h"
+#include "lesen/ErsteZeile.h"
 #include "lesen/Kommentare.h"
 #include "lesen/Kopf.h"
 #include "lesen/Lesart.h"

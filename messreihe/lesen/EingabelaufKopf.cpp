@@ -6,6 +6,7 @@
 
 #include "lesen/Ablehnung.h"
 #include "lesen/Eingabelauf.h"
+#include "lesen/ErsteZeile.h"
 #include "lesen/Felder.h"
 #include "lesen/Kopf.h"
 #include "lesen/Kopfsuche.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -122,9 +124,20 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
   return !hatAlle(namen, spalten, ganz) && findeName(namen, ganz.name, feld, grund);
 }
 
+// The option that selected the column at index of the selection: the key's parts come last.
+std::string_view optionDerSpalte(const Lesart& lesart, std::size_t index, std::size_t angaben) {
+  const std::size_t ersterTeil = angaben - std::min(lesart.gruppen.size(), angaben);
+  if (index < ersterTeil) {
+    return "--spalte";
+  }
+  return lesart.gruppen[index - ersterTeil].zeit ? "--zeit" : "--gruppe";
+}
+
 // Where a number typed as digits is also the name of another field (Keysight's x-axis,1,2): both
-// readings, and the form that takes each, "" where it is none's name. Only the exact name counts.
-std::string auchEinName(const std::vector<std::string>& namen, std::size_t nummer) {
+// readings, and the form of option that takes each, "" where it is none's name. Only the exact
+// name counts.
+std::string auchEinName(const std::vector<std::string>& namen, std::size_t nummer,
+                        std::string_view option) {
   const std::string ziffern = std::to_string(nummer);
   std::size_t feld = 0;
   while (feld < namen.size() && (namen[feld] != ziffern || feld + 1 == nummer)) {
@@ -138,8 +151,8 @@ std::string auchEinName(const std::vector<std::string>& namen, std::size_t numme
           ? "Spalte " + ziffern + " („" + sichtbar(namen[nummer - 1]) + "“)"
           : "Spalte " + ziffern + " (die Kopfzeile hat " + std::to_string(namen.size()) + ")";
   return "„" + ziffern + "“ ist Nummer und Name: " + alsNummer + " oder die Spalte „" + ziffern +
-         "“ (Spalte " + std::to_string(feld + 1) + "); --spalte=#" + ziffern +
-         " wählt die Nummer, --spalte='\"" + ziffern + "\"' den Namen";
+         "“ (Spalte " + std::to_string(feld + 1) + "); " + std::string(option) + "=#" + ziffern +
+         " wählt die Nummer, " + std::string(option) + "='\"" + ziffern + "\"' den Namen";
 }
 
 }  // namespace
@@ -202,7 +215,9 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
       return false;
     }
     std::string zweifach =
-        spalte.nummer == 0 || spalte.nurNummer ? "" : auchEinName(namen, spalte.nummer);
+        spalte.nummer == 0 || spalte.nurNummer
+            ? ""
+            : auchEinName(namen, spalte.nummer, optionDerSpalte(lesart, i, wahl.angaben.size()));
     if (!zweifach.empty()) {
       return lehneAb(std::move(zweifach), grund);
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lesen/Ablehnung.h"
-#include "lesen/ErsteZeile.h"  // the first line's scanner, which a header's readers take too
 #include "lesen/Lesart.h"
 
 namespace messreihe {

@@ -97,6 +97,13 @@ TEST(Messreihe, RefusesOrSkipsShortRecordsAndReadsNumbersAndMarkersAsWritten) {
        m + "1: „1“ ist Nummer und Name: Spalte 1 („x-axis“) oder die Spalte „1“ (Spalte 2); "
            "--spalte=#1 wählt die Nummer, --spalte='\"1\"' den Namen\n",
        1},
+      {"a key column's number that the header also has as a name names its own option",
+       {"-K", "--ab=3", "-s", "3", "--gruppe=1"},
+       kKeysight,
+       "",
+       m + "1: „1“ ist Nummer und Name: Spalte 1 („x-axis“) oder die Spalte „1“ (Spalte 2); "
+           "--gruppe=#1 wählt die Nummer, --gruppe='\"1\"' den Namen\n",
+       1},
       // 0, 0.001, 0.002: mean 0.001, sqrt(2e-6) / 3.
       {"#1 is the number",
        {"-K", "--ab=3", "-k", "--spalte=#1"},

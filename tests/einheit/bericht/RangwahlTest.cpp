@@ -6,7 +6,6 @@
 
 #include <basis/Helfer.h>
 #include <bericht/Rangwahl.h>
-#include <bericht/Statistik.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

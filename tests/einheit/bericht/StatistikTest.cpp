@@ -1,6 +1,7 @@
 // The statistics of a series against figures worked by hand, certified by NIST, or computed by R.
 
 #include <basis/Helfer.h>
+#include <bericht/Rangwahl.h>
 #include <bericht/Statistik.h>
 #include <gtest/gtest.h>
 
