@@ -22,7 +22,8 @@ input=$work/gross.txt
 normal_values "$size" 20261226 >"$input"
 cat "$input" >/dev/null  # into the page cache, for both runs alike
 
-: >"$work/zweimal" >"$work/gehalten"
+: >"$work/zweimal"
+: >"$work/gehalten"
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/zweimal" "$messreihe" --kurz "$input" >"$work/zweimal.out"
   measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
@@ -52,5 +53,7 @@ if $check; then
   [ "$bytes" -ge 500000000 ] || { echo "FAIL: the file has under 500 MB" >&2; failed=true; }
   [ "$(peak_mib "$work/zweimal")" -le 128 ] ||
     { echo "FAIL: the file read twice took over 128 MiB" >&2; failed=true; }
-  ! $failed
+  if $failed; then
+    exit 1
+  fi
 fi
