@@ -125,6 +125,7 @@ bool istGanzerName(const std::vector<std::string>& namen, const std::vector<Spal
 }
 
 // The option that selected the column at index of the selection: the key's parts come last.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a place in the selection and its size
 std::string_view optionDerSpalte(const Lesart& lesart, std::size_t index, std::size_t angaben) {
   const std::size_t ersterTeil = angaben - std::min(lesart.gruppen.size(), angaben);
   if (index < ersterTeil) {
