@@ -6,48 +6,82 @@
 #   messreihe --kurz --histogramm FILE, messreihe --kurz --statistik FILE,
 #   messreihe --ausgabe=json FILE, messreihe --kurz --quantile=0.01,0.99 FILE,
 #   messreihe --ausgabe=tsv --quantile=0.01,0.99 FILE,
-#   datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 < FILE
-# one after the other, so all see the same machine; the table gives the medians of the wall
-# times and the largest peak memory. Once after them, unmeasured, datamash sum 1 sskew 1 skurt 1
-# perc:1 1 perc:99 1 < FILE. It fails when the answers disagree (count, mean, median, quartiles,
-# sample standard deviation, sum, skewness, kurtosis and the 1 % and 99 % quantiles) or the
-# histogram changes the report above it, and with --check also when messreihe --kurz is
-# not 8 times as fast as datamash, the full report takes more than 5 times as long as --kurz
-# with the values held, the histogram adds more than 20 % to it, --statistik, or --quantile in
-# the report or as tsv, more than 30 % or 60 % of its peak memory, --ausgabe=json (read twice,
-# as --kurz FILE) more than 10 % to --kurz FILE (about what two runs differ by on a busy
-# machine), or a messreihe run needs more than 256 MiB. What holds the values is set beside
-# --kurz < FILE, which holds them too, and the file read twice beside the held values.
+#   datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 < FILE,
+#   messreihe --kurz FILE and datamash count 1 mean 1 pstdev 1 < FILE on one processor
+#   (taskset -c 0), and messreihe --kurz FILE on 2, 4 and 8 processors (taskset -c 0-1, ...),
+# so all see the same machine; each round starts one row further on, and every run of messreihe
+# comes after an unmeasured messreihe --kurz, so that no row is always timed just after
+# datamash's large runs. The table gives the medians of the wall times and the largest peak
+# memory. Once after them, unmeasured, datamash sum 1 sskew 1 skurt 1 perc:1 1 perc:99 1 < FILE.
+# It fails when the answers disagree (count, mean, median, quartiles, sample standard deviation,
+# sum, skewness, kurtosis and the 1 % and 99 % quantiles) or the histogram changes the report
+# above it, and with --check also when messreihe --kurz is not 30 times as fast as datamash,
+# or 8 times on one processor, its time does not fall from 1 to 2, 4, 8 and all processors,
+# the full report takes more than 5 times as long as --kurz < FILE, the histogram adds more
+# than 20 % to it, --statistik, or --quantile in the report or as tsv, more than 30 % or 60 % of
+# its peak memory (what holds the values is set beside the run that holds them too),
+# --ausgabe=json (read twice, as --kurz FILE) more than 10 % to --kurz (about what two runs of
+# --kurz differ by on a busy machine), or a messreihe run needs more than 256 MiB.
 #
 # usage: bench/messreihe-vs-datamash.sh [--check] [MESSREIHE [VALUES [ROUNDS]]]
-# needs: datamash, GNU time (/usr/bin/time), awk
+# needs: datamash, GNU time (/usr/bin/time), awk, taskset
 set -euo pipefail
 
 # shellcheck source=bench/messen.sh
 source "$(dirname "$0")/messen.sh"
-begin datamash -- "$@"
+begin datamash taskset -- "$@"
 input=$work/werte.txt
 
 normal_values "$size" 20261222 >"$input"
 
-: >"$work/kurz" >"$work/gehalten" >"$work/datamash" >"$work/voll" >"$work/histogramm" >"$work/statistik" \
-  >"$work/json" >"$work/quantile" >"$work/tsv" >"$work/datamash-statistik"
+# The rows, by name; a name that starts with datamash is none of messreihe's.
+row() {
+  case $1 in
+    kurz) measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out" ;;
+    gehalten)
+      measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
+        >"$work/gehalten.out" ;;
+    datamash)
+      measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
+        >"$work/datamash.out" ;;
+    voll) measure "$work/voll" sh -c 'exec "$1" "$2" >/dev/null' sh "$messreihe" "$input" ;;
+    histogramm)
+      measure "$work/histogramm" "$messreihe" --kurz --histogramm "$input" >"$work/histogramm.out" ;;
+    statistik)
+      measure "$work/statistik" "$messreihe" --kurz --statistik "$input" >"$work/statistik.out" ;;
+    json) measure "$work/json" "$messreihe" --ausgabe=json "$input" >"$work/json.out" ;;
+    quantile)
+      measure "$work/quantile" "$messreihe" --kurz "$quantile" "$input" >"$work/quantile.out" ;;
+    tsv) measure "$work/tsv" "$messreihe" --ausgabe=tsv "$quantile" "$input" >"$work/tsv.out" ;;
+    datamash-statistik)
+      measure "$work/datamash-statistik" sh -c \
+        'exec datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 <"$1"' sh "$input" \
+        >"$work/datamash-statistik.out" ;;
+    datamash-1)
+      measure "$work/datamash-1" taskset -c 0 sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' \
+        sh "$input" >/dev/null ;;
+    kerne-*)
+      local kerne=${1#kerne-}
+      measure "$work/$1" taskset -c "0-$((kerne - 1))" "$messreihe" --kurz "$input" >/dev/null ;;
+  esac
+}
+kerne=(1 2 4 8)
+rows=(kurz gehalten datamash voll histogramm statistik json quantile tsv datamash-statistik datamash-1)
+for n in "${kerne[@]}"; do
+  [ "$n" -lt "$(nproc)" ] && rows+=("kerne-$n")
+done
+for name in "${rows[@]}"; do
+  : >"$work/$name"
+done
 quantile=--quantile=0.01,0.99
 for ((round = 1; round <= rounds; ++round)); do
-  measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out"
-  measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
-    >"$work/gehalten.out"
-  measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
-    >"$work/datamash.out"
-  measure "$work/voll" sh -c 'exec "$1" "$2" >/dev/null' sh "$messreihe" "$input"
-  measure "$work/histogramm" "$messreihe" --kurz --histogramm "$input" >"$work/histogramm.out"
-  measure "$work/statistik" "$messreihe" --kurz --statistik "$input" >"$work/statistik.out"
-  measure "$work/json" "$messreihe" --ausgabe=json "$input" >"$work/json.out"
-  measure "$work/quantile" "$messreihe" --kurz "$quantile" "$input" >"$work/quantile.out"
-  measure "$work/tsv" "$messreihe" --ausgabe=tsv "$quantile" "$input" >"$work/tsv.out"
-  measure "$work/datamash-statistik" sh -c \
-    'exec datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1 <"$1"' sh "$input" \
-    >"$work/datamash-statistik.out"
+  for ((i = 0; i < ${#rows[@]}; ++i)); do
+    name=${rows[(i + round) % ${#rows[@]}]}
+    if [[ $name != datamash* ]]; then
+      "$messreihe" --kurz "$input" >/dev/null
+    fi
+    row "$name"
+  done
 done
 # Outside the rounds: datamash keeps a copy of the values for each of these, and the memory it
 # leaves behind would slow the runs after it.
@@ -111,6 +145,14 @@ quantile_ratio=$(ratio "$quantile_time" "$gehalten")
 tsv=$(median "$work/tsv")
 tsv_ratio=$(ratio "$tsv" "$gehalten")
 datamash_statistik=$(median "$work/datamash-statistik")
+datamash_1=$(median "$work/datamash-1")
+# The times on 1, 2, 4, 8 processors and all of them, as far as the machine has them.
+zeiten=()
+for n in "${kerne[@]}"; do
+  [ -s "$work/kerne-$n" ] && zeiten+=("$n:$(median "$work/kerne-$n")")
+done
+zeiten+=("$(nproc):$kurz")
+speedup_1=$(ratio "$datamash_1" "${zeiten[0]#*:}" %.1f)
 
 echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc) processors"
 echo
@@ -127,7 +169,14 @@ echo "| \`messreihe --kurz $quantile\` | $quantile_time s | $(peak_mib "$work/qu
 echo "| \`messreihe --ausgabe=tsv $quantile\` | $tsv s | $(peak_mib "$work/tsv") MiB |"
 echo "| \`datamash count 1 mean 1 median 1 q1 1 q3 1 sstdev 1\` | $datamash_statistik s |" \
   "$(peak_mib "$work/datamash-statistik") MiB |"
+echo "| \`taskset -c 0 datamash count 1 mean 1 pstdev 1\` | $datamash_1 s | $(peak_mib "$work/datamash-1") MiB |"
+for zeit in "${zeiten[@]}"; do
+  n=${zeit%%:*}
+  echo "| \`messreihe --kurz\` on $n of $(nproc) processors | ${zeit#*:} s |" \
+    "$(peak_mib "$work/$([ "$n" = "$(nproc)" ] && echo kurz || echo "kerne-$n")") MiB |"
+done
 echo
+echo "On one processor messreihe --kurz is ${speedup_1}x as fast as datamash."
 echo "messreihe --kurz is ${speedup}x as fast as datamash, and takes ${twice_ratio}x the time of" \
   "--kurz < FILE, which holds the values; the full report takes ${full_ratio}x the time of the" \
   "values held, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
@@ -137,7 +186,13 @@ echo "messreihe --kurz is ${speedup}x as fast as datamash, and takes ${twice_rat
 
 if $check; then
   failed=false
-  awk -v s="$speedup" 'BEGIN { exit !(s >= 8) }' || { echo "FAIL: under 8x datamash" >&2; failed=true; }
+  awk -v s="$speedup" 'BEGIN { exit !(s >= 30) }' || { echo "FAIL: under 30x datamash" >&2; failed=true; }
+  awk -v s="$speedup_1" 'BEGIN { exit !(s >= 8) }' ||
+    { echo "FAIL: under 8x datamash on one processor" >&2; failed=true; }
+  for ((i = 1; i < ${#zeiten[@]}; ++i)); do
+    awk -v a="${zeiten[i - 1]#*:}" -v b="${zeiten[i]#*:}" 'BEGIN { exit !(b < a) }' ||
+      { echo "FAIL: --kurz not faster on ${zeiten[i]%%:*} processors than on ${zeiten[i - 1]%%:*}" >&2; failed=true; }
+  done
   awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' ||
     { echo "FAIL: full report over 5x --kurz < FILE" >&2; failed=true; }
   awk -v r="$histogram_ratio" 'BEGIN { exit !(r <= 1.2) }' ||

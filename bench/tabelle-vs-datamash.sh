@@ -20,8 +20,8 @@
 #   messreihe -d -K -s 2 --gruppe=4 MANY > /dev/null
 #   messreihe -d -K -s 2 --zeit=1 --je=stunde FILE > /dev/null
 # one after the other; the table gives the medians of the wall times and the largest peak memory.
-# It fails when the two disagree, and with --check also when messreihe is not 8 times as fast as
-# datamash, two columns take more than 1.5 times one, messreihe needs more than 256 MiB for
+# It fails when the two disagree, and with --check also when messreihe is not 25 times as fast
+# as datamash, two columns take more than 1.2 times one, messreihe needs more than 256 MiB for
 # one column or 384 MiB for two, the quoted table takes more than 1.3 times the plain one, or
 # the gzip file takes longer than the same through zcat; or when --gruppe takes more than 1.5
 # times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more than 3
@@ -175,8 +175,8 @@ echo "with 100000 keys it takes ${viele_ratio}x, --zeit --je=stunde ${zeit_ratio
 
 if $check; then
   failed=false
-  awk -v s="$speedup" 'BEGIN { exit !(s >= 8) }' || { echo "FAIL: under 8x datamash" >&2; failed=true; }
-  awk -v r="$two_ratio" 'BEGIN { exit !(r <= 1.5) }' || { echo "FAIL: two columns over 1.5x one" >&2; failed=true; }
+  awk -v s="$speedup" 'BEGIN { exit !(s >= 25) }' || { echo "FAIL: under 25x datamash" >&2; failed=true; }
+  awk -v r="$two_ratio" 'BEGIN { exit !(r <= 1.2) }' || { echo "FAIL: two columns over 1.2x one" >&2; failed=true; }
   [ "$(peak_mib "$work/eine")" -le 256 ] || { echo "FAIL: one column over 256 MiB" >&2; failed=true; }
   [ "$(peak_mib "$work/zwei")" -le 384 ] || { echo "FAIL: two columns over 384 MiB" >&2; failed=true; }
   awk -v r="$quoted_ratio" 'BEGIN { exit !(r <= 1.3) }' || { echo "FAIL: the quoted table over 1.3x the plain one" >&2; failed=true; }

@@ -5,9 +5,7 @@
 // Everything else is plain malloc and free, so nothing changes where huge pages are not offered.
 
 #include <sys/mman.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -15,20 +13,24 @@ namespace {
 
 constexpr std::size_t kGrosseSeite = std::size_t{2} << 20U;
 
+// A large block starts on a huge page's bound and fills whole huge pages, so that its first
+// bytes get one too: a block from plain malloc began up to 2 MiB before the first bound, and a
+// batch that fills only its first megabyte got none.
+void* grossBelegen(std::size_t groesse) {
+  const std::size_t ganz = (groesse + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
+  void* block = nullptr;
+  if (ganz < groesse || posix_memalign(&block, kGrosseSeite, ganz) != 0) {
+    return nullptr;
+  }
+  madvise(block, ganz, MADV_HUGEPAGE);  // refused where huge pages are not offered: no matter
+  return block;
+}
+
 void* belege(std::size_t groesse) {
   for (;;) {
-    void* block = std::malloc(groesse == 0 ? 1 : groesse);
+    void* block =
+        groesse >= kGrosseSeite ? grossBelegen(groesse) : std::malloc(groesse == 0 ? 1 : groesse);
     if (block != nullptr) {
-      if (groesse >= kGrosseSeite) {
-        // The pages wholly inside the block; malloc's header before it stays as it is.
-        const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto adresse = reinterpret_cast<std::uintptr_t>(block);
-        char* const anfang = static_cast<char*>(block) + (seite - adresse % seite) % seite;
-        char* const ende = static_cast<char*>(block) + groesse - (adresse + groesse) % seite;
-        if (ende > anfang) {
-          madvise(anfang, static_cast<std::size_t>(ende - anfang), MADV_HUGEPAGE);
-        }
-      }
       return block;
     }
     const std::new_handler behandler = std::get_new_handler();

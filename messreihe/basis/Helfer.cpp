@@ -1,9 +1,21 @@
 #include "basis/Helfer.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace messreihe {
+
+unsigned nutzbareProzessoren() {
+  cpu_set_t erlaubt;
+  CPU_ZERO(&erlaubt);
+  if (sched_getaffinity(0, sizeof erlaubt, &erlaubt) == 0 && CPU_COUNT(&erlaubt) > 0) {
+    return static_cast<unsigned>(CPU_COUNT(&erlaubt));
+  }
+  return std::max(1U, std::thread::hardware_concurrency());
+}
 
 Helferschar::Helferschar(std::size_t anzahl, Fadenstart start)
     : hoechstens(anzahl), starte(std::move(start)) {

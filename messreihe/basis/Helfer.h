@@ -17,6 +17,11 @@ using Fadenstart = std::function<std::thread(std::function<void()>)>;
 
 inline std::thread starteFaden(std::function<void()> lauf) { return std::thread(std::move(lauf)); }
 
+// The processors this process may run on (taskset, a container's cpuset), at least 1. The
+// machine's count (hardware_concurrency) put twelve threads on one processor under taskset -c 0,
+// where they cost more than they gave.
+unsigned nutzbareProzessoren();
+
 // The helper threads of a run, shared by everything that works on helpers, so that all of them
 // together never start more than anzahl threads, however many bands ask. A thread, once
 // started, takes one task after the other until the Helferschar ends.

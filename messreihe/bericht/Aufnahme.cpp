@@ -6,16 +6,6 @@
 
 namespace messreihe {
 
-namespace {
-
-void fuegeAn(Reihe& reihe, const std::vector<double>& werte) {
-  for (const double wert : werte) {
-    reihe.add(wert);
-  }
-}
-
-}  // namespace
-
 Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar,
                    std::size_t hoechstens)
     : reihen(ziele),
@@ -26,7 +16,7 @@ Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar
           gruppen,
           [this](Auftrag& auftrag) {
             for (std::size_t k = auftrag.von; k < auftrag.bis; ++k) {
-              fuegeAn(reihen[ab + k], (*auftrag.werte)[k]);
+              reihen[ab + k].fuegeAn((*auftrag.werte)[k]);
             }
           },
           gruppen, schar) {}
@@ -45,7 +35,7 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
       band.naechstes() = {&werte, 1 + g * weitere / gruppen, 1 + (g + 1) * weitere / gruppen};
       band.gib();  // may fail to get a helper after it has handed the batch over
     }
-    fuegeAn(reihen[ab], werte[0]);
+    reihen[ab].fuegeAn(werte[0]);
   } catch (...) {
     fehler = std::current_exception();
   }

@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "basis/EinAus.h"
 #include "basis/Fliessband.h"
+#include "basis/Helfer.h"
 #include "bericht/Ausgabe.h"
 #include "bericht/Bild.h"
 #include "bericht/Boxplot.h"
@@ -28,6 +28,25 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
   const double mittelwert = grundzahlen.mittelwert;
   return std::any_of(werte.begin(), werte.end(), [=](double wert) { return wert != mittelwert; }) &&
          abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
+}
+
+// The library's mean and spread. The spread sums the mean again before its own sum, and each
+// sum is one addition after the other, so for a long series the mean is summed on a helper
+// beside it: two of the three passes at once. Neither changes the series.
+void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* schar) {
+  constexpr int kLang = 1 << 16;
+  if (schar != nullptr && reihe.getSize() >= kLang) {
+    const Nebenlauf mittel(
+        *schar, [&reihe, &grundzahlen] { grundzahlen.mittelwert = reihe.berechneMittelwert(); },
+        [] {});
+    grundzahlen.streuung = reihe.berechneStreuung();
+    if (mittel.laeuft()) {
+      return;  // the mean is there once mittel has waited for it
+    }
+  } else {
+    grundzahlen.streuung = reihe.berechneStreuung();
+  }
+  grundzahlen.mittelwert = reihe.berechneMittelwert();
 }
 
 // Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
@@ -60,10 +79,10 @@ std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
 
 }  // namespace
 
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar) {
   if (reihe.getSize() > 0) {
-    grundzahlen.mittelwert = reihe.berechneMittelwert();
-    grundzahlen.streuung = reihe.berechneStreuung();
+    mittelUndStreuung(reihe, grundzahlen, schar);
   }
   return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
                            [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
@@ -81,7 +100,7 @@ void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
   teil.titel = titel;
   teil.anzahl = reihen[k].getSize();
   teil.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
-  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen);
+  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen, &helferschar);
   if (!teil.fehler.empty()) {
     return;
   }
@@ -222,7 +241,7 @@ int Berichte::schreibe(int datei) {
   std::optional<Liste> liste;
   if (!art.kurz) {
     // Formatting is the listing's bound, so it takes every processor but the writing one's.
-    const unsigned prozessoren = std::clamp(std::thread::hardware_concurrency(), 1U, 32U);
+    const unsigned prozessoren = std::clamp(nutzbareProzessoren(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
   for (std::size_t k = 0; k < teile.size(); ++k) {

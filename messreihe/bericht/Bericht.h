@@ -63,8 +63,10 @@ struct Grundzahlen {
   double streuung = 0;
 };
 
-// Works out a series' mean and spread; "" when its report can be written, else why not.
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
+// Works out a series' mean and spread; "" when its report can be written, else why not. With
+// schar, the mean of a long series is summed on a helper while this thread sums the spread.
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar = nullptr);
 
 // What the report without the listing needs of a series whose values were not held (a file read
 // twice, kommando/Zweipass): the count, the values skipped, the mean and the spread as

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <limits>
 #include <vector>
 
 namespace messreihe {
@@ -17,6 +18,22 @@ class Reihe : public MesswerteA {
   std::size_t fehlend = 0;  // values skipped as missing (--luecken, --fehlwert)
 
   const std::vector<double>& alleWerte() { return *werte; }
+
+  // The values at the end, as add takes them one after the other, in one copy: handing over ten
+  // million values one by one was a good share of the serial adding. Past INT_MAX values add
+  // refuses the first one too many, as it would one by one.
+  void fuegeAn(const std::vector<double>& neu) {
+    const auto grenze = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t platz = grenze - std::min(grenze, werte->size());
+    const std::size_t anzahl = std::min(platz, neu.size());
+    werte->insert(werte->end(), neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(anzahl));
+    if (anzahl > 0) {
+      arrayAusgegeben = false;
+    }
+    if (anzahl < neu.size()) {
+      add(neu[anzahl]);  // throws std::length_error
+    }
+  }
 
   // Room for about that many more values at once. A store grown value by value touches twice
   // the memory it ends with, and fresh memory is what a long run waits for most. The count is a

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -167,9 +166,9 @@ int berichte(const Optionen& optionen) {
       return 1;
     }
   }
-  // The helpers of the whole run: never more threads than the machine has, whatever the
+  // The helpers of the whole run: never more threads than the run has processors, whatever the
   // number of columns, files or histograms asks for.
-  const unsigned prozessoren = std::max(1U, std::thread::hardware_concurrency());
+  const unsigned prozessoren = nutzbareProzessoren();
   Helferschar helferschar(prozessoren);
   // Beyond twelve threads the adding, which is serial, is the bound (records, whose fields cost
   // more to find than a list's values, still gain from the last four).

@@ -13,9 +13,10 @@
 namespace messreihe {
 
 // The bytes a read asks for when the values are not held. What is in flight is a block for each
-// piece on the reader's band, and its values (up to four times its bytes, for "1\n" a value):
-// with blocks of 1 MiB a file of short values took 164 MiB, with 256 KiB 45 MiB, as fast.
-constexpr std::size_t kZweipassBlock = std::size_t{1} << 18U;
+// piece on the reader's band and room for its values (four bytes of doubles for each byte of
+// text): on 50 million values of "1\n" reads of 1 MiB took 94 MiB, of 512 KiB 43 MiB in about
+// the same time, of 256 KiB 23 MiB in 1.5 times it.
+constexpr std::size_t kZweipassBlock = std::size_t{1} << 19U;
 
 // Whether the run can do without holding the values, reading each input twice instead: a report
 // of the count, mean and spread only (--kurz, or --ausgabe without figures that need the values)

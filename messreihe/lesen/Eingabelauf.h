@@ -40,8 +40,10 @@ class Eingabelauf {
         ersteZeile(ersteZeileArt(lesart)),
         kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
         wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
+        // A piece for each helper, one being filled and one being taken back: each piece's
+        // room is fresh memory on its first use, and more in flight gained nothing.
         band(
-            2 * faeden + 1, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
+            faeden + 2, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
 
   // How the first line with content is looked for, and what is skipped around it.

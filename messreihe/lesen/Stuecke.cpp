@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 #include "lesen/Felder.h"
@@ -43,6 +44,21 @@ std::size_t Leserwahl::zeile() const {
   return werteleser ? werteleser->zeile() : satzleser->zeile();
 }
 
+namespace {
+
+// Room for as many values as a piece can hold, one every other byte at most, made once: a list
+// grown value by value touched fresh pages twice its size on every piece's first use, and that
+// was most of the page faults of a long run. Room never written costs no memory; room that
+// cannot be had is no fault, the list then grows as values come.
+void machePlatz(std::vector<double>& werte, std::size_t hoechstens) noexcept {
+  try {
+    werte.reserve(hoechstens);
+  } catch (const std::exception&) {  // std::bad_alloc, or std::length_error past max_size()
+  }
+}
+
+}  // namespace
+
 void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   // With groups a piece has lists for each of its keys: kept for the next piece, with room.
   if (lesart.gruppen.empty() || stueck.werte.size() < stueck.spalten) {
@@ -50,6 +66,9 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   }
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
+  }
+  if (lesart.spalten.empty()) {
+    machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
   }
   Leserwahl leser(lesart, wahl, stueck.felder);
   const std::string_view text(stueck.text.data(), stueck.laenge);

@@ -101,6 +101,17 @@ const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
     case Art::Token:
       break;
   }
+  if (schlicht) {
+    double wert = 0;
+    const char* const ziffernEnde = schlichteZahl(zeichen, blockEnde, dezimalzeichen, wert);
+    // A plain value whose token ends there, read in that one pass; anything else from the start.
+    if (ziffernEnde != nullptr && ziffernEnde < blockEnde && artVon(*ziffernEnde) != Art::Token &&
+        static_cast<std::size_t>(ziffernEnde - zeichen) <= kMaxTokenLaenge) {
+      werte.push_back(wert);
+      tokenInZeile = true;
+      return ziffernEnde;
+    }
+  }
   const char* const ende = tokenEnde(zeichen, blockEnde);
   const auto laenge = static_cast<std::size_t>(ende - zeichen);
   if (ende == blockEnde) {

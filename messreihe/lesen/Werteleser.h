@@ -29,7 +29,8 @@ class Werteleser {
   explicit Werteleser(bool dezimalkomma, const Fehlwerte* marker = nullptr, char gruppe = 0)
       : dezimalzeichen(dezimalkomma ? ',' : '.'),
         fehlwerte(marker != nullptr && !marker->leer() ? marker : nullptr),
-        tausender(gruppe) {}
+        tausender(gruppe),
+        schlicht(fehlwerte == nullptr && gruppe == 0) {}
 
   // Appends the block's values to werte. False once a token is refused; the reader then takes
   // nothing more, and ablehnung() says why. A refusal whose hint waits for the bytes after its
@@ -59,6 +60,7 @@ class Werteleser {
   char dezimalzeichen;
   const Fehlwerte* fehlwerte;
   char tausender;
+  bool schlicht;  // a plain value is taken as schlichteZahl reads it: no marker, no groups
   std::string ungruppiert;
   std::size_t aktuelleZeile = 1;
   std::size_t fehlend = 0;

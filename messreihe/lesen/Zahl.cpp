@@ -43,11 +43,6 @@ inline std::size_t vorzeichen(const char* zeichen, const char* ende, bool& negat
   return *zeichen == kMinus[0] ? minuszeichen(zeichen, ende, negativ) : 0;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr std::array<double, 23> kZehnHoch = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Adds one digit of the mantissa; whether it is significant and kept.
 bool nimmZiffer(char c, Zahlbild& zahl) {
   if (zahl.ziffern == 0 && c == '0') {
@@ -122,6 +117,11 @@ Zahlbild zerlegeZahl(std::string_view token, char dezimalzeichen) {
 bool alsZahl(std::string_view token, char dezimalzeichen, double& wert) {
   if (token.size() > kMaxZahlLaenge) {
     return false;
+  }
+  const char* const tokenEnde = token.data() + token.size();
+  const char* const schlicht = schlichteZahl(token.data(), tokenEnde, dezimalzeichen, wert);
+  if (schlicht != nullptr && schlicht == tokenEnde) {
+    return true;
   }
   const Zahlbild zahl = zerlegeZahl(token, dezimalzeichen);
   if (zahl.halt != Zahlbild::Halt::Ende || !zahl.vollstaendig) {

@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_LESEN_ZAHL_H
 #define MESSREIHE_LESEN_ZAHL_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,46 @@ Zahlbild zerlegeZahl(std::string_view token, char dezimalzeichen);
 
 // The longest a value may be; a longer token is no value, whatever its bytes.
 constexpr std::size_t kMaxZahlLaenge = 100;
+
+// Powers of ten that a double holds exactly.
+inline constexpr std::array<double, 23> kZehnHoch = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A value written plainly, [-]digits[.digits] with at most 15 significant digits and 22 after
+// the separator, read in the one pass that finds where its digits end: most values of a long
+// input are such, and this is the very figure alsZahl gives them. Returns where the digits end
+// (the caller looks at what follows), with the value in wert; nullptr, wert untouched, when no
+// digit came or there are too many for one exact rounding. Inline: every value of a plain file
+// starts here.
+inline const char* schlichteZahl(const char* zeichen, const char* ende, char dezimalzeichen,
+                                 double& wert) {
+  const bool negativ = zeichen < ende && *zeichen == '-';
+  const char* stelle = negativ ? zeichen + 1 : zeichen;
+  std::uint64_t ziffern = 0;
+  int stellen = 0;  // from the first digit that is not 0 on
+  const auto liesZiffern = [&] {
+    const char* const anfang = stelle;
+    for (; stelle < ende && static_cast<unsigned char>(*stelle - '0') < 10U; ++stelle) {
+      ziffern = ziffern * 10 + static_cast<unsigned char>(*stelle - '0');  // wraps only past 19
+      stellen += ziffern != 0 ? 1 : 0;
+    }
+    return static_cast<std::size_t>(stelle - anfang);
+  };
+  const std::size_t vorne = liesZiffern();
+  std::size_t hinten = 0;
+  if (stelle < ende && *stelle == dezimalzeichen) {
+    ++stelle;
+    hinten = liesZiffern();
+  }
+  if (vorne + hinten == 0 || stellen > 15 || hinten >= kZehnHoch.size()) {
+    return nullptr;
+  }
+  // Both exact, so the division rounds once, to the nearest double.
+  const double betrag = static_cast<double>(ziffern) / kZehnHoch[hinten];
+  wert = negativ ? -betrag : betrag;
+  return stelle;
+}
 
 // Whether token is a value, within the range of double; if so, its value goes to wert.
 bool alsZahl(std::string_view token, char dezimalzeichen, double& wert);

@@ -6,12 +6,15 @@
 //   MANGEL_FAEDEN=N            the first N threads start, every later pthread_create fails with
 //                              EAGAIN, as under a process limit;
 //   MANGEL_UNTERBROCHEN=N      the first N calls of open fail with EINTR, as when a signal
-//                              interrupts them.
+//                              interrupts them;
+//   MANGEL_GROSSSEITEN=nein    madvise refuses huge pages (MADV_HUGEPAGE) with EINVAL, as a
+//                              kernel without transparent huge pages does.
 // Counting starts at getopt_long, so that the C++ runtime's own start-up is left alone.
 
 #include <dlfcn.h>
 #include <getopt.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -138,6 +141,15 @@ int open(const char* pfad, int art, ...) {
 ssize_t write(int datei, const void* daten, std::size_t groesse) {
   merkeSchreiben(datei);
   return syscall(SYS_write, datei, daten, groesse);
+}
+
+int madvise(void* anfang, std::size_t laenge, int rat) {
+  const char* wert = std::getenv("MANGEL_GROSSSEITEN");  // NOLINT(concurrency-mt-unsafe)
+  if (rat == MADV_HUGEPAGE && wert != nullptr && std::strcmp(wert, "nein") == 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_madvise, anfang, laenge, rat));
 }
 
 ssize_t writev(int datei, const iovec* teile, int anzahl) {

@@ -174,6 +174,22 @@ TEST(Mangel, WritingTheReportNeedsNoMemory) {
   EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
 }
 
+// Huge pages refused, as where transparent huge pages are off: the large blocks (the series'
+// store, the pieces read from a file) come in small pages, and the report is the same.
+TEST(Mangel, HugePagesRefusedChangeNoAnswer) {
+  const Ordner ordner;
+  const std::string eingabe = grosseEingabe();
+  const std::string datei = ordner.datei("gross.txt", eingabe.c_str());
+  for (const std::vector<std::string>& argumente :
+       {std::vector<std::string>{"--kurz", datei}, std::vector<std::string>{"--kurz"}}) {
+    SCOPED_TRACE(argumente.size() == 2 ? "a file" : "a pipe");
+    const Lauf lauf = unterMangel("MANGEL_GROSSSEITEN=nein", argumente, eingabe);
+    EXPECT_EQ(lauf.ausgabe, kGrosserKurzbericht);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+  }
+}
+
 // A signal may interrupt open (a FIFO's waits for its writer): it is tried again, not refused.
 TEST(Mangel, AnInterruptedOpenIsTriedAgain) {
   const KleineDateien dateien;

@@ -37,6 +37,28 @@ TEST(Bericht, WorksOutTheFiguresOrSaysWhyThereAreNone) {
             "von double");
 }
 
+// A long series has its mean summed on a helper beside the spread: the figures are the same
+// with helpers, with none to be had, and without asking for one. Every sum here is exact, so
+// the expected figures are worked out by hand: the mean is 2 + 2^-14, the squared deviations
+// sum to 64 - 2^-11.
+TEST(Bericht, WorksOutALongSeriesAlikeWithAndWithoutAHelper) {
+  messreihe::Reihe lang;
+  lang.add(10);
+  for (int i = 1; i < (1 << 17); ++i) {
+    lang.add(2);
+  }
+  messreihe::Helferschar zwei(2);
+  messreihe::Helferschar keiner(0);
+  for (messreihe::Helferschar* schar :
+       {&zwei, &keiner, static_cast<messreihe::Helferschar*>(nullptr)}) {
+    SCOPED_TRACE(schar == &zwei ? "helpers" : schar == &keiner ? "none to be had" : "none asked");
+    messreihe::Grundzahlen grundzahlen;
+    EXPECT_EQ(messreihe::berechneGrundzahlen(lang, "", grundzahlen, schar), "");
+    EXPECT_EQ(grundzahlen.mittelwert, 2.00006103515625);
+    EXPECT_EQ(grundzahlen.streuung, 6.103492341891226e-05);  // sqrt(64 - 2^-11) / 2^17
+  }
+}
+
 TEST(Bericht, WritesEachColumnsReportUnderItsHeading) {
   std::deque<messreihe::Reihe> reihen;
   reihen.push_back(reihe({1, 3}));

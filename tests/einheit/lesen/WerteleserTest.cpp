@@ -43,6 +43,36 @@ TEST(Werteleser, GivesTheSameAnswerForEveryBlockSize) {
   }
 }
 
+// A plain value is read in the pass that finds its end, but only where a separator, a line end
+// or a comment ends its token: what goes on after its digits is read whole, and refused as a
+// whole where it is no value.
+TEST(Werteleser, ReadsAPlainValueOnlyWhereItsTokenEnds) {
+  struct Fall {
+    std::string eingabe;
+    std::vector<double> werte;
+    bool angenommen;
+  };
+  const Fall faelle[] = {
+      {"1.5#2\n-0.25;3\t4\r\n5.\n.5", {1.5, -0.25, 3, 4, 5, 0.5}, true},
+      {"1.5e3 2.5E-1 +7", {1500, 0.25, 7}, true},
+      {"12345678901234567 0.00000000000000000000001",
+       {12345678901234567.0, 0.00000000000000000000001},
+       true},
+      {"1 2x 3", {1}, false},
+      {"1 1.2.3", {1}, false},
+      {"1 2-3", {1}, false},
+      {"1 -", {1}, false},
+      {"1 " + std::string(99, '0') + "12", {1}, false},  // 101 bytes: too long for a value
+      {"1 " + std::string(98, '0') + "12", {1, 12}, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const Ergebnis ergebnis = liesInBloecken(fall.eingabe, fall.eingabe.size());
+    EXPECT_EQ(ergebnis.angenommen, fall.angenommen);
+    EXPECT_EQ(ergebnis.werte, fall.werte);
+  }
+}
+
 TEST(Werteleser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   struct Fall {
     std::string eingabe;

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <lesen/Zahl.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 #include <string_view>
+
+#include "Bloecke.h"
 
 namespace {
 
@@ -40,6 +45,68 @@ TEST(Zahl, ReadsEachFormOfADecimalNumber) {
     ASSERT_TRUE(messreihe::alsZahl(fall.token, '.', wert));
     EXPECT_EQ(std::signbit(wert), std::signbit(fall.wert));
     EXPECT_EQ(wert, fall.wert);
+  }
+}
+
+// A plain value ([-]digits[.digits]) takes a short way of its own; its figure must be, to the
+// bit, what std::from_chars reads, on both sides of where the short way ends: 15 significant
+// digits, 22 after the point, leading zeros that do not count.
+TEST(Zahl, ReadsAPlainValueToTheBitAsFromCharsDoes) {
+  const char* const faelle[] = {
+      "123456789012345",
+      "1234567890123456",
+      "999999999999999.5",
+      "0.0000000000000000000001",
+      "0.00000000000000000000001",
+      "-0.0",
+      "000000000000000000000000000001.5",
+      "2.675",
+      "0.1234567890123456789012",
+      "9007199254740993",
+      "4503599627370497.5",
+      "5.",
+      ".5",
+      "-.25",
+  };
+  const auto vergleiche = [](const std::string& token) {
+    SCOPED_TRACE(token);
+    double erwartet = 0;
+    const auto [stelle, fehler] =
+        std::from_chars(token.data(), token.data() + token.size(), erwartet);
+    ASSERT_TRUE(fehler == std::errc() && stelle == token.data() + token.size());
+    double wert = 1234.5;
+    ASSERT_TRUE(messreihe::alsZahl(token, '.', wert));
+    EXPECT_EQ(bits(wert), bits(erwartet));
+    std::string mitKomma = token;
+    if (const auto punkt = mitKomma.find('.'); punkt != std::string::npos) {
+      mitKomma[punkt] = ',';
+    }
+    wert = 1234.5;
+    ASSERT_TRUE(messreihe::alsZahl(mitKomma, ',', wert));
+    EXPECT_EQ(bits(wert), bits(erwartet));
+  };
+  for (const char* fall : faelle) {
+    vergleiche(fall);
+  }
+  // Drawn with a fixed seed: up to 18 digits before the point and 25 after, leading zeros
+  // included, so that both ways are taken about equally.
+  std::mt19937 zufall(20261226);
+  std::uniform_int_distribution<int> ziffer(0, 9);
+  std::uniform_int_distribution<int> laenge(0, 25);
+  for (int i = 0; i < 20000; ++i) {
+    std::string token = zufall() % 2 == 0 ? "-" : "";
+    const int vorne = laenge(zufall) % 19;
+    const int hinten = laenge(zufall);
+    for (int k = 0; k < vorne; ++k) {
+      token += static_cast<char>('0' + ziffer(zufall));
+    }
+    if (vorne == 0 || zufall() % 4 != 0) {
+      token += '.';
+      for (int k = 0; k < std::max(hinten, vorne == 0 ? 1 : 0); ++k) {
+        token += static_cast<char>('0' + ziffer(zufall));
+      }
+    }
+    vergleiche(token);
   }
 }
 
