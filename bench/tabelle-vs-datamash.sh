@@ -23,9 +23,9 @@
 # It fails when the two disagree, and with --check also when messreihe is not 25 times as fast
 # as datamash, two columns take more than 1.2 times one, messreihe needs more than 256 MiB for
 # one column or 384 MiB for two, the quoted table takes more than 1.3 times the plain one, or
-# the gzip file takes longer than the same through zcat; or when --gruppe takes more than 1.5
-# times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more than 3
-# times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone.
+# the gzip file more than half the time of the same through zcat; or when --gruppe takes more
+# than 1.5 times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more
+# than 3 times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone.
 #
 # usage: bench/tabelle-vs-datamash.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
@@ -180,7 +180,7 @@ if $check; then
   [ "$(peak_mib "$work/eine")" -le 256 ] || { echo "FAIL: one column over 256 MiB" >&2; failed=true; }
   [ "$(peak_mib "$work/zwei")" -le 384 ] || { echo "FAIL: two columns over 384 MiB" >&2; failed=true; }
   awk -v r="$quoted_ratio" 'BEGIN { exit !(r <= 1.3) }' || { echo "FAIL: the quoted table over 1.3x the plain one" >&2; failed=true; }
-  awk -v r="$gz_ratio" 'BEGIN { exit !(r <= 1.0) }' || { echo "FAIL: the gzip file slower than zcat's pipe" >&2; failed=true; }
+  awk -v r="$gz_ratio" 'BEGIN { exit !(r <= 0.5) }' || { echo "FAIL: the gzip file over 0.5x zcat's pipe" >&2; failed=true; }
   awk -v r="$gruppe_ratio" 'BEGIN { exit !(r <= 1.5) }' || { echo "FAIL: --gruppe over 1.5x -s 2 alone" >&2; failed=true; }
   awk -v s="$gruppe_speedup" 'BEGIN { exit !(s >= 10) }' || { echo "FAIL: --gruppe under 10x datamash -s -g" >&2; failed=true; }
   awk -v r="$viele_ratio" 'BEGIN { exit !(r <= 3) }' || { echo "FAIL: 100000 keys over 3x -s 2 alone" >&2; failed=true; }

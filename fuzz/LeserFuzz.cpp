@@ -32,7 +32,8 @@
 // Last, the file's bytes compressed in memory in each compression messreihe reads (gzip, xz,
 // bzip2, zstd, lz4) must give the answer of the bytes themselves, unless they are compressed
 // or an archive already. Raw compressed bytes, damaged or cut off (the seeds start so), go
-// through the file's reading as they are, which must not crash.
+// through the file's reading as they are, which must not crash; those that start as gzip must
+// give the same text and the same end or refusal through ISA-L's decoder as through zlib's.
 // The file's line ends are Zeilenenden's: the answer must also be that for the input with them
 // made LF here, one byte after the other (a CR alone, or CRs before a LF, a final Ctrl-Z).
 
@@ -56,6 +57,7 @@
 #include <vector>
 
 #include "Bloecke.h"
+#include "Gzipzwei.h"
 #include "Packer.h"
 #include "SchlichteRegeln.h"
 #include "SchlichteSaetze.h"
@@ -303,6 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
   }
 
+  if (!fuzz::gzipWieZlib(eingabe, block)) {
+    zeige("ISA-L and zlib decompress the gzip bytes otherwise", eingabe, block, dezimalkomma);
+  }
   messreihe::Lesart lesart;
   lesart.dezimalkomma = dezimalkomma;
   pruefeAlsDatei(eingabe, lesart, block);

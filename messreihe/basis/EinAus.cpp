@@ -17,6 +17,24 @@ constexpr std::size_t kHoechstensTeile = 8;
 std::atomic<std::uint64_t> gelesen{
     0};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
+// The descriptor that stops this thread's reads, or -1.
+thread_local int abbruch = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Waits until datei or abbruch can be read: false, with ECANCELED, for abbruch.
+bool warteAufEingabe(int datei) {
+  std::array<pollfd, 2> warte{{{datei, POLLIN, 0}, {abbruch, POLLIN, 0}}};
+  while (poll(warte.data(), warte.size(), -1) < 0) {
+    if (errno != EINTR) {
+      return true;  // the read says what is wrong
+    }
+  }
+  if (warte[1].revents != 0) {
+    errno = ECANCELED;
+    return false;
+  }
+  return true;
+}
+
 // Whether a write to datei that has just failed may be tried again: a signal interrupted it, or
 // the descriptor is non-blocking and full for now (a terminal or a pipe a shell left so), which
 // poll waits out. errno is the failed write's.
@@ -65,8 +83,14 @@ int schreibeAlles(int datei, std::initializer_list<std::string_view> teile) {
   return 0;
 }
 
+void brichLesenAbBei(int datei) { abbruch = datei; }
+
 ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse) {
   for (;;) {
+    // poll passes over a descriptor that is none: its read fails at once instead.
+    if (abbruch >= 0 && datei >= 0 && !warteAufEingabe(datei)) {
+      return -1;
+    }
     const ssize_t n = read(datei, ziel, groesse);
     if (n > 0) {
       gelesen.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);

@@ -20,6 +20,11 @@ int schreibeAlles(int datei, std::initializer_list<std::string_view> teile);
 // of an input opened non-blocking (a shell may hand one on as standard input).
 ssize_t liesEtwas(int datei, char* ziel, std::size_t groesse);
 
+// From now on, on the calling thread, liesEtwas waits for its input and for datei together, and
+// fails with ECANCELED once datei can be read: so a thread that reads ahead is stopped while it
+// waits for a pipe. -1 for none.
+void brichLesenAbBei(int datei);
+
 // The bytes liesEtwas has read in all, on any thread: the inputs as they lie, before any
 // decompression. For the progress line; one relaxed addition a read costs nothing measurable.
 std::uint64_t gelesenBisher();

@@ -1,21 +1,35 @@
 #include "basis/Vorleser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "basis/EinAus.h"
 
 namespace messreihe {
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a size and a count
 Vorleser::Vorleser(std::function<ssize_t(char*, std::size_t)> lesen, std::size_t groesse,
-                   std::size_t anzahl)
+                   std::size_t anzahl, bool wartet)
     : quelle(std::move(lesen)), bloecke(anzahl < 2 ? 2 : anzahl) {
   for (Block& block : bloecke) {
     block.bytes.resize(groesse < 1 ? 1 : groesse);
   }
+  // Without the pipe that could stop it, a source that may wait is read on the caller's thread.
+  if (wartet && pipe2(wecker.data(), O_CLOEXEC) != 0) {
+    wecker = {-1, -1};
+    return;
+  }
   try {
-    faden = std::thread([this] { lauf(); });
+    faden = std::thread([this] {
+      brichLesenAbBei(wecker[0]);
+      lauf();
+    });
   } catch (const std::system_error&) {
     // Read on the caller's thread.
   }
@@ -27,8 +41,16 @@ Vorleser::~Vorleser() {
     halt = true;
   }
   platzFrei.notify_all();
+  if (wecker[1] >= 0) {
+    schreibeAlles(wecker[1], {std::string_view("\n", 1)});
+  }
   if (faden.joinable()) {
     faden.join();
+  }
+  for (const int ende : wecker) {
+    if (ende >= 0) {
+      close(ende);
+    }
   }
 }
 

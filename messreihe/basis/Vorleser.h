@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -20,8 +21,12 @@ namespace messreihe {
 class Vorleser {
  public:
   // lesen reads the source as read(2) does; it is called on the thread only while this lives.
+  // wartet: the source reads a pipe or a terminal through liesEtwas, which may wait for ever;
+  // its reads on the thread are then stopped (brichLesenAbBei) when this goes, so that a
+  // refusal of the input does not wait for its writer.
   explicit Vorleser(std::function<ssize_t(char*, std::size_t)> lesen,
-                    std::size_t groesse = std::size_t{1} << 20U, std::size_t anzahl = 4);
+                    std::size_t groesse = std::size_t{1} << 20U, std::size_t anzahl = 4,
+                    bool wartet = false);
   Vorleser(const Vorleser&) = delete;
   Vorleser& operator=(const Vorleser&) = delete;
   ~Vorleser();  // stops the thread, and waits for it
@@ -60,6 +65,7 @@ class Vorleser {
   int schlussFehler = 0;
   const char* rest = nullptr;  // of the block lies takes from
   std::size_t restLaenge = 0;
+  std::array<int, 2> wecker{-1, -1};  // a pipe whose byte stops the thread's reads
   std::thread faden;
 };
 

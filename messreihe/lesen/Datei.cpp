@@ -38,7 +38,8 @@ Datei::Datei(const std::string& name, const Lesart* lesart)
                                       lesart != nullptr && lesart->dezimalkomma)),
       wandler(std::make_unique<Wandler>(
           [this](char* ziel, std::size_t anzahl) { return weiche->roh(ziel, anzahl); },
-          lesart != nullptr ? lesart->zeichensatz : std::string(), istDatei(nummer))) {}
+          lesart != nullptr ? lesart->zeichensatz : std::string(),
+          istDatei(nummer) ? Wandler::Voraus::datei : Wandler::Voraus::rohr)) {}
 
 Datei::~Datei() {
   if (eigene && nummer >= 0) {

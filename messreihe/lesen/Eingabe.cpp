@@ -1,24 +1,30 @@
 #include "lesen/Eingabe.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "basis/Fliessband.h"
 #include "basis/Helfer.h"
 #include "basis/Meldung.h"
+#include "lesen/ArchivArt.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabelauf.h"
+#include "lesen/EntpackerVerfahren.h"
 #include "lesen/Gruppen.h"
 
 namespace messreihe {
 
 namespace {
 
-// A plain file that is one piece at most: it gains nothing from helpers of its own, so such
-// files are read whole on helpers side by side, and their values put back in input order. Many
-// small files then cost what their bytes cost.
+// A plain file that is one piece at most, also as its text: it gains nothing from helpers of its
+// own, so such files are read whole on helpers side by side, and their values put back in input
+// order. Many small files then cost what their bytes cost.
 struct KleineDatei {
   const std::string* name = nullptr;
   Werteschub werte;
@@ -30,10 +36,27 @@ struct KleineDatei {
   std::string meldung;
 };
 
+// Whether a file starts as a compressed stream or a zip archive does: its text may be many
+// pieces, however few its bytes. A look at its first bytes with pread(2), so that they are not
+// counted as read; a file that cannot be opened is left to the reading, which says why.
+bool istGepackt(const std::string& name) {
+  const int nummer = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (nummer < 0) {
+    return false;
+  }
+  std::array<char, 8> anfang{};
+  const ssize_t n = pread(nummer, anfang.data(), anfang.size(), 0);
+  close(nummer);
+  const std::string_view sicht(anfang.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+  Kompression art{};
+  return erkenneKompression(sicht, art) || istZip(sicht);
+}
+
 bool istKlein(const std::string& name, std::size_t blockGroesse) {
   struct stat daten {};
   return name != "-" && stat(name.c_str(), &daten) == 0 && S_ISREG(daten.st_mode) &&
-         daten.st_size > 0 && static_cast<std::size_t>(daten.st_size) <= blockGroesse;
+         daten.st_size > 0 && static_cast<std::size_t>(daten.st_size) <= blockGroesse &&
+         !istGepackt(name);
 }
 
 // Reads the inputs one after the other, and tells the Empfaenger the columns as the first input

@@ -15,7 +15,11 @@ constexpr std::size_t kPuffer = std::size_t{1} << 18U;
 }  // namespace
 
 Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression verfahrensArt)
-    : roh(std::move(quelle)), art(verfahrensArt), verfahren(macheVerfahren(art)) {
+    : Entpacker(std::move(quelle), verfahrensArt, macheVerfahren(verfahrensArt)) {}
+
+Entpacker::Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression verfahrensArt,
+                     std::unique_ptr<Verfahren> decoder)
+    : roh(std::move(quelle)), art(verfahrensArt), verfahren(std::move(decoder)) {
   if (verfahren == nullptr) {
     grund = std::string(kompressionsName(art)) +
             "-komprimiert; dieses messreihe ist ohne ihre Bibliothek gebaut („" +
@@ -57,7 +61,7 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
 // Decompresses into the empty output buffer until some output is there, the input has ended
 // after a whole stream (fertig), a fault was found (grund) or the read source failed.
 void Entpacker::erzeuge() {
-  Puffer p{einVon, einRest, aus.data(), aus.size()};
+  Schrittpuffer p{einVon, einRest, aus.data(), aus.size()};
   while (p.ausRest == aus.size()) {
     if (brauchtEingabe) {
       einVon = p.ein;

@@ -27,6 +27,10 @@ class Entpacker {
   // errno and an empty fehler().
   explicit Entpacker(std::function<ssize_t(char*, std::size_t)> quelle,
                      Kompression art = Kompression::gzip);
+  // With the decoder given, of the compression art (gzip's two are set side by side so);
+  // nullptr for none.
+  Entpacker(std::function<ssize_t(char*, std::size_t)> quelle, Kompression art,
+            std::unique_ptr<Verfahren> decoder);
   Entpacker(const Entpacker&) = delete;
   Entpacker& operator=(const Entpacker&) = delete;
   ~Entpacker();

@@ -1,10 +1,8 @@
 #include "lesen/EntpackerVerfahren.h"
 
 #include <cstdint>
+#include <utility>
 
-#ifdef MESSREIHE_ZLIB
-#include <zlib.h>
-#endif
 #ifdef MESSREIHE_LZMA
 #include <lzma.h>
 #endif
@@ -69,47 +67,6 @@ const char* kompressionsPaket(Kompression art) { return artVon(art).paket; }
 
 namespace {
 
-#ifdef MESSREIHE_ZLIB
-// gzip, with the header and trailer zlib checks (16 + MAX_WBITS).
-class Gzip : public Verfahren {
- public:
-  Gzip() { ok = inflateInit2(&z, 16 + MAX_WBITS) == Z_OK; }
-  Gzip(const Gzip&) = delete;
-  Gzip& operator=(const Gzip&) = delete;
-  ~Gzip() override {
-    if (ok) {
-      inflateEnd(&z);
-    }
-  }
-  [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p.ein));
-    z.avail_in = static_cast<uInt>(p.einRest);
-    z.next_out = reinterpret_cast<Bytef*>(p.aus);
-    z.avail_out = static_cast<uInt>(p.ausRest);
-    const int antwort = inflate(&z, Z_NO_FLUSH);
-    p = {reinterpret_cast<const char*>(z.next_in), z.avail_in, reinterpret_cast<char*>(z.next_out),
-         z.avail_out};
-    switch (antwort) {
-      case Z_STREAM_END:
-        return Stand::ende;
-      case Z_OK:
-      case Z_BUF_ERROR:
-        return Stand::weiter;
-      case Z_MEM_ERROR:
-        return Stand::speicher;
-      default:
-        return Stand::kaputt;
-    }
-  }
-  bool neu() override { return inflateReset(&z) == Z_OK; }
-
- private:
-  z_stream z{};
-  bool ok = false;
-};
-#endif
-
 #ifdef MESSREIHE_LZMA
 // xz, one stream at a time: the Entpacker starts the next itself, as for gzip.
 class Xz : public Verfahren {
@@ -119,7 +76,7 @@ class Xz : public Verfahren {
   Xz& operator=(const Xz&) = delete;
   ~Xz() override { lzma_end(&s); }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     s.next_in = reinterpret_cast<const std::uint8_t*>(p.ein);
     s.avail_in = p.einRest;
     s.next_out = reinterpret_cast<std::uint8_t*>(p.aus);
@@ -161,7 +118,7 @@ class Bzip2 : public Verfahren {
     }
   }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     s.next_in = const_cast<char*>(p.ein);
     s.avail_in = static_cast<unsigned>(p.einRest);
     s.next_out = p.aus;
@@ -202,7 +159,7 @@ class Zstd : public Verfahren {
   Zstd& operator=(const Zstd&) = delete;
   ~Zstd() override { ZSTD_freeDStream(s); }
   [[nodiscard]] bool bereit() const override { return s != nullptr; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     ZSTD_inBuffer ein{p.ein, p.einRest, 0};
     ZSTD_outBuffer aus{p.aus, p.ausRest, 0};
     const std::size_t antwort = ZSTD_decompressStream(s, &aus, &ein);
@@ -229,7 +186,7 @@ class Lz4 : public Verfahren {
   Lz4& operator=(const Lz4&) = delete;
   ~Lz4() override { LZ4F_freeDecompressionContext(s); }
   [[nodiscard]] bool bereit() const override { return ok; }
-  Stand schritt(Puffer& p) override {
+  Stand schritt(Schrittpuffer& p) override {
     std::size_t genommen = p.einRest;
     std::size_t gemacht = p.ausRest;
     const std::size_t antwort = LZ4F_decompress(s, p.aus, &gemacht, p.ein, &genommen, nullptr);
@@ -251,10 +208,10 @@ class Lz4 : public Verfahren {
 
 std::unique_ptr<Verfahren> macheVerfahren(Kompression art) {
   switch (art) {
-#ifdef MESSREIHE_ZLIB
-    case Kompression::gzip:
-      return std::make_unique<Gzip>();
-#endif
+    case Kompression::gzip: {
+      std::unique_ptr<Verfahren> schnell = macheGzip(Gzipbibliothek::isal);
+      return schnell != nullptr ? std::move(schnell) : macheGzip(Gzipbibliothek::zlib);
+    }
 #ifdef MESSREIHE_LZMA
     case Kompression::xz:
       return std::make_unique<Xz>();

@@ -26,7 +26,7 @@ enum class Stand {
 };
 
 // The bytes that are still to be taken, and the room still free.
-struct Puffer {
+struct Schrittpuffer {
   const char* ein;
   std::size_t einRest;
   char* aus;
@@ -46,13 +46,20 @@ class Verfahren {
   // Whether it could be made at all (its library's memory).
   [[nodiscard]] virtual bool bereit() const = 0;
   // Decompresses what it can of p.ein into p.aus, moving both on.
-  virtual Stand schritt(Puffer& p) = 0;
+  virtual Stand schritt(Schrittpuffer& p) = 0;
   // Ready for a stream that follows one that has ended; false without memory.
   virtual bool neu() = 0;
 };
 
 // The decoder of a compression, or nullptr where this messreihe is built without its library.
 std::unique_ptr<Verfahren> macheVerfahren(Kompression art);
+
+// gzip's two decoders: ISA-L's inflate, two to three times as fast as zlib's, and zlib's.
+// macheVerfahren takes ISA-L's where the build has it; both read joined streams alike and
+// refuse the same faults.
+enum class Gzipbibliothek { isal, zlib };
+// nullptr where this messreihe is built without that library.
+std::unique_ptr<Verfahren> macheGzip(Gzipbibliothek bibliothek);
 
 // The Debian package a build needs for the compression's library.
 const char* kompressionsPaket(Kompression art);

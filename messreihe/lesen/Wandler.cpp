@@ -57,7 +57,7 @@ struct Wandler::Umkodierer {
 };
 
 Wandler::Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz,
-                 bool vorauslesen)
+                 Voraus vorauslesen)
     : roh(std::move(quelle)), name(std::move(zeichensatz)), voraus(vorauslesen) {}
 
 Wandler::~Wandler() = default;
@@ -161,11 +161,11 @@ bool Wandler::erkenne() {
       scheitere(entpacker->fehler());
       return false;
     }
-    if (voraus) {
+    if (voraus != Voraus::nie) {
       // Blocks of 256 KiB: as fast as larger ones, and what is read ahead stays small.
       vorentpackt = std::make_unique<Vorleser>(
           [this](char* ziel, std::size_t anzahl) { return entpacker->lies(ziel, anzahl); },
-          1U << 18U, 4);
+          1U << 18U, 4, voraus == Voraus::rohr);
     }
   }
   if (!schaue(anfang, kTarKopf, [this](char* ziel, std::size_t k) { return liesStufe(ziel, k); })) {

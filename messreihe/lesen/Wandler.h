@@ -29,11 +29,16 @@ class Vorleser;
 // fehler(), never an abort.
 class Wandler {
  public:
+  // Where a compressed stream is decompressed: on the caller's thread (nie), or ahead on a
+  // thread of its own, as a pipe's tool would beside messreihe, from a source that never waits
+  // for ever (datei: a plain file's reads) or that may (rohr: a pipe's or a terminal's, read
+  // through liesEtwas, whose wait the end of the thread stops).
+  enum class Voraus { nie, datei, rohr };
+
   // quelle reads the raw bytes as read(2) does. zeichensatz: a name iconv(3) knows, or "" to go
-  // by the byte order mark. vorauslesen: quelle never waits for ever, as a plain file's reads
-  // do not, so a compressed stream is decompressed ahead on a thread of its own.
+  // by the byte order mark.
   Wandler(std::function<ssize_t(char*, std::size_t)> quelle, std::string zeichensatz,
-          bool vorauslesen = false);
+          Voraus vorauslesen = Voraus::nie);
   Wandler(const Wandler&) = delete;
   Wandler& operator=(const Wandler&) = delete;
   ~Wandler();
@@ -76,7 +81,7 @@ class Wandler {
   Vorschau vorab;                            // the input's first bytes
   std::atomic<std::uint64_t> rohGelesen{0};  // counted on the Vorleser's thread, where it runs
   std::unique_ptr<Entpacker> entpacker;
-  const bool voraus;
+  const Voraus voraus;
   std::unique_ptr<Vorleser> vorentpackt;  // the entpacker's bytes read ahead; before it goes
   std::string entpackGrund;               // its fault, once handed over
   Vorschau anfang;  // the first bytes decompressed, or the input's where it is not compressed

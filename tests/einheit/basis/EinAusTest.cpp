@@ -1,6 +1,6 @@
 // The one write and the one read of messreihe: every byte of every part goes out in order, also
-// past what a pipe takes at once, a failure gives its errno, and a read of a non-blocking input
-// waits for the data instead of failing.
+// past what a pipe takes at once, a failure gives its errno, a read of a non-blocking input
+// waits for the data instead of failing, and a thread's read stops when it is told to.
 
 #include <basis/EinAus.h>
 #include <fcntl.h>
@@ -60,6 +60,29 @@ TEST(EinAus, WaitsForTheDataOfANonBlockingInput) {
   schreiber.join();
   Rohr::schliesse(rohr.schreiben);
   EXPECT_EQ(messreihe::liesEtwas(rohr.lesen, puffer, sizeof puffer), 0);  // the end of the input
+}
+
+// A read stopped by the descriptor named for the thread: at once when it can be read, also
+// while the input waits, and the input's bytes as ever on a thread without one.
+TEST(EinAus, StopsAReadWhenTheThreadsStopCanBeRead) {
+  Rohr eingabe;
+  Rohr halt;
+  int grund = 0;
+  ssize_t n = 0;
+  std::thread leser([&] {
+    messreihe::brichLesenAbBei(halt.lesen);
+    char puffer[8] = {};
+    n = messreihe::liesEtwas(eingabe.lesen, puffer, sizeof puffer);
+    grund = errno;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(write(halt.schreiben, "\n", 1), 1);
+  leser.join();
+  EXPECT_EQ(n, -1);
+  EXPECT_EQ(grund, ECANCELED);
+  ASSERT_EQ(write(eingabe.schreiben, "42", 2), 2);
+  char puffer[8] = {};
+  EXPECT_EQ(messreihe::liesEtwas(eingabe.lesen, puffer, sizeof puffer), 2);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Reading ahead: the source's bytes in their order whatever the sizes of its reads, of the
 // blocks and of the reads taken, its failure after them with its errno, and a source that
-// never ends stopped when the Vorleser goes.
+// never ends, or a pipe that waits, stopped when the Vorleser goes.
 
+#include <basis/EinAus.h>
 #include <basis/Vorleser.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +13,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "Kind.h"
 
 namespace {
 
@@ -96,6 +100,37 @@ TEST(Vorleser, StopsASourceThatNeverEnds) {
   const long danach = gerufen.load();
   EXPECT_GE(danach, 1);
   EXPECT_LE(danach, 3);  // the block taken, and at most the two it may fill ahead
+}
+
+// A pipe whose writer stays open and silent, read through liesEtwas: the Vorleser's end stops
+// its thread's wait for more, after the bytes that came. Without that, the test would wait for
+// ever (its time limit fails it).
+TEST(Vorleser, StopsAWaitForAPipeWhenItGoes) {
+  Rohr rohr;
+  ASSERT_EQ(write(rohr.schreiben, "1\n", 2), 2);
+  {
+    messreihe::Vorleser vorleser(
+        [&rohr](char* ziel, std::size_t anzahl) {
+          return messreihe::liesEtwas(rohr.lesen, ziel, anzahl);
+        },
+        2, 2, true);
+    const char* daten = nullptr;
+    ASSERT_EQ(vorleser.naechster(daten), 2);
+    EXPECT_EQ(std::string(daten, 2), "1\n");
+    // The thread now waits in the pipe for the next block, which the writer never fills.
+  }
+  {
+    messreihe::Vorleser stumm(
+        [&rohr](char* ziel, std::size_t anzahl) {
+          return messreihe::liesEtwas(rohr.lesen, ziel, anzahl);
+        },
+        2, 2, true);
+  }
+  // Stopped, the pipe is still the writer's: what it writes later is there to read.
+  ASSERT_EQ(write(rohr.schreiben, "3", 1), 1);
+  Rohr::schliesse(rohr.schreiben);
+  std::string rest(8, '\0');
+  EXPECT_EQ(messreihe::liesEtwas(rohr.lesen, rest.data(), rest.size()), 1);
 }
 
 }  // namespace

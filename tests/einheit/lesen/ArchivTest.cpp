@@ -8,15 +8,9 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+#include "Hex.h"
 
-std::string ausHex(const std::string& hex) {
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  }
-  return bytes;
-}
+namespace {
 
 // printf '1\n2\n4\n' > a.txt; zip -X x.zip a.txt (stored, it is too short to shrink).
 const std::string kZip = ausHex(

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Hex.h"
+
 namespace {
 
 // "T;U\n1;2\n", as gzip -n writes it.
@@ -18,14 +20,6 @@ const std::string kTabelle(
     "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x0b\xb1\x0e\xe5\x32\xb4\x36\xe2\x02\x00"
     "\xc2\x7a\xd5\x65\x08\x00\x00\x00",
     28);
-
-std::string ausHex(const std::string& hex) {
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  }
-  return bytes;
-}
 
 struct Entpackt {
   std::string text;    // what came before the end or the fault
@@ -50,9 +44,18 @@ std::function<ssize_t(char*, std::size_t)> quelle(
   };
 }
 
-Entpackt entpacke(const std::string& bytes, Groessen groessen, messreihe::Kompression art) {
+using messreihe::Gzipbibliothek;
+
+// gzip's two decoders: each case of gzip is read with both.
+constexpr Gzipbibliothek kGzip[] = {Gzipbibliothek::isal, Gzipbibliothek::zlib};
+
+Entpackt entpacke(const std::string& bytes, Groessen groessen, messreihe::Kompression art,
+                  Gzipbibliothek gzip) {
   const std::size_t n = groessen.aus;
-  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein), art);
+  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein), art,
+                                 art == messreihe::Kompression::gzip
+                                     ? messreihe::macheGzip(gzip)
+                                     : messreihe::macheVerfahren(art));
   Entpackt ergebnis;
   std::string block(n, '\0');
   for (;;) {
@@ -77,17 +80,21 @@ struct Fall {
   std::string fehler;
 };
 
-// The same text and reason for each pair of sizes of the reads in and out.
+// The same text and reason for each pair of sizes of the reads in and out, and for gzip with
+// each of its decoders.
 void pruefeJedeLesegroesse(const Fall& fall,
                            messreihe::Kompression art = messreihe::Kompression::gzip) {
   constexpr std::size_t kLesegroessen[] = {1, 3, 4096, std::size_t{1} << 20U};
-  for (const std::size_t quelle : kLesegroessen) {
-    for (const std::size_t n : kLesegroessen) {
-      SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
-                   std::to_string(n) + " out");
-      const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n}, art);
-      EXPECT_EQ(ergebnis.text, fall.text);
-      EXPECT_EQ(ergebnis.fehler, fall.fehler);
+  const std::size_t decoder = art == messreihe::Kompression::gzip ? std::size(kGzip) : 1;
+  for (std::size_t d = 0; d < decoder; ++d) {
+    for (const std::size_t quelle : kLesegroessen) {
+      for (const std::size_t n : kLesegroessen) {
+        SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
+                     std::to_string(n) + " out" + (d == 0 ? "" : ", zlib"));
+        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n}, art, kGzip[d]);
+        EXPECT_EQ(ergebnis.text, fall.text);
+        EXPECT_EQ(ergebnis.fehler, fall.fehler);
+      }
     }
   }
 }
@@ -102,6 +109,10 @@ TEST(Entpacker, GivesTheTextWhateverTheSizeOfTheReads) {
                    "\x02\x00\x9f\x3b\x50\x36\x04\x00\x00\x00",
                    46),
        "a\nb;c\n", ""},
+      // A name and the header's CRC-16 before the data (FNAME, FHCRC), from the header's layout.
+      {"a header with a name and its checksum",
+       ausHex("1f8b080a000000000003742e637376001fa80bb10ee532b436e20200c27ad56508000000"),
+       "T;U\n1;2\n", ""},
       {"an empty text",
        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00"
                    "\x00\x00",
@@ -123,6 +134,8 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
   pruefsumme[20] = '\xc3';  // the CRC-32 after the data
   std::string blockart = kTabelle;
   blockart[10] = '\x0f';  // the first block of a type deflate does not have
+  std::string laenge = kTabelle;
+  laenge[24] = '\x09';  // the text's length after the CRC-32
   const Fall faelle[] = {
       {"a wrong checksum", pruefsumme, "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
       {"a wrong block", blockart, "", "die gzip-Daten sind beschädigt"},
@@ -130,6 +143,21 @@ TEST(Entpacker, RefusesADamagedStreamTheSameForEveryReadSize) {
        "die gzip-Datei endet mitten im Strom"},
       {"cut off in its header", kTabelle.substr(0, 5), "", "die gzip-Datei endet mitten im Strom"},
       {"bytes after the stream that are none", kTabelle + "xyz", "T;U\n1;2\n",
+       "die gzip-Daten sind beschädigt"},
+      // zlib judges a stream's magic once two bytes have come, its method and flags at four.
+      {"one byte after the stream", kTabelle + "x", "T;U\n1;2\n",
+       "die gzip-Datei endet mitten im Strom"},
+      {"zeros after the stream", kTabelle + std::string(4, '\0'), "T;U\n1;2\n",
+       "die gzip-Daten sind beschädigt"},
+      {"a stream after it of another method", kTabelle + std::string("\x1f\x8b\x07\x00", 4),
+       "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
+      {"a stream after it with a flag gzip does not know", kTabelle + "\x1f\x8b\x08\x20",
+       "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
+      {"the start of a stream after it", kTabelle + "\x1f\x8b\x08", "T;U\n1;2\n",
+       "die gzip-Datei endet mitten im Strom"},
+      {"a wrong length", laenge, "T;U\n1;2\n", "die gzip-Daten sind beschädigt"},
+      {"a wrong checksum of the header",
+       ausHex("1f8b080a000000000003742e637376001fa90bb10ee532b436e20200c27ad56508000000"), "",
        "die gzip-Daten sind beschädigt"},
   };
   for (const Fall& fall : faelle) {
