@@ -23,16 +23,11 @@ namespace {
 
 // Whether the sum of squared deviations behind the spread fell below the normal range of double
 // while some deviation is not zero: its squares then lost digits, or all of them, and the spread
-// would be a wrong figure. Only a spread below the square root of that range can come from such
-// a sum, so the values are looked at again only then.
+// would be a wrong figure.
 bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahlen) {
-  const double kleinste = std::numeric_limits<double>::min();
-  if (grundzahlen.streuung >= std::sqrt(kleinste)) {
-    return false;
-  }
   const double mittelwert = grundzahlen.mittelwert;
   return std::any_of(werte.begin(), werte.end(), [=](double wert) { return wert != mittelwert; }) &&
-         abweichungsQuadrate(werte, mittelwert) < kleinste;
+         abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
 }
 
 // The library's mean and spread. The spread sums the mean again before its own sum, and each
@@ -54,15 +49,16 @@ void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* scha
   grundzahlen.mittelwert = reihe.berechneMittelwert();
 }
 
-}  // namespace
-
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* schar) {
+// Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
+// square root of double's normal range can come from a sum that fell below it, so unterlaufen
+// (which may look at the values again) is asked only then.
+template <typename Frage>
+std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
+                              const Grundzahlen& grundzahlen, const Frage& unterlaufen) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
-  if (reihe.getSize() == 0) {
+  if (anzahl == 0) {
     return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
   }
-  mittelUndStreuung(reihe, grundzahlen, schar);
   // The values are finite, so only a sum that leaves the range of double gets here.
   if (!std::isfinite(grundzahlen.mittelwert)) {
     return vorne +
@@ -73,12 +69,23 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
   }
-  if (unterlaeuft(reihe.alleWerte(), grundzahlen)) {
+  if (grundzahlen.streuung < std::sqrt(std::numeric_limits<double>::min()) && unterlaufen()) {
     return vorne +
            "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
            "Wertebereich von double";
   }
   return "";
+}
+
+}  // namespace
+
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar) {
+  if (reihe.getSize() > 0) {
+    mittelUndStreuung(reihe, grundzahlen, schar);
+  }
+  return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
+                           [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
 }
 
 Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Helferschar& schar,
@@ -89,6 +96,8 @@ Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Hel
 void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
+  teil.anzahl = reihen[k].getSize();
+  teil.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, &helferschar);
   if (!teil.fehler.empty()) {
     return;
@@ -154,6 +163,25 @@ std::string Berichte::bereiteVor(std::vector<Reihentitel> alle) {
   return fehler;
 }
 
+std::string Berichte::bereiteVor(std::vector<Reihentitel> alle,
+                                 const std::vector<Summenzahlen>& zahlen) {
+  titel = std::move(alle);
+  teile.assign(zahlen.size(), Teil{});
+  std::string fehler;
+  for (std::size_t k = 0; k < zahlen.size(); ++k) {
+    Teil& teil = teile[k];
+    teil.anzahl = zahlen[k].anzahl;
+    teil.fehlend = zahlen[k].fehlend;
+    teil.grundzahlen = zahlen[k].grundzahlen;
+    teil.fehler = pruefeGrundzahlen(teil.anzahl, titel[k].pruefName, teil.grundzahlen,
+                                    [&] { return zahlen[k].unterlaufen; });
+    if (fehler.empty()) {
+      fehler = teil.fehler;
+    }
+  }
+  return fehler;
+}
+
 void Berichte::vergleicheMitDerErsten() {
   for (std::size_t k = 0; k < teile.size(); ++k) {
     const std::size_t bezug = titel[k].bezug;
@@ -170,7 +198,7 @@ void Berichte::vergleicheMitDerErsten() {
 // A row a series instead of the report.
 std::string Berichte::tabelle() const {
   std::vector<Zeile> zeilen;
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
@@ -178,8 +206,8 @@ std::string Berichte::tabelle() const {
     zeile.gruppe = titel[k].gruppe;
     zeile.spalte = titel[k].spalte;
     zeile.name = titel[k].name;
-    zeile.anzahl = reihen[k].getSize();
-    zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
+    zeile.anzahl = teil.anzahl;
+    zeile.fehlend = teil.fehlend;
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
@@ -231,7 +259,7 @@ int Berichte::schreibe(int datei) {
     if (!titel[k].ueberschrift.empty()) {
       aus << titel[k].ueberschrift << '\n';
     }
-    aus << "AnzahlA=" << reihen[k].getSize() << '\n';
+    aus << "AnzahlA=" << teile[k].anzahl << '\n';
   };
   const auto nachher = [&](std::size_t k) {
     const Teil& teil = teile[k];
@@ -242,7 +270,7 @@ int Berichte::schreibe(int datei) {
   if (liste) {
     liste->schreibe(aus, {vorher, nachher});
   } else {
-    for (std::size_t k = 0; k < reihen.size(); ++k) {
+    for (std::size_t k = 0; k < teile.size(); ++k) {
       vorher(k);
       nachher(k);
     }

@@ -81,4 +81,18 @@ run "ulimit -v 2000000, a guess too large for it" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && exec "$1" -k "$2"' sh "$work/messreihe" "$work/hinweis.txt"
 run "ulimit -v 2000000, the same bytes through a pipe" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && cat "$2" | "$1" -k' sh "$work/messreihe" "$work/hinweis.txt"
+# A plain file that a short report reads twice holds no values: 2^25 of them, 256 MiB as doubles,
+# in at most 128 MiB of resident memory (a pipe of the same bytes holds them all).
+# yes ends by SIGPIPE, which pipefail would take for a failure; the count below checks the file.
+{ yes 1 || true; } | head -n 33554432 >"$work/dicht.txt"
+dense=$'AnzahlA=33554432\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0'
+run "a plain file of 2^25 values, read twice" "$dense" "" 0 no -- \
+  /usr/bin/time -f %M -o "$work/rss" "$work/messreihe" -k "$work/dicht.txt"
+kib=$(cat "$work/rss")
+if [ "$kib" -gt 131072 ]; then
+  echo "FAIL: a plain file read twice took $kib KiB, more than 128 MiB"
+  failed=1
+else
+  echo "ok: a plain file read twice took $kib KiB"
+fi
 exit "$failed"
