@@ -82,8 +82,9 @@ awk -v keys=100 'BEGIN { srand(7) } NR == 1 { print $0 ";Sensor"; next }
 awk -v keys=100000 'BEGIN { srand(7) } NR == 1 { print $0 ";Sensor"; next }
   { printf "%s;S%d\n", $0, int(rand() * keys) }' "$input" >"$many"
 
-: >"$work/eine" >"$work/zwei" >"$work/datamash" >"$work/quoted" >"$work/gz" >"$work/zcat"
-: >"$work/ohne" >"$work/gruppe" >"$work/dm_gruppe" >"$work/viele" >"$work/zeit"
+for log in eine zwei datamash quoted gz zcat ohne gruppe dm_gruppe viele zeit; do
+  : >"$work/$log"
+done
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/eine" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
   measure "$work/zwei" sh -c 'exec "$1" -d -K -s 2 -s 3 "$2" >/dev/null' sh "$messreihe" "$input"

@@ -24,6 +24,7 @@ awk 'NR == 150000 { print "x"; next } { print }' "$work/v.txt" >"$work/falsch.tx
 # 1 to 10^6: the mean is 500000.5, printed to six digits; the spread, sqrt(sum of (x - m)^2) / n,
 # is sqrt((n^2 - 1) / 12) / sqrt(n) = 288.675...
 report=$'AnzahlA=1000000\nMittelwert der Messwerte: 500000\nStreuung der Messwerte: 288.675'
+# shellcheck disable=SC1111 # the refusal's German quotes are its text
 refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 memory="messreihe: zu wenig Speicher für die Messwerte"
 failed=0
@@ -54,7 +55,7 @@ run() {
 # A user id of its own, so that no other process counts against its process limit: one for each
 # run, since two runs at once (two build trees tested side by side) would count each other's.
 uid=$((200000 + $$ % 100000))
-nobody=(setpriv --reuid=$uid --regid=$uid --clear-groups)
+nobody=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
 for round in 1 2 3; do
   for nproc in 1 2 3 5; do
     run "nproc=$nproc, round $round" "$report" "" 0 no -- \
