@@ -32,7 +32,7 @@ formen=("gz|gzip -6 -c|gzip -dc" "xz|xz -6 -T1 -c|xz -dc -T1" "bz2|bzip2 -9 -c|b
 for form in "${formen[@]}"; do
   IFS='|' read -r ext pack unpack <<<"$form"
   $pack "$input" >"$input.$ext"
-  : >"$work/$ext.datei" >"$work/$ext.rohr"
+  for log in "$work/$ext.datei" "$work/$ext.rohr"; do : >"$log"; done
   # The same figures as the plain file, from the file and from the pipe.
   if ! "$messreihe" -k "$input.$ext" | cmp -s - "$work/kurz.out" ||
     ! sh -c "$unpack"' "$1"' sh "$input.$ext" | "$messreihe" -k | cmp -s - "$work/kurz.out"; then

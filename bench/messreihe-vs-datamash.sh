@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets messreihe beside datamash on the same input: ten million values, one a line, drawn from
 # N(20, 3) and written with six significant digits (about 79 MB). Each round runs
-#   messreihe --kurz FILE, datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null,
+#   messreihe --kurz FILE (read twice, the values not held), messreihe --kurz < FILE (read once,
+#   the values held), datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null,
 #   messreihe --kurz --histogramm FILE, messreihe --kurz --statistik FILE,
 #   messreihe --ausgabe=json FILE, messreihe --kurz --quantile=0.01,0.99 FILE,
 #   messreihe --ausgabe=tsv --quantile=0.01,0.99 FILE,
@@ -16,10 +17,11 @@
 # sum, skewness, kurtosis and the 1 % and 99 % quantiles) or the histogram changes the report
 # above it, and with --check also when messreihe --kurz is not 30 times as fast as datamash,
 # or 8 times on one processor, its time does not fall from 1 to 2, 4, 8 and all processors,
-# the full report takes more than 5 times as long as --kurz, the histogram adds more than 20 %
-# to --kurz, --statistik, or --quantile in the report or as tsv, more than 30 % or 60 % of its
-# peak memory, --ausgabe=json more than 10 % (about what two runs of --kurz differ by on a busy
-# machine), or a messreihe run needs more than 256 MiB.
+# the full report takes more than 5 times as long as --kurz < FILE, the histogram adds more
+# than 20 % to it, --statistik, or --quantile in the report or as tsv, more than 30 % or 60 % of
+# its peak memory (what holds the values is set beside the run that holds them too),
+# --ausgabe=json (read twice, as --kurz FILE) more than 10 % to --kurz (about what two runs of
+# --kurz differ by on a busy machine), or a messreihe run needs more than 256 MiB.
 #
 # usage: bench/messreihe-vs-datamash.sh [--check] [MESSREIHE [VALUES [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), awk, taskset
@@ -36,6 +38,9 @@ normal_values "$size" 20261222 >"$input"
 row() {
   case $1 in
     kurz) measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out" ;;
+    gehalten)
+      measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
+        >"$work/gehalten.out" ;;
     datamash)
       measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
         >"$work/datamash.out" ;;
@@ -61,7 +66,7 @@ row() {
   esac
 }
 kerne=(1 2 4 8)
-rows=(kurz datamash voll histogramm statistik json quantile tsv datamash-statistik datamash-1)
+rows=(kurz gehalten datamash voll histogramm statistik json quantile tsv datamash-statistik datamash-1)
 for n in "${kerne[@]}"; do
   [ "$n" -lt "$(nproc)" ] && rows+=("kerne-$n")
 done
@@ -82,6 +87,10 @@ done
 # leaves behind would slow the runs after it.
 datamash sum 1 sskew 1 skurt 1 perc:1 1 perc:99 1 <"$input" >"$work/datamash-form.out"
 
+if ! cmp -s "$work/kurz.out" "$work/gehalten.out"; then
+  echo "the file read twice and the values held give other reports" >&2
+  exit 1
+fi
 if [ "$(head -n 3 "$work/histogramm.out")" != "$(cat "$work/kurz.out")" ]; then
   echo "the histogram changed the report above it" >&2
   exit 1
@@ -118,21 +127,23 @@ grep -q '"anzahl": '"$count"',' "$work/json.out" || { echo "the JSON lost the co
 [ "$(wc -l <"$work/tsv.out")" -eq 2 ] || { echo "the tsv is not a header and a row" >&2; exit 1; }
 
 kurz=$(median "$work/kurz")
+gehalten=$(median "$work/gehalten")
+twice_ratio=$(ratio "$kurz" "$gehalten")
 datamash=$(median "$work/datamash")
 voll=$(median "$work/voll")
 speedup=$(ratio "$datamash" "$kurz" %.1f)
-full_ratio=$(ratio "$voll" "$kurz" %.1f)
+full_ratio=$(ratio "$voll" "$gehalten" %.1f)
 histogramm=$(median "$work/histogramm")
-histogram_ratio=$(ratio "$histogramm" "$kurz")
+histogram_ratio=$(ratio "$histogramm" "$gehalten")
 statistik=$(median "$work/statistik")
-statistik_ratio=$(ratio "$statistik" "$kurz")
-statistik_memory=$(ratio "$(peak_mib "$work/statistik")" "$(peak_mib "$work/kurz")")
+statistik_ratio=$(ratio "$statistik" "$gehalten")
+statistik_memory=$(ratio "$(peak_mib "$work/statistik")" "$(peak_mib "$work/gehalten")")
 json=$(median "$work/json")
 json_ratio=$(ratio "$json" "$kurz")
 quantile_time=$(median "$work/quantile")
-quantile_ratio=$(ratio "$quantile_time" "$kurz")
+quantile_ratio=$(ratio "$quantile_time" "$gehalten")
 tsv=$(median "$work/tsv")
-tsv_ratio=$(ratio "$tsv" "$kurz")
+tsv_ratio=$(ratio "$tsv" "$gehalten")
 datamash_statistik=$(median "$work/datamash-statistik")
 datamash_1=$(median "$work/datamash-1")
 # The times on 1, 2, 4, 8 processors and all of them, as far as the machine has them.
@@ -147,7 +158,8 @@ echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc
 echo
 echo "| run | wall time | peak memory |"
 echo "| --- | --- | --- |"
-echo "| \`messreihe --kurz\` | $kurz s | $(peak_mib "$work/kurz") MiB |"
+echo "| \`messreihe --kurz\` (read twice) | $kurz s | $(peak_mib "$work/kurz") MiB |"
+echo "| \`messreihe --kurz < FILE\` (values held) | $gehalten s | $(peak_mib "$work/gehalten") MiB |"
 echo "| \`datamash count 1 mean 1 pstdev 1\` | $datamash s | $(peak_mib "$work/datamash") MiB |"
 echo "| \`messreihe\` (full report to /dev/null) | $voll s | $(peak_mib "$work/voll") MiB |"
 echo "| \`messreihe --kurz --histogramm\` | $histogramm s | $(peak_mib "$work/histogramm") MiB |"
@@ -165,11 +177,12 @@ for zeit in "${zeiten[@]}"; do
 done
 echo
 echo "On one processor messreihe --kurz is ${speedup_1}x as fast as datamash."
-echo "messreihe --kurz is ${speedup}x as fast as datamash; the full report takes ${full_ratio}x" \
-  "the time of --kurz, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
-  "${statistik_ratio}x the time and ${statistik_memory}x the peak memory of --kurz, and" \
-  "--ausgabe=json ${json_ratio}x its time; --kurz $quantile ${quantile_ratio}x and" \
-  "--ausgabe=tsv $quantile ${tsv_ratio}x the time of --kurz."
+echo "messreihe --kurz is ${speedup}x as fast as datamash, and takes ${twice_ratio}x the time of" \
+  "--kurz < FILE, which holds the values; the full report takes ${full_ratio}x the time of the" \
+  "values held, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
+  "${statistik_ratio}x the time and ${statistik_memory}x the peak memory of the values held," \
+  "and --ausgabe=json ${json_ratio}x the time of --kurz; --kurz $quantile ${quantile_ratio}x" \
+  "and --ausgabe=tsv $quantile ${tsv_ratio}x the time of the values held."
 
 if $check; then
   failed=false
@@ -180,20 +193,21 @@ if $check; then
     awk -v a="${zeiten[i - 1]#*:}" -v b="${zeiten[i]#*:}" 'BEGIN { exit !(b < a) }' ||
       { echo "FAIL: --kurz not faster on ${zeiten[i]%%:*} processors than on ${zeiten[i - 1]%%:*}" >&2; failed=true; }
   done
-  awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' || { echo "FAIL: full report over 5x --kurz" >&2; failed=true; }
+  awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' ||
+    { echo "FAIL: full report over 5x --kurz < FILE" >&2; failed=true; }
   awk -v r="$histogram_ratio" 'BEGIN { exit !(r <= 1.2) }' ||
-    { echo "FAIL: the histogram adds over 20 % to --kurz" >&2; failed=true; }
+    { echo "FAIL: the histogram adds over 20 % to --kurz < FILE" >&2; failed=true; }
   awk -v r="$statistik_ratio" 'BEGIN { exit !(r <= 1.3) }' ||
-    { echo "FAIL: --statistik over 1.3x the time of --kurz" >&2; failed=true; }
+    { echo "FAIL: --statistik over 1.3x the time of --kurz < FILE" >&2; failed=true; }
   for pair in "--quantile:$quantile_ratio" "--ausgabe=tsv --quantile:$tsv_ratio"; do
     awk -v r="${pair##*:}" 'BEGIN { exit !(r <= 1.3) }' ||
-      { echo "FAIL: ${pair%:*} over 1.3x the time of --kurz" >&2; failed=true; }
+      { echo "FAIL: ${pair%:*} over 1.3x the time of --kurz < FILE" >&2; failed=true; }
   done
   awk -v r="$statistik_memory" 'BEGIN { exit !(r <= 1.6) }' ||
-    { echo "FAIL: --statistik over 1.6x the peak memory of --kurz" >&2; failed=true; }
+    { echo "FAIL: --statistik over 1.6x the peak memory of --kurz < FILE" >&2; failed=true; }
   awk -v r="$json_ratio" 'BEGIN { exit !(r <= 1.1) }' ||
     { echo "FAIL: --ausgabe=json over 1.1x the time of --kurz" >&2; failed=true; }
-  for run in kurz voll histogramm statistik json quantile tsv; do
+  for run in kurz gehalten voll histogramm statistik json quantile tsv; do
     [ "$(peak_mib "$work/$run")" -le 256 ] || { echo "FAIL: $run over 256 MiB" >&2; failed=true; }
   done
   ! $failed

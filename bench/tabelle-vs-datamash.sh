@@ -25,7 +25,9 @@
 # one column or 384 MiB for two, the quoted table takes more than 1.3 times the plain one, or
 # the gzip file more than half the time of the same through zcat; or when --gruppe takes more
 # than 1.5 times -s 2 alone on its table, is not 10 times as fast as datamash -s -g, takes more
-# than 3 times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone.
+# than 3 times with 100000 keys, or --zeit --je=stunde more than 1.5 times -s 2 alone; or when a
+# grouped run needs more memory than 1.3 times the same run without groups and 1 KiB a group
+# (the 100 sensors, the 100000 keys, the 2778 hours of the table).
 #
 # usage: bench/tabelle-vs-datamash.sh [--check] [MESSREIHE [ROWS [ROUNDS]]]
 # needs: datamash, GNU time (/usr/bin/time), gawk or mawk, localedef (package locales)
@@ -80,8 +82,9 @@ awk -v keys=100 'BEGIN { srand(7) } NR == 1 { print $0 ";Sensor"; next }
 awk -v keys=100000 'BEGIN { srand(7) } NR == 1 { print $0 ";Sensor"; next }
   { printf "%s;S%d\n", $0, int(rand() * keys) }' "$input" >"$many"
 
-: >"$work/eine" >"$work/zwei" >"$work/datamash" >"$work/quoted" >"$work/gz" >"$work/zcat"
-: >"$work/ohne" >"$work/gruppe" >"$work/dm_gruppe" >"$work/viele" >"$work/zeit"
+for log in eine zwei datamash quoted gz zcat ohne gruppe dm_gruppe viele zeit; do
+  : >"$work/$log"
+done
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/eine" sh -c 'exec "$1" -d -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
   measure "$work/zwei" sh -c 'exec "$1" -d -K -s 2 -s 3 "$2" >/dev/null' sh "$messreihe" "$input"
@@ -185,5 +188,13 @@ if $check; then
   awk -v s="$gruppe_speedup" 'BEGIN { exit !(s >= 10) }' || { echo "FAIL: --gruppe under 10x datamash -s -g" >&2; failed=true; }
   awk -v r="$viele_ratio" 'BEGIN { exit !(r <= 3) }' || { echo "FAIL: 100000 keys over 3x -s 2 alone" >&2; failed=true; }
   awk -v r="$zeit_ratio" 'BEGIN { exit !(r <= 1.5) }' || { echo "FAIL: --zeit --je=stunde over 1.5x -s 2 alone" >&2; failed=true; }
+  # A group's series, key, title and figures cost about 1 KiB beside its values.
+  speicher() { awk -v m="$1" -v o="$2" -v g="$3" 'BEGIN { exit !(m <= 1.3 * o + g / 1024) }'; }
+  speicher "$(peak_mib "$work/gruppe")" "$(peak_mib "$work/ohne")" 100 ||
+    { echo "FAIL: --gruppe, 100 sensors, over 1.3x the memory without groups and 1 KiB a group" >&2; failed=true; }
+  speicher "$(peak_mib "$work/viele")" "$(peak_mib "$work/ohne")" 100000 ||
+    { echo "FAIL: 100000 keys over 1.3x the memory without groups and 1 KiB a group" >&2; failed=true; }
+  speicher "$(peak_mib "$work/zeit")" "$(peak_mib "$work/eine")" 2778 ||
+    { echo "FAIL: --zeit --je=stunde over 1.3x the memory without groups and 1 KiB a group" >&2; failed=true; }
   ! $failed
 fi

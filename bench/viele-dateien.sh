@@ -32,7 +32,7 @@ for ((i = 0; i < files; ++i)); do
 done
 cat "${names[@]}" >"$work/eine.txt"
 
-: >"$work/eine" >"$work/viele.log"
+for log in "$work/eine" "$work/viele.log"; do : >"$log"; done
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/eine" "$messreihe" --kurz "$work/eine.txt" >"$work/eine.out"
   measure "$work/viele.log" "$messreihe" --kurz "${names[@]}" >"$work/viele.out"

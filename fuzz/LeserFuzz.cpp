@@ -41,6 +41,7 @@
 #include <basis/Meldung.h>
 #include <lesen/Archiv.h>
 #include <lesen/Eingabe.h>
+#include <lesen/Gruppen.h>
 #include <lesen/Kopf.h>
 #include <lesen/Werteleser.h>
 #include <sys/mman.h>
@@ -88,12 +89,14 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
   std::string meldung =
       messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                               {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
-  werte = std::move(sammler.werte);
+  // With groups, each key's lists, as a model of them has them.
+  werte = sammler.gruppen.spalten > 0 ? messreihe::jeSchluessel(sammler.werte, sammler.gruppen)
+                                      : std::move(sammler.werte);
   if (fehlend != nullptr) {
     *fehlend = std::move(sammler.fehlend);
   }
   if (schluessel != nullptr) {
-    *schluessel = std::move(sammler.gruppen.schluessel);
+    *schluessel = messreihe::alleSchluessel(sammler.gruppen);
   }
   close(datei);
   return meldung;

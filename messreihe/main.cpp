@@ -44,8 +44,11 @@ int main(int argc, char** argv) {
     }
     return messreihe::berichte(optionen);
   } catch (const std::length_error&) {
-    // add refuses a value once the series holds INT_MAX, the most getSize can count.
-    messreihe::melde("zu viele Messwerte: die Reihe zählt höchstens " + std::to_string(INT_MAX));
+    // A series that holds its values stops at INT_MAX, the most getSize can count; a file read
+    // twice (kommando/Zweipass) counts in 64 bits.
+    messreihe::melde("zu viele Messwerte: eine Reihe, die ihre Werte hält, zählt höchstens " +
+                     std::to_string(INT_MAX) +
+                     " (--kurz auf einer Datei statt einer Pipe zählt ohne diese Grenze)");
     return 1;
   } catch (const std::bad_alloc&) {
     messreihe::melde("zu wenig Speicher für die Messwerte");

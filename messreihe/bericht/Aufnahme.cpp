@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace messreihe {
 
-Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar)
+Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar,
+                   std::size_t hoechstens)
     : reihen(ziele),
       ab(bereich.erste),
+      grenze(hoechstens),
       gruppen(std::min(bereich.spalten - 1, kGruppen)),
       band(
           gruppen,
@@ -19,6 +22,11 @@ Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar
           gruppen, schar) {}
 
 void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
+  for (std::size_t k = 0; k < werte.size(); ++k) {
+    if (werte[k].size() > grenze - std::min(grenze, reihen[ab + k].alleWerte().size())) {
+      throw std::length_error("Aufnahme::nimm: eine Reihe hätte mehr Werte, als sie zählt");
+    }
+  }
   std::exception_ptr fehler;
   try {
     // Group g holds the columns from 1 + g * (spalten - 1) / gruppen on.

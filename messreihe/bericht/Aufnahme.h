@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "basis/Fliessband.h"
@@ -22,9 +23,16 @@ class Aufnahme {
     std::size_t spalten = 1;
   };
 
-  Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar);
+  // The most values a series holds: MesswerteA counts them in an int.
+  static constexpr auto kHoechstens = static_cast<std::size_t>(std::numeric_limits<int>::max());
 
-  // One list of values for each series, in the order of the series.
+  // hoechstens: the most values a series may hold (smaller in tests, which cannot hold 2^31).
+  Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar,
+           std::size_t hoechstens = kHoechstens);
+
+  // One list of values for each series, in the order of the series. A batch that would take a
+  // series past hoechstens is refused whole, before any of it is added: std::length_error, which
+  // the program says in words, as the library's own refusal at INT_MAX.
   void nimm(const std::vector<std::vector<double>>& werte);
 
  private:
@@ -40,6 +48,7 @@ class Aufnahme {
 
   std::deque<Reihe>& reihen;
   std::size_t ab;
+  std::size_t grenze;
   std::size_t gruppen;  // of the columns after the first
   Fliessband<Auftrag> band;
 };

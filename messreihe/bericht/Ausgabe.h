@@ -2,6 +2,7 @@
 #define MESSREIHE_BERICHT_AUSGABE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,8 @@ class Ausgabe {
   Ausgabe& operator<<(char zeichen) { return *this << std::string_view(&zeichen, 1); }
 
   Ausgabe& operator<<(int zahl) { return zahlDazu(zahl); }
+
+  Ausgabe& operator<<(std::int64_t zahl) { return zahlDazu(zahl); }
 
   Ausgabe& operator<<(double zahl) { return zahlDazu(zahl); }
 

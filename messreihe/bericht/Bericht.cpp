@@ -23,16 +23,11 @@ namespace {
 
 // Whether the sum of squared deviations behind the spread fell below the normal range of double
 // while some deviation is not zero: its squares then lost digits, or all of them, and the spread
-// would be a wrong figure. Only a spread below the square root of that range can come from such
-// a sum, so the values are looked at again only then.
+// would be a wrong figure.
 bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahlen) {
-  const double kleinste = std::numeric_limits<double>::min();
-  if (grundzahlen.streuung >= std::sqrt(kleinste)) {
-    return false;
-  }
   const double mittelwert = grundzahlen.mittelwert;
   return std::any_of(werte.begin(), werte.end(), [=](double wert) { return wert != mittelwert; }) &&
-         abweichungsQuadrate(werte, mittelwert) < kleinste;
+         abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
 }
 
 // The library's mean and spread. The spread sums the mean again before its own sum, and each
@@ -54,15 +49,16 @@ void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* scha
   grundzahlen.mittelwert = reihe.berechneMittelwert();
 }
 
-}  // namespace
-
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* schar) {
+// Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
+// square root of double's normal range can come from a sum that fell below it, so unterlaufen
+// (which may look at the values again) is asked only then.
+template <typename Frage>
+std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
+                              const Grundzahlen& grundzahlen, const Frage& unterlaufen) {
   const std::string vorne = spalte.empty() ? "" : spalte + ": ";
-  if (reihe.getSize() == 0) {
+  if (anzahl == 0) {
     return spalte.empty() ? "keine Messwerte" : "keine Messwerte in " + spalte;
   }
-  mittelUndStreuung(reihe, grundzahlen, schar);
   // The values are finite, so only a sum that leaves the range of double gets here.
   if (!std::isfinite(grundzahlen.mittelwert)) {
     return vorne +
@@ -73,7 +69,7 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
            "Streuung nicht endlich: die Summe der Abweichungsquadrate verlässt den Wertebereich "
            "von double";
   }
-  if (unterlaeuft(reihe.alleWerte(), grundzahlen)) {
+  if (grundzahlen.streuung < std::sqrt(std::numeric_limits<double>::min()) && unterlaufen()) {
     return vorne +
            "Streuung nicht genau: die Summe der Abweichungsquadrate unterschreitet den normalen "
            "Wertebereich von double";
@@ -81,17 +77,28 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
   return "";
 }
 
+}  // namespace
+
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar* schar) {
+  if (reihe.getSize() > 0) {
+    mittelUndStreuung(reihe, grundzahlen, schar);
+  }
+  return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
+                           [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
+}
+
 Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Helferschar& schar,
                    std::size_t helfer)
     : reihen(ziele), art(berichtsart), helferschar(schar), faeden(helfer), teile(ziele.size()) {}
 
 // One series' checks, statistics and histogram.
-void Berichte::bereiteVor(std::size_t k, const Reihentitel& titel) {
+void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
-  teil.ueberschrift = titel.ueberschrift;
-  teil.titel = titel;
-  teil.fehler = berechneGrundzahlen(reihen[k], titel.pruefName, teil.grundzahlen, &helferschar);
+  teil.anzahl = reihen[k].getSize();
+  teil.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
+  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, &helferschar);
   if (!teil.fehler.empty()) {
     return;
   }
@@ -126,16 +133,27 @@ Lage Berichte::lage(const std::vector<double>& werte, const Teil& teil) const {
   return {q[0], q[1], q[2], q[3], q[4], teil.grundzahlen.mittelwert};
 }
 
-std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
-  // Many files with --je-datei are many series: at most as many helpers as the reading has.
-  Fliessband<std::size_t> reihenband(
-      reihen.size(), [&](const std::size_t& k) { bereiteVor(k, titel[k]); },
-      std::min(reihen.size() - 1, faeden), helferschar);
+std::string Berichte::bereiteVor(std::vector<Reihentitel> alle) {
+  titel = std::move(alle);
+  // Many files with --je-datei, or many groups, are many series: at most as many helpers as the
+  // reading has, each given a run of series, a few runs a helper, since a series handed over
+  // alone cost a wake-up, which for a short one was most of its time.
+  const std::size_t helfer = std::min(reihen.size() - 1, faeden);
+  const std::size_t jeTeil = std::max<std::size_t>(1, reihen.size() / (4 * (helfer + 1)));
+  Fliessband<Abschnitt> reihenband(
+      reihen.size(),
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis; ++k) {
+          bereiteVor(k);
+        }
+      },
+      helfer, helferschar);
   std::string fehler;  // the first series', in order
-  reihenband.fuerJedes(
-      reihen.size(), [](std::size_t& k, std::size_t i) { k = i; },
-      [&](std::size_t k) {
-        if (fehler.empty()) {
+  inTeilen(
+      reihenband, reihen.size(), jeTeil,
+      [](Abschnitt& teil, Abschnitt abschnitt) { teil = abschnitt; },
+      [&](const Abschnitt& abschnitt) {
+        for (std::size_t k = abschnitt.von; k < abschnitt.bis && fehler.empty(); ++k) {
           fehler = teile[k].fehler;
         }
       });
@@ -145,57 +163,78 @@ std::string Berichte::bereiteVor(const std::vector<Reihentitel>& titel) {
   return fehler;
 }
 
+std::string Berichte::bereiteVor(std::vector<Reihentitel> alle,
+                                 const std::vector<Summenzahlen>& zahlen) {
+  titel = std::move(alle);
+  teile.assign(zahlen.size(), Teil{});
+  std::string fehler;
+  for (std::size_t k = 0; k < zahlen.size(); ++k) {
+    Teil& teil = teile[k];
+    teil.anzahl = zahlen[k].anzahl;
+    teil.fehlend = zahlen[k].fehlend;
+    teil.grundzahlen = zahlen[k].grundzahlen;
+    teil.fehler = pruefeGrundzahlen(teil.anzahl, titel[k].pruefName, teil.grundzahlen,
+                                    [&] { return zahlen[k].unterlaufen; });
+    if (fehler.empty()) {
+      fehler = teil.fehler;
+    }
+  }
+  return fehler;
+}
+
 void Berichte::vergleicheMitDerErsten() {
-  for (Teil& teil : teile) {
-    const Teil& erste = teile[teil.titel.bezug];
-    if (&erste == &teil) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const std::size_t bezug = titel[k].bezug;
+    if (bezug == k) {
       continue;
     }
-    teil.vergleich = messreihe::vergleiche(erste.kennzahlen, teil.kennzahlen);
-    teil.vergleichText =
-        '\n' + vergleichText(teil.ueberschrift, erste.ueberschrift, teil.vergleich, art.stellen);
+    Teil& teil = teile[k];
+    teil.vergleich = messreihe::vergleiche(teile[bezug].kennzahlen, teil.kennzahlen);
+    teil.vergleichText = '\n' + vergleichText(titel[k].ueberschrift, titel[bezug].ueberschrift,
+                                              teil.vergleich, art.stellen);
   }
 }
 
 // A row a series instead of the report.
 std::string Berichte::tabelle() const {
   std::vector<Zeile> zeilen;
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
     const Teil& teil = teile[k];
     Zeile zeile;
     zeile.nummer = k + 1;
-    zeile.datei = teil.titel.datei;
-    zeile.gruppe = teil.titel.gruppe;
-    zeile.spalte = teil.titel.spalte;
-    zeile.name = teil.titel.name;
-    zeile.anzahl = reihen[k].getSize();
-    zeile.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
+    zeile.datei = titel[k].datei;
+    zeile.gruppe = titel[k].gruppe;
+    zeile.spalte = titel[k].spalte;
+    zeile.name = titel[k].name;
+    zeile.anzahl = teil.anzahl;
+    zeile.fehlend = teil.fehlend;
     zeile.mittelwert = teil.grundzahlen.mittelwert;
     zeile.streuung = teil.grundzahlen.streuung;
     zeile.kennzahlen = &teil.kennzahlen;
-    zeile.vergleich = k != teil.titel.bezug ? &teil.vergleich : nullptr;
+    zeile.vergleich = k != titel[k].bezug ? &teil.vergleich : nullptr;
     zeile.histogramm = art.histogramm && teil.klassen ? &*teil.klassen : nullptr;
     zeilen.push_back(zeile);
   }
-  const bool spalten = teile.empty() ? false : teile.front().titel.spalte != Reihentitel::kKeine;
-  const Spalten welche = {art.statistik,
-                          art.vergleich,
-                          spalten && !teile.front().titel.datei.empty(),
-                          spalten,
-                          &art.quantile,
-                          teile.empty() || teile.front().titel.gruppenteile.empty()
-                              ? nullptr
-                              : &teile.front().titel.gruppenteile};
+  const bool spalten = titel.empty() ? false : titel.front().spalte != Reihentitel::kKeine;
+  const Spalten welche = {
+      art.statistik,
+      art.vergleich,
+      spalten && !titel.front().datei.empty(),
+      spalten,
+      &art.quantile,
+      titel.empty() || titel.front().gruppenteile.empty() ? nullptr : &titel.front().gruppenteile};
   return messreihe::tabelle(art.format, zeilen, welche, art.stellenGegeben ? art.stellen : kGenau);
 }
 
 std::string Berichte::bild() const {
   std::vector<Bildreihe> bildreihen;
-  for (const Teil& teil : teile) {
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const Teil& teil = teile[k];
+    const Reihentitel& name = titel[k];
     Bildreihe reihe;
-    reihe.titel = !teil.ueberschrift.empty()     ? teil.ueberschrift
-                  : teil.titel.alleinName == "-" ? "Standardeingabe"
-                                                 : teil.titel.alleinName;
+    reihe.titel = !name.ueberschrift.empty() ? name.ueberschrift
+                  : name.alleinName == "-"   ? "Standardeingabe"
+                                             : name.alleinName;
     reihe.histogramm = &*teil.klassen;
     reihe.lage = *teil.lage;
     bildreihen.push_back(reihe);
@@ -215,19 +254,26 @@ int Berichte::schreibe(int datei) {
     const unsigned prozessoren = std::clamp(nutzbareProzessoren(), 1U, 32U);
     liste.emplace(reihen, std::max(faeden, std::size_t{prozessoren - 1}), art.stellen, helferschar);
   }
-  for (std::size_t k = 0; k < reihen.size(); ++k) {
-    const Teil& teil = teile[k];
+  const auto vorher = [&](std::size_t k) {
     aus << (k > 0 ? "\n" : "");
-    if (!teil.ueberschrift.empty()) {
-      aus << teil.ueberschrift << '\n';
+    if (!titel[k].ueberschrift.empty()) {
+      aus << titel[k].ueberschrift << '\n';
     }
-    aus << "AnzahlA=" << reihen[k].getSize() << '\n';
-    if (liste) {
-      liste->schreibe(aus, k);
-    }
+    aus << "AnzahlA=" << teile[k].anzahl << '\n';
+  };
+  const auto nachher = [&](std::size_t k) {
+    const Teil& teil = teile[k];
     aus << "Mittelwert der Messwerte: " << teil.grundzahlen.mittelwert << '\n';
     aus << "Streuung der Messwerte: " << teil.grundzahlen.streuung << '\n';
     aus << teil.statistik << teil.histogramm;
+  };
+  if (liste) {
+    liste->schreibe(aus, {vorher, nachher});
+  } else {
+    for (std::size_t k = 0; k < teile.size(); ++k) {
+      vorher(k);
+      nachher(k);
+    }
   }
   for (const Teil& teil : teile) {
     aus << teil.vergleichText;

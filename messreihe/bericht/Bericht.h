@@ -2,6 +2,7 @@
 #define MESSREIHE_BERICHT_BERICHT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -67,6 +68,17 @@ struct Grundzahlen {
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
                                 Helferschar* schar = nullptr);
 
+// What the report without the listing needs of a series whose values were not held (a file read
+// twice, kommando/Zweipass): the count, the values skipped, the mean and the spread as
+// MesswerteA works them out, and whether the squared deviations behind the spread fell below
+// double's normal range while some value is not the mean (the spread then lost digits).
+struct Summenzahlen {
+  std::int64_t anzahl = 0;
+  std::int64_t fehlend = 0;
+  Grundzahlen grundzahlen;
+  bool unterlaufen = false;
+};
+
 // The reports of the series, one a column: everything is worked out before the first byte is
 // written, so that a fault leaves the output empty.
 class Berichte {
@@ -78,7 +90,10 @@ class Berichte {
   // Each column's statistics, checks and histogram. The statistics are the library's serial
   // loops, so the columns are worked side by side; their faults are taken in column order. ""
   // when every report can be written, else the first fault.
-  std::string bereiteVor(const std::vector<Reihentitel>& titel);
+  std::string bereiteVor(std::vector<Reihentitel> alle);
+  // The same for series whose values were not held: their figures as worked out, a series each
+  // of alle, for the count, mean and spread only (no listing, statistics or histogram).
+  std::string bereiteVor(std::vector<Reihentitel> alle, const std::vector<Summenzahlen>& zahlen);
 
   // The picture of --bild, once bereiteVor has found no fault.
   [[nodiscard]] std::string bild() const;
@@ -90,8 +105,8 @@ class Berichte {
  private:
   struct Teil {
     std::string fehler;  // why the report cannot be written
-    std::string ueberschrift;
-    Reihentitel titel;  // for --ausgabe
+    std::int64_t anzahl = 0;
+    std::int64_t fehlend = 0;
     Grundzahlen grundzahlen;
     std::string histogramm;
     std::optional<Histogramm> klassen;  // for JSON and the picture
@@ -103,7 +118,7 @@ class Berichte {
     std::string vergleichText;
   };
 
-  void bereiteVor(std::size_t k, const Reihentitel& titel);
+  void bereiteVor(std::size_t k);
   [[nodiscard]] Lage lage(const std::vector<double>& werte, const Teil& teil) const;
   void vergleicheMitDerErsten();
   [[nodiscard]] std::string tabelle() const;
@@ -113,6 +128,7 @@ class Berichte {
   Helferschar& helferschar;
   const std::size_t faeden;
   std::vector<Teil> teile;
+  std::vector<Reihentitel> titel;  // each series', kept once: with many groups each is a lot
 };
 
 }  // namespace messreihe

@@ -4,15 +4,31 @@
 
 namespace messreihe {
 
-void formatiere(Listenteil& teil, int stellen) {
-  char* ziel = teil.text.get();
-  for (std::int64_t i = teil.von; i < teil.bis; ++i) {
+namespace {
+
+char* formatiere(char* ziel, const Listenteil::Abschnitt& abschnitt, int stellen) {
+  const double* const werte = abschnitt.werte;
+  for (std::int64_t i = abschnitt.von; i < abschnitt.bis; ++i) {
     ziel = std::copy(Listenteil::kAnfang.begin(), Listenteil::kAnfang.end(), ziel);
     ziel = schreibeZahl(ziel, static_cast<int>(i));
     *ziel++ = ':';
     *ziel++ = ' ';
-    ziel = schreibeZahl(ziel, teil.werte[i], stellen);
+    ziel = schreibeZahl(ziel, werte[i], stellen);
     *ziel++ = '\n';
+  }
+  return ziel;
+}
+
+}  // namespace
+
+void formatiere(Listenteil& teil, int stellen) {
+  char* ziel = teil.text.get();
+  if (teil.abschnitte.empty()) {
+    ziel = formatiere(ziel, {0, teil.werte, teil.von, teil.bis, 0}, stellen);
+  }
+  for (Listenteil::Abschnitt& abschnitt : teil.abschnitte) {
+    ziel = formatiere(ziel, abschnitt, stellen);
+    abschnitt.ende = static_cast<std::size_t>(ziel - teil.text.get());
   }
   teil.laenge = static_cast<std::size_t>(ziel - teil.text.get());
 }
@@ -25,20 +41,47 @@ Liste::Liste(std::deque<Reihe>& reihen, std::size_t helfer, int stellen, Helfers
     anzahlen.push_back(reihe.getSize());
     werte.push_back(reihe.alleWerte().data());  // no copy: ten million values are 80 MB
   }
+  std::vector<Listenteil::Abschnitt> abschnitte = Listenteil::mitPlatz();
+  for (Stelle stelle; stelle.reihe < anzahlen.size(); ++teile) {  // cut as they will be
+    stelle = fuelle(abschnitte, stelle);
+  }
   band.holeAlleHelfer();
 }
 
-void Liste::schreibe(Ausgabe& aus, std::size_t reihe) {
-  inTeilen(
-      band, static_cast<std::size_t>(anzahlen[reihe]),
-      static_cast<std::size_t>(Listenteil::kZeilen),
-      [this, reihe](Listenteil& teil, Abschnitt abschnitt) {
-        teil.werte = werte[reihe];
-        teil.von = static_cast<std::int64_t>(abschnitt.von);
-        teil.bis = static_cast<std::int64_t>(abschnitt.bis);
-      },
-      [&aus](const Listenteil& teil) {
-        aus.schreibeDirekt({teil.text.get(), teil.laenge});
+Liste::Stelle Liste::fuelle(std::vector<Listenteil::Abschnitt>& abschnitte, Stelle ab) const {
+  abschnitte.clear();
+  std::int64_t zeilen = 0;
+  // A series without values has a part of none, so that what comes before and after it does.
+  while (ab.reihe < anzahlen.size() && zeilen < Listenteil::kZeilen &&
+         abschnitte.size() < Listenteil::kAbschnitte) {
+    const std::int64_t bis = std::min(anzahlen[ab.reihe], ab.von + Listenteil::kZeilen - zeilen);
+    abschnitte.push_back({ab.reihe, werte[ab.reihe], ab.von, bis, 0});
+    zeilen += bis - ab.von;
+    ab.von = bis;
+    if (bis == anzahlen[ab.reihe]) {
+      ++ab.reihe;
+      ab.von = 0;
+    }
+  }
+  return ab;
+}
+
+void Liste::schreibe(Ausgabe& aus, const Rahmen& rahmen) {
+  Stelle stelle;
+  band.fuerJedes(
+      teile, [&](Listenteil& teil, std::size_t /*i*/) { stelle = fuelle(teil.abschnitte, stelle); },
+      [&](const Listenteil& teil) {
+        std::size_t anfang = 0;
+        for (const Listenteil::Abschnitt& abschnitt : teil.abschnitte) {
+          if (abschnitt.von == 0) {
+            rahmen.vorher(abschnitt.reihe);
+          }
+          aus.schreibeDirekt({teil.text.get() + anfang, abschnitt.ende - anfang});
+          anfang = abschnitt.ende;
+          if (abschnitt.bis == anzahlen[abschnitt.reihe]) {
+            rahmen.nachher(abschnitt.reihe);
+          }
+        }
       });
 }
 

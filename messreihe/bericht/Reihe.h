@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace messreihe {
@@ -18,6 +19,32 @@ class Reihe : public MesswerteA {
   std::size_t fehlend = 0;  // values skipped as missing (--luecken, --fehlwert)
 
   const std::vector<double>& alleWerte() { return *werte; }
+
+  // More values to come at once, and a guess of all the series will then have (0: none).
+  struct Zuwachs {
+    std::size_t werte = 0;
+    std::size_t schaetzung = 0;
+  };
+
+  // Room for zuwachs.werte values after the last, to be written in order from the place
+  // returned, every one of them before the series is read. Where the store must grow, it grows
+  // to the guess where that is more, and else as with add. As add, it stops at INT_MAX values.
+  double* platzFuer(Zuwachs zuwachs) {
+    const std::size_t vorher = werte->size();
+    if (zuwachs.werte > static_cast<std::size_t>(std::numeric_limits<int>::max()) - vorher) {
+      throw std::length_error("Messwerte::add: die Reihe hat schon INT_MAX Werte");
+    }
+    const std::size_t noetig = vorher + zuwachs.werte;
+    if (noetig > werte->capacity()) {
+      // A guess that was short grows the store by a quarter, not twice: it is near.
+      const std::size_t platz = werte->capacity();
+      const std::size_t sonst = zuwachs.schaetzung > 0 ? platz + platz / 4 : 2 * platz;
+      werte->reserve(std::max({noetig, zuwachs.schaetzung, sonst}));
+    }
+    werte->resize(noetig);
+    arrayAusgegeben = false;
+    return werte->data() + vorher;
+  }
 
   // The values at the end, as add takes them one after the other, in one copy: handing over ten
   // million values one by one was a good share of the serial adding. Past INT_MAX values add

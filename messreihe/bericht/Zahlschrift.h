@@ -12,7 +12,7 @@
 
 namespace messreihe {
 
-// Room for any int, and for any double with up to 17 significant digits
+// Room for any integer, and for any double with up to 17 significant digits
 // ("-1.2345678901234567e-308").
 constexpr std::size_t kZahlPlatz = 32;
 
@@ -23,6 +23,11 @@ constexpr int kStandardStellen = 6;
 // double as printf's %.6g, or with stellen digits as %.<stellen>g. Writes at most kZahlPlatz bytes
 // from ziel on; returns their end.
 inline char* schreibeZahl(char* ziel, int zahl) {
+  return std::to_chars(ziel, ziel + kZahlPlatz, zahl).ptr;
+}
+
+// A count beyond int's range, as a series read without holding its values may have.
+inline char* schreibeZahl(char* ziel, std::int64_t zahl) {
   return std::to_chars(ziel, ziel + kZahlPlatz, zahl).ptr;
 }
 

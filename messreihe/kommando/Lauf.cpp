@@ -27,6 +27,7 @@
 #include "kommando/Argumente.h"
 #include "kommando/Sammlung.h"
 #include "kommando/Titel.h"
+#include "kommando/Zweipass.h"
 #include "lesen/Ablehnung.h"
 #include "lesen/Eingabe.h"
 #include "lesen/Gruppen.h"
@@ -71,8 +72,10 @@ std::uint64_t eingabeGroesse(const std::vector<std::string>& dateien) {
 }
 
 // The progress line on standard error while the inputs are read, where that is a terminal and
-// --still does not say otherwise. None where no thread can be had: it is no fault.
-void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>& faden) {
+// --still does not say otherwise; of the bytes of both passes where each input is read twice.
+// None where no thread can be had: it is no fault.
+void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>& faden,
+                      std::uint64_t durchgaenge) {
   if (optionen.still || isatty(STDERR_FILENO) == 0) {
     return;
   }
@@ -84,7 +87,8 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
       }};
   try {
-    faden.emplace(Fortschritt(std::move(quellen), eingabeGroesse(optionen.dateien), breite));
+    faden.emplace(
+        Fortschritt(std::move(quellen), durchgaenge * eingabeGroesse(optionen.dateien), breite));
   } catch (const std::system_error&) {
   }
 }
@@ -96,34 +100,39 @@ std::string bildFehler(const std::string& pfad, int grund) {
 }
 
 // Reads the inputs into their series, a group of inputs after the other: all together, or with
-// --je-datei each alone; gelesen gets each group's columns and keys. The progress line shows
-// while it reads and is erased by its end. "" when all was read, else the message.
+// --je-datei each alone; gelesen gets each group's columns and keys. With zahlen, the values are
+// not held: each group is read twice and zahlen gets each column's figures instead of reihen its
+// series. The progress line shows while it reads and is erased by its end. "" when all was read,
+// else the message.
 std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::size_t faeden,
-                     std::deque<Reihe>& reihen, std::vector<Gelesen>& gelesen) {
-  std::vector<std::vector<std::string>> gruppen;
-  if (optionen.jeDatei) {
-    for (const std::string& datei : optionen.dateien) {
-      gruppen.push_back({datei});
-    }
-  } else {
-    gruppen.push_back(optionen.dateien);
-  }
+                     std::deque<Reihe>& reihen, std::vector<Gelesen>& gelesen,
+                     std::vector<Summenzahlen>* zahlen) {
+  const std::vector<std::vector<std::string>> gruppen = eingabeGruppen(optionen);
   gelesen.resize(gruppen.size());
   Lesart lesart = optionen.lesart;
   std::optional<Fortschrittsfaden> fortschritt;
-  zeigeFortschritt(optionen, fortschritt);
+  zeigeFortschritt(optionen, fortschritt, zahlen != nullptr ? 2 : 1);
   std::size_t ohneSchluessel = 0;
+  const Abstimmung abstimmung{zahlen != nullptr ? kZweipassBlock : std::size_t{1} << 20U, faeden,
+                              &helferschar};
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
-    Sammlung sammlung(reihen, helferschar, lesart.gruppen.size());
-    std::string meldung =
-        leseEingaben(gruppen[g], lesart, {std::size_t{1} << 20U, faeden, &helferschar}, sammlung);
-    if (!meldung.empty()) {
-      return meldung;
+    if (zahlen != nullptr) {
+      gelesen[g] = {};
+      std::string meldung = liesZweimal(gruppen[g], lesart, abstimmung, *zahlen, gelesen[g].wahl);
+      if (!meldung.empty()) {
+        return meldung;
+      }
+    } else {
+      Sammlung sammlung(reihen, helferschar, lesart.gruppen.size());
+      std::string meldung = leseEingaben(gruppen[g], lesart, abstimmung, sammlung);
+      if (!meldung.empty()) {
+        return meldung;
+      }
+      gelesen[g] = {sammlung.wahl(), sammlung.schluessel()};
+      ohneSchluessel += sammlung.ohneSchluessel();
     }
-    gelesen[g] = {sammlung.wahl(), sammlung.schluessel()};
     // The value columns the header decided, for the groups after it too.
-    folgeDemKopf(lesart, ohneSchluesselspalten(sammlung.wahl(), lesart.gruppen.size()));
-    ohneSchluessel += sammlung.ohneSchluessel();
+    folgeDemKopf(lesart, ohneSchluesselspalten(gelesen[g].wahl, lesart.gruppen.size()));
   }
   fortschritt.reset();
   if (ohneSchluessel > 0 && !optionen.still) {
@@ -166,7 +175,13 @@ int berichte(const Optionen& optionen) {
   const std::size_t faeden = std::min(12U, prozessoren);
   std::deque<Reihe> reihen;
   std::vector<Gelesen> gelesen;
-  const std::string meldung = liesAlle(optionen, helferschar, faeden, reihen, gelesen);
+  // A short report of plain files holds no values: they are read twice instead.
+  std::optional<std::vector<Summenzahlen>> zahlen;
+  if (ohneWerte(optionen)) {
+    zahlen.emplace();
+  }
+  const std::string meldung =
+      liesAlle(optionen, helferschar, faeden, reihen, gelesen, zahlen ? &*zahlen : nullptr);
   if (!meldung.empty()) {
     melde(meldung);
     return 1;
@@ -180,7 +195,10 @@ int berichte(const Optionen& optionen) {
     art.breite = ausgabeBreite();
   }
   Berichte bericht(reihen, art, helferschar, faeden);
-  const std::string fehler = bericht.bereiteVor(titel(optionen, gelesen, reihen.size()));
+  const std::vector<Reihentitel> namen =
+      titel(optionen, gelesen, zahlen ? zahlen->size() : reihen.size());
+  const std::string fehler =
+      zahlen ? bericht.bereiteVor(namen, *zahlen) : bericht.bereiteVor(namen);
   if (!fehler.empty()) {
     melde(fehler);
     return 1;

@@ -19,6 +19,7 @@ void Sammlung::erwarte(std::size_t mehr) {
 
 void Sammlung::spalten(const Spaltenwahl& wahl) {
   ersteWahl = wahl;
+  verteile();
   if (!mitGruppen) {
     bereite(std::max<std::size_t>(wahl.felder.size(), 1));
   } else if (keys.empty()) {  // the columns' series, to say that they have no values
@@ -36,20 +37,21 @@ std::size_t Sammlung::nimm(const Werteschub& werte, const Gruppenschub& gruppen,
   if (const std::size_t zuviel = ordne(gruppen); zuviel != kKeine) {
     return zuviel;
   }
-  const std::size_t spalten = gruppen.spalten;
-  const std::size_t listen = std::min(lokal.size() * spalten, werte.size());
-  std::size_t imSchub = 0;
-  for (std::size_t k = 0; k < listen; ++k) {
-    imSchub += werte[k].size();
-  }
-  for (std::size_t k = 0; k < listen; ++k) {
-    Reihe& reihe = *jeSchluessel[lokal[k / spalten] * spalten + k % spalten];
-    machePlatz(reihe, werte[k].size(), imSchub / spalten);
-    for (const double wert : werte[k]) {
-      reihe.add(wert);
-    }
+  verteiler.resize(std::max(verteiler.size(), gruppen.spalten));
+  for (std::size_t spalte = 0;
+       spalte < gruppen.spalten && spalte < werte.size() && spalte < gruppen.jeWert.size();
+       ++spalte) {
+    verteiler[spalte].nimm(werte[spalte], gruppen.jeWert[spalte], lokal,
+                           {&jeSchluessel, spaltenJeGruppe, spalte, erwartet});
   }
   return kKeine;
+}
+
+// The values with groups still gathered to their series, a column after the other.
+void Sammlung::verteile() {
+  for (std::size_t spalte = 0; spalte < verteiler.size(); ++spalte) {
+    verteiler[spalte].verteile({&jeSchluessel, spaltenJeGruppe, spalte, erwartet});
+  }
 }
 
 void Sammlung::fehlen(const Fehlende& anzahl) {
@@ -63,22 +65,6 @@ void Sammlung::fehlen(const Fehlende& anzahl) {
   const std::size_t spalten = spaltenJeGruppe;
   for (std::size_t k = 0; k < anzahl.size() && k / spalten < lokal.size(); ++k) {
     reihen[erste + lokal[k / spalten] * spalten + k % spalten].fehlend += anzahl[k];
-  }
-}
-
-// Room for a key's series that is full, for its share of the values the input was told to hold,
-// as the batch has its share (neu of a column's imSchub). A series grown value by value touched
-// twice its memory and most of a grouped run's time went to fresh pages. Room beyond twice the
-// values told is not asked for: sorted keys would each have all of them.
-void Sammlung::machePlatz(Reihe& reihe, std::size_t neu, std::size_t imSchub) {
-  const std::vector<double>& werte = reihe.alleWerte();
-  if (erwartet == 0 || imSchub == 0 || werte.size() + neu <= werte.capacity()) {
-    return;
-  }
-  const std::size_t mehr = neu * erwartet / imSchub;
-  if (vorgemerkt + mehr <= 2 * erwartet) {
-    vorgemerkt += mehr;
-    reihe.erwarte(mehr);
   }
 }
 
@@ -96,18 +82,33 @@ void Sammlung::bereite(std::size_t spalten) {
 // The group of each key of a batch, a new key's series made after the others; the key that
 // would be one group too many, or kKeine.
 std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
-  spaltenJeGruppe = gruppen.spalten;
+  if (gruppen.anzahl() > 0) {  // a batch without keys may count the columns otherwise
+    spaltenJeGruppe = gruppen.spalten;
+  }
   ohne += gruppen.ohneSchluessel;
   lokal.clear();
-  for (std::size_t g = 0; g < gruppen.schluessel.size(); ++g) {
-    const std::string& schluessel = gruppen.schluessel[g];
-    std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g], keys);
+  // The places of the keys kVoraus ahead are asked for, and of those half as far ahead, whose
+  // places are then at hand, the keys to compare.
+  constexpr std::size_t kVoraus = 16;
+  for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
+    if (g + kVoraus < gruppen.anzahl()) {
+      tafel.vorab(gruppen.hashwerte[g + kVoraus]);
+    }
+    if (g + kVoraus / 2 < gruppen.anzahl()) {
+      const std::size_t vermutlich = tafel.vermutlich(gruppen.hashwerte[g + kVoraus / 2]);
+      if (vermutlich != Schluesseltafel::kKeine) {
+        __builtin_prefetch(&keys[vermutlich]);
+      }
+    }
+    const std::string_view schluessel = gruppen.schluessel(g);
+    std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g],
+                                  [this](std::size_t k) { return std::string_view(keys[k]); });
     if (ort == Schluesseltafel::kKeine) {
       if (keys.size() == kMaxGruppen) {
         return g;
       }
       ort = keys.size();
-      keys.push_back(schluessel);
+      keys.emplace_back(schluessel);
       tafel.fuegeEin(gruppen.hashwerte[g], ort);
       reihen.resize(reihen.size() + gruppen.spalten);  // a deque's elements stay where they are
       for (std::size_t k = reihen.size() - gruppen.spalten; k < reihen.size(); ++k) {

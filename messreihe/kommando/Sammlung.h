@@ -10,6 +10,7 @@
 #include "basis/Helfer.h"
 #include "bericht/Aufnahme.h"
 #include "bericht/Reihe.h"
+#include "kommando/Verteiler.h"
 #include "lesen/Eingabe.h"
 #include "lesen/Gruppen.h"
 
@@ -18,7 +19,8 @@ namespace messreihe {
 // Where the reader's values go: into the series of one group of inputs (all, or a file with
 // --je-datei), appended to the series before them. Without groups a series a column, made
 // once the reading says how many columns there are; with groups (Lesart::gruppen) a series for
-// each key and column, made when the key first comes, the keys in input order.
+// each key and column, made when the key first comes, the keys in input order, which gets its
+// values a few batches at a time (Verteiler), the last when the reading ends (spalten).
 class Sammlung : public Empfaenger {
  public:
   // schluesselteile: the key's parts, 0 without groups.
@@ -45,7 +47,7 @@ class Sammlung : public Empfaenger {
 
  private:
   void bereite(std::size_t spalten);
-  void machePlatz(Reihe& reihe, std::size_t neu, std::size_t imSchub);
+  void verteile();
   std::size_t ordne(const Gruppenschub& gruppen);
 
   std::deque<Reihe>& reihen;
@@ -55,13 +57,13 @@ class Sammlung : public Empfaenger {
   const std::size_t teile;
   // Without groups: told before the number of columns was known; with groups: all told.
   std::size_t erwartet = 0;
-  std::size_t vorgemerkt = 0;  // the room asked for the keys' series
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
   std::vector<std::string> keys;
   Schluesseltafel tafel;             // where each of keys is
   std::vector<std::size_t> lokal;    // each key of the last batch: its group
   std::vector<Reihe*> jeSchluessel;  // the series of each key and column, one key after the other
+  std::vector<Verteiler> verteiler;  // each column's values with groups, gathered
   std::size_t spaltenJeGruppe = 0;
   std::size_t ohne = 0;
 };

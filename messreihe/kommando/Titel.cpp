@@ -112,6 +112,7 @@ std::vector<Reihentitel> titel(const Optionen& optionen, const std::vector<Geles
     alleDateien.append(alleDateien.empty() ? "" : ", ").append(datei);
   }
   std::vector<Reihentitel> liste;
+  liste.reserve(anzahl);  // one for each of many groups: grown, it held them twice
   for (std::size_t g = 0; g < gelesen.size(); ++g) {
     titelDerEingaben(optionen, gelesen[g], jeDatei ? &optionen.dateien[g] : nullptr, alleDateien,
                      liste);

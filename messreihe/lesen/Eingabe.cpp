@@ -205,28 +205,27 @@ std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGru
     return kKeine;
   }
   // A batch without keys may come before the columns are known.
-  if (gruppen.spalten == 0 || !neuGruppen.schluessel.empty()) {
+  if (gruppen.spalten == 0 || neuGruppen.anzahl() > 0) {
     gruppen.spalten = neuGruppen.spalten;
   }
   const std::size_t spalten = gruppen.spalten;
   gruppen.ohneSchluessel += neuGruppen.ohneSchluessel;
   lokal.clear();
-  for (std::size_t g = 0; g < neuGruppen.schluessel.size(); ++g) {
+  for (std::size_t g = 0; g < neuGruppen.anzahl(); ++g) {
     const std::uint64_t h = neuGruppen.hashwerte[g];
-    std::size_t ort = tafel.finde(neuGruppen.schluessel[g], h, gruppen.schluessel);
+    std::size_t ort = gruppen.finde(neuGruppen.schluessel(g), h);
     if (ort == Schluesseltafel::kKeine) {
-      ort = gruppen.schluessel.size();
-      gruppen.schluessel.push_back(neuGruppen.schluessel[g]);
-      gruppen.hashwerte.push_back(h);
-      gruppen.zeilen.push_back(neuGruppen.zeilen[g] + vorher);
-      tafel.fuegeEin(h, ort);
+      ort = gruppen.fuegeAn(neuGruppen.schluessel(g), h, neuGruppen.zeilen[g] + vorher);
     }
-    lokal.push_back(ort);
+    lokal.push_back(static_cast<std::uint32_t>(ort));
   }
-  werte.resize(gruppen.schluessel.size() * spalten);
-  for (std::size_t k = 0; k < lokal.size() * spalten && k < neu.size(); ++k) {
-    std::vector<double>& liste = werte[lokal[k / spalten] * spalten + k % spalten];
-    liste.insert(liste.end(), neu[k].begin(), neu[k].end());
+  werte.resize(std::max(werte.size(), spalten));
+  gruppen.jeWert.resize(spalten);
+  for (std::size_t k = 0; k < spalten && k < neu.size() && k < neuGruppen.jeWert.size(); ++k) {
+    werte[k].insert(werte[k].end(), neu[k].begin(), neu[k].end());
+    for (const std::uint32_t g : neuGruppen.jeWert[k]) {
+      gruppen.jeWert[k].push_back(lokal[g]);
+    }
   }
   return kKeine;
 }
@@ -237,7 +236,7 @@ void Sammelstelle::fehlen(const Fehlende& anzahl) {
     return;
   }
   const std::size_t spalten = gruppen.spalten;
-  fehlend.resize(gruppen.schluessel.size() * spalten);
+  fehlend.resize(gruppen.anzahl() * spalten);
   for (std::size_t k = 0; k < anzahl.size() && k / spalten < lokal.size(); ++k) {
     fehlend[lokal[k / spalten] * spalten + k % spalten] += anzahl[k];
   }

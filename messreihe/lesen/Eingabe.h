@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_EINGABE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class Empfaenger {
 
   // A batch of values, in input order, with at least one value; one list for each column as
   // the first header decided them (Lesart::ganzeNamen), the same in every batch. With groups
-  // (Lesart::gruppen), as many for each key of gruppen, and a batch comes also without values
+  // (Lesart::gruppen), gruppen has the key of each value, and a batch comes also without values
   // when it has keys or records skipped for want of one. vorher: the lines of its input before
   // the batch. What it throws comes out of leseEingaben. Returns the key of gruppen that is one
   // group too many (kMaxGruppen), or kKeine.
@@ -44,8 +45,8 @@ class Empfaenger {
 };
 
 // An Empfaenger that gathers each column's values, one after the other: as many lists as the
-// first batch has, unless told. With groups, each key's lists, the keys in the order they came
-// (gruppen, with their lines counted from the input's start).
+// first batch has, unless told. With groups, a batch of them all: the keys in the order they
+// came (gruppen, with their lines counted from the input's start), and the key of each value.
 class Sammelstelle : public Empfaenger {
  public:
   Sammelstelle() = default;
@@ -59,8 +60,7 @@ class Sammelstelle : public Empfaenger {
   Gruppenschub gruppen;
 
  private:
-  Schluesseltafel tafel;           // where each key of gruppen is
-  std::vector<std::size_t> lokal;  // each key of the last batch: its place in gruppen
+  std::vector<std::uint32_t> lokal;  // each key of the last batch: its place in gruppen
 };
 
 // Reads every input in the order given ("-" is standard input), in blocks of

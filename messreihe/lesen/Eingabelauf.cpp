@@ -171,15 +171,7 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
     return;
   }
   geschaetzt = true;
-  // With groups, a column's values are spread over its keys' lists.
-  std::size_t werte = meisteWerte(stueck.werte);
-  if (stueck.gruppen.spalten > 0) {
-    werte = 0;
-    for (const std::vector<double>& liste : stueck.werte) {
-      werte += liste.size();
-    }
-    werte /= stueck.gruppen.spalten;
-  }
+  const std::size_t werte = meisteWerte(stueck.werte);  // with groups too: a list a column
   // A little more than the piece's share, and at most a value every two bytes, should the
   // piece mislead.
   constexpr double kSpielraum = 1.05;

@@ -54,18 +54,19 @@ Spaltenwahl ohneSchluesselspalten(const Spaltenwahl& wahl, std::size_t teile) {
   return ohne;
 }
 
-Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten)
+Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten, Gruppenschub* ablage)
     : spalten(werteSpalten),
       je(lesart.je),
       format(lesart.zeitformat),
       teile(lesart.gruppen.size()),
       gesehen(lesart.gruppen.size()),
       werte(werteSpalten),
-      hatWert(werteSpalten) {
+      hatWert(werteSpalten),
+      schub(ablage != nullptr ? ablage : &eigene) {
   for (const Gruppenteil& teil : lesart.gruppen) {
     zeit.push_back(teil.zeit ? 1 : 0);
   }
-  schub.spalten = spalten;
+  schub->leere(spalten);
 }
 
 void Gruppierer::beginne() {
@@ -79,8 +80,11 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   if (!std::exchange(begonnen, false)) {
     return Ende::Genommen;
   }
+  if (std::exchange(frisch, false)) {
+    schub->leere(spalten);
+  }
   if (std::find(gesehen.begin(), gesehen.end(), 0) != gesehen.end()) {
-    ++schub.ohneSchluessel;
+    ++schub->ohneSchluessel;
     std::fill(fehlend.begin(), fehlend.end(), 0);
     return Ende::OhneSchluessel;
   }
@@ -89,15 +93,14 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   }
   // A key of one part is its text, or its stamp's span, as it stands.
   const std::string& text = teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
-  const std::size_t erste = suche(text, zeile) * spalten;
-  if (listen.size() < erste + spalten) {
-    listen.resize(erste + spalten);
-  }
+  const std::size_t gruppe = suche(text, zeile);
   for (std::size_t spalte = 0; spalte < spalten; ++spalte) {
     if (!uebersprungen && hatWert[spalte] != 0) {
-      listen[erste + spalte].push_back(werte[spalte]);
+      listen[spalte].push_back(werte[spalte]);
+      schub->jeWert[spalte].push_back(static_cast<std::uint32_t>(gruppe));
     }
     if (spalte < fehlend.size() && fehlend[spalte] > 0) {
+      const std::size_t erste = gruppe * spalten;
       fehlendJeListe.resize(std::max(fehlendJeListe.size(), erste + spalten));
       fehlendJeListe[erste + spalte] += fehlend[spalte];
     }
@@ -115,21 +118,6 @@ std::uint64_t hashwert(std::string_view text) {
   return h ^ (h >> 29U);
 }
 
-std::size_t Schluesseltafel::finde(std::string_view text, std::uint64_t h,
-                                   const std::vector<std::string>& schluessel) const {
-  if (plaetze.empty()) {
-    return kKeine;
-  }
-  const std::size_t maske = plaetze.size() - 1;
-  for (std::size_t ort = h & maske; plaetze[ort] != 0; ort = (ort + 1) & maske) {
-    const std::size_t index = plaetze[ort] - 1;
-    if (hashwerte[index] == h && schluessel[index] == text) {
-      return index;
-    }
-  }
-  return kKeine;
-}
-
 void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
   hashwerte.resize(std::max(hashwerte.size(), index + 1));
   hashwerte[index] = h;
@@ -137,24 +125,23 @@ void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
     wachse();
     return;
   }
+  setze(h, index);
+}
+
+void Schluesseltafel::setze(std::uint64_t h, std::size_t index) {
   const std::size_t maske = plaetze.size() - 1;
   std::size_t ort = h & maske;
   while (plaetze[ort] != 0) {
     ort = (ort + 1) & maske;
   }
-  plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+  plaetze[ort] = (h & 0xffffffff00000000U) | (index + 1);
 }
 
 // Twice the places, at least 64, and the keys put in again.
 void Schluesseltafel::wachse() {
   plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
-  const std::size_t maske = plaetze.size() - 1;
   for (std::size_t index = 0; index < hashwerte.size(); ++index) {
-    std::size_t ort = hashwerte[index] & maske;
-    while (plaetze[ort] != 0) {
-      ort = (ort + 1) & maske;
-    }
-    plaetze[ort] = static_cast<std::uint32_t>(index + 1);
+    setze(hashwerte[index], index);
   }
 }
 
@@ -184,30 +171,72 @@ bool Gruppierer::leseSpanne(std::size_t j) {
   return zeitspanne(teile[j], je, format, spanne);
 }
 
-std::size_t Gruppierer::suche(const std::string& text, std::size_t zeile) {
-  if (letzte < schub.schluessel.size() && schub.schluessel[letzte] == text) {
+std::size_t Gruppierer::suche(std::string_view text, std::size_t zeile) {
+  if (letzte < schub->anzahl() && schub->schluessel(letzte) == text) {
     return letzte;
   }
   const std::uint64_t h = hashwert(text);
-  letzte = tafel.finde(text, h, schub.schluessel);
+  letzte = schub->finde(text, h);
   if (letzte == Schluesseltafel::kKeine) {
-    letzte = schub.schluessel.size();
-    schub.schluessel.push_back(text);
-    schub.hashwerte.push_back(h);
-    schub.zeilen.push_back(zeile);
-    tafel.fuegeEin(h, letzte);
+    letzte = schub->fuegeAn(text, h, zeile);
   }
   return letzte;
 }
 
-Gruppenschub Gruppierer::nimmGruppen() {
-  Gruppenschub genommen = std::exchange(schub, {});
-  schub.spalten = spalten;
-  tafel.leere();
+void Gruppierer::nimmGruppen(Gruppenschub& ziel) {
+  if (&ziel != schub) {
+    std::swap(ziel, *schub);
+    schub->leere(spalten);
+  } else {
+    frisch = true;  // emptied when the next record comes, as ziel is read until then
+  }
   letzte = static_cast<std::size_t>(-1);
-  return genommen;
 }
 
 Fehlende Gruppierer::nimmFehlende() { return std::exchange(fehlendJeListe, {}); }
+
+std::size_t Gruppenschub::fuegeAn(std::string_view text, std::uint64_t h, std::size_t zeile) {
+  const std::size_t g = anzahl();
+  texte.append(text);
+  enden.push_back(texte.size());
+  hashwerte.push_back(h);
+  zeilen.push_back(zeile);
+  tafel.fuegeEin(h, g);
+  return g;
+}
+
+void Gruppenschub::leere(std::size_t listen) {
+  spalten = listen;
+  texte.clear();
+  enden.clear();
+  hashwerte.clear();
+  zeilen.clear();
+  jeWert.resize(listen);
+  for (std::vector<std::uint32_t>& liste : jeWert) {
+    liste.clear();
+  }
+  ohneSchluessel = 0;
+  tafel.leere();
+}
+
+std::vector<std::string> alleSchluessel(const Gruppenschub& gruppen) {
+  std::vector<std::string> alle;
+  alle.reserve(gruppen.anzahl());
+  for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
+    alle.emplace_back(gruppen.schluessel(g));
+  }
+  return alle;
+}
+
+Werteschub jeSchluessel(const Werteschub& werte, const Gruppenschub& gruppen) {
+  const std::size_t spalten = gruppen.spalten;
+  Werteschub listen(gruppen.anzahl() * spalten);
+  for (std::size_t spalte = 0; spalte < spalten && spalte < werte.size(); ++spalte) {
+    for (std::size_t i = 0; i < werte[spalte].size(); ++i) {
+      listen[gruppen.jeWert[spalte][i] * spalten + spalte].push_back(werte[spalte][i]);
+    }
+  }
+  return listen;
+}
 
 }  // namespace messreihe

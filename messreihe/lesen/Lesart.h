@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,18 +18,6 @@ constexpr std::size_t kMaxZeilenLaenge = std::size_t{1} << 20U;
 // A batch of values read: one list for each selected column in the order selected (one list in
 // all without columns).
 using Werteschub = std::vector<std::vector<double>>;
-
-// The groups of a batch with --gruppe or --zeit: each key once, in the order the batch first has
-// it (encoded as Gruppen.h has it). The batch's lists are then spalten for each key, one key
-// after the other, and so are its values skipped. spalten 0: the batch has no groups, one list a
-// column; a batch of groups without a key may count the columns as selected, not as decided.
-struct Gruppenschub {
-  std::size_t spalten = 0;
-  std::vector<std::string> schluessel;
-  std::vector<std::uint64_t> hashwerte;  // of each key, by hashwert
-  std::vector<std::size_t> zeilen;       // of each key's first record, from 1 at the batch's start
-  std::size_t ohneSchluessel = 0;        // records skipped for a key field they lack (--luecken)
-};
 
 // The values skipped in each column of a batch (--luecken, --fehlwert): as many as it has
 // lists, or none where nothing was skipped.

@@ -127,18 +127,19 @@ bool Satzleser::schliesseGruppe(Werteschub& werte) {
   return lehneAb(Ablehnung::Art::Gruppe, wertSpalten + gruppierer->abgelehnterTeil());
 }
 
-Gruppenschub Satzleser::nimmGruppen() {
+void Satzleser::nimmGruppen(Gruppenschub& ziel) {
   if (gruppierer) {
-    return gruppierer->nimmGruppen();
+    gruppierer->nimmGruppen(ziel);
+    return;
   }
   // No record yet, so the columns may still be being decided: what the Lesart selects says
   // that the batch, without a key, is one of groups.
-  Gruppenschub ohne;
+  std::size_t spalten = 0;
   if (gruppenArt != nullptr) {
     const std::size_t alle = gruppenArt->spalten.size();
-    ohne.spalten = std::max<std::size_t>(alle - std::min(alle, gruppenArt->gruppen.size()), 1);
+    spalten = std::max<std::size_t>(alle - std::min(alle, gruppenArt->gruppen.size()), 1);
   }
-  return ohne;
+  ziel.leere(spalten);
 }
 
 bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
@@ -245,7 +246,7 @@ std::size_t Satzleser::ordneWahl() {
     wertSpalten = geordnet.size();
     if (gruppenArt != nullptr) {
       wertSpalten -= std::min(wertSpalten, gruppenArt->gruppen.size());
-      gruppierer.emplace(*gruppenArt, wertSpalten);
+      gruppierer.emplace(*gruppenArt, wertSpalten, ablage);
     }
   }
   zeiger = 0;

@@ -26,6 +26,8 @@ struct Satzart {
   // With groups: the reading's parts of the key (Lesart::gruppen, je, zeitformat), which are
   // the last of the selected columns; nullptr without. It must outlive the reader.
   const Lesart* gruppen = nullptr;
+  // With groups: where they go (Gruppierer's ablage); the reader's own without.
+  Gruppenschub* ablage = nullptr;
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
@@ -60,6 +62,7 @@ class Satzleser {
         fehlwerte(satzart.fehlwerte != nullptr && !satzart.fehlwerte->leer() ? satzart.fehlwerte
                                                                              : nullptr),
         gruppenArt(satzart.gruppen),
+        ablage(satzart.ablage),
         wahl(spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
@@ -78,8 +81,14 @@ class Satzleser {
   std::vector<std::size_t> nimmFehlende() {
     return gruppierer ? gruppierer->nimmFehlende() : std::exchange(fehlend, {});
   }
-  // The groups of the values since the last call; spalten 0 without groups.
-  Gruppenschub nimmGruppen();
+  // The groups of the values since the last call, into ziel (Gruppierer::nimmGruppen);
+  // spalten 0 without groups.
+  void nimmGruppen(Gruppenschub& ziel);
+  Gruppenschub nimmGruppen() {
+    Gruppenschub gruppen;
+    nimmGruppen(gruppen);
+    return gruppen;
+  }
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
@@ -105,6 +114,7 @@ class Satzleser {
   const char tausender;
   const Fehlwerte* const fehlwerte;
   const Lesart* const gruppenArt;
+  Gruppenschub* const ablage;
   const Spaltenwahl& wahl;
   std::size_t wertSpalten = 0;  // the selected columns before the key's parts
   std::size_t aktuelleZeile = 1;

@@ -9,13 +9,14 @@
 
 namespace messreihe {
 
-Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder) {
+Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder,
+                     Gruppenschub* ablage) {
   if (lesart.spalten.empty()) {
     werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte, lesart.tausenderzeichen());
   } else {
     satzleser.emplace(
         Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
-                lesart.tausenderzeichen(), lesart.gruppen.empty() ? nullptr : &lesart},
+                lesart.tausenderzeichen(), lesart.gruppen.empty() ? nullptr : &lesart, ablage},
         wahl);
   }
 }
@@ -60,23 +61,20 @@ void machePlatz(std::vector<double>& werte, std::size_t hoechstens) noexcept {
 }  // namespace
 
 void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
-  // With groups a piece has lists for each of its keys: kept for the next piece, with room.
-  if (lesart.gruppen.empty() || stueck.werte.size() < stueck.spalten) {
-    stueck.werte.resize(stueck.spalten);
-  }
+  stueck.werte.resize(stueck.spalten);
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
   }
   if (lesart.spalten.empty()) {
     machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
   }
-  Leserwahl leser(lesart, wahl, stueck.felder);
+  Leserwahl leser(lesart, wahl, stueck.felder, &stueck.gruppen);
   const std::string_view text(stueck.text.data(), stueck.laenge);
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);
   stueck.angenommen = gelesen && (stueck.abgebrochen ? !leser.wartet() : leser.ende(stueck.werte));
   stueck.fehlend = leser.nimmFehlende();
-  stueck.gruppen = leser.nimmGruppen();
+  leser.nimmGruppen(stueck.gruppen);
   stueck.grund = leser.ablehnung();
   stueck.zeilenenden = leser.zeile() - 1;
 }

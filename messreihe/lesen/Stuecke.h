@@ -22,8 +22,10 @@ class Leserwahl {
  public:
   Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl)
       : Leserwahl(lesart, wahl, lesart.felder) {}
-  // felder: how this input's records split, where it is not the Lesart's.
-  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder);
+  // felder: how this input's records split, where it is not the Lesart's; ablage: where the
+  // groups go (Satzart::ablage).
+  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder,
+            Gruppenschub* ablage = nullptr);
 
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
@@ -40,6 +42,13 @@ class Leserwahl {
   Fehlende nimmFehlende();
   // With groups, those of the values since the last call (Satzleser::nimmGruppen).
   Gruppenschub nimmGruppen() { return satzleser ? satzleser->nimmGruppen() : Gruppenschub{}; }
+  void nimmGruppen(Gruppenschub& ziel) {
+    if (satzleser) {
+      satzleser->nimmGruppen(ziel);
+    } else {
+      ziel.leere(0);
+    }
+  }
 
  private:
   std::optional<Werteleser> werteleser;
@@ -75,7 +84,7 @@ struct Stueck {
   bool abgebrochen = false;
   Werteschub werte;
   Fehlende fehlend;
-  Gruppenschub gruppen;
+  Gruppenschub gruppen;  // kept with its room, as werte, for the next piece
   bool angenommen = true;
   Ablehnung grund;
   std::size_t zeilenenden = 0;

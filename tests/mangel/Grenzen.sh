@@ -24,6 +24,7 @@ awk 'NR == 150000 { print "x"; next } { print }' "$work/v.txt" >"$work/falsch.tx
 # 1 to 10^6: the mean is 500000.5, printed to six digits; the spread, sqrt(sum of (x - m)^2) / n,
 # is sqrt((n^2 - 1) / 12) / sqrt(n) = 288.675...
 report=$'AnzahlA=1000000\nMittelwert der Messwerte: 500000\nStreuung der Messwerte: 288.675'
+# shellcheck disable=SC1111 # the refusal's German quotes are its text
 refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 memory="messreihe: zu wenig Speicher für die Messwerte"
 failed=0
@@ -54,7 +55,7 @@ run() {
 # A user id of its own, so that no other process counts against its process limit: one for each
 # run, since two runs at once (two build trees tested side by side) would count each other's.
 uid=$((200000 + $$ % 100000))
-nobody=(setpriv --reuid=$uid --regid=$uid --clear-groups)
+nobody=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
 for round in 1 2 3; do
   for nproc in 1 2 3 5; do
     run "nproc=$nproc, round $round" "$report" "" 0 no -- \
@@ -81,4 +82,18 @@ run "ulimit -v 2000000, a guess too large for it" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && exec "$1" -k "$2"' sh "$work/messreihe" "$work/hinweis.txt"
 run "ulimit -v 2000000, the same bytes through a pipe" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && cat "$2" | "$1" -k' sh "$work/messreihe" "$work/hinweis.txt"
+# A plain file that a short report reads twice holds no values: 2^25 of them, 256 MiB as doubles,
+# in at most 128 MiB of resident memory (a pipe of the same bytes holds them all).
+# yes ends by SIGPIPE, which pipefail would take for a failure; the count below checks the file.
+{ yes 1 || true; } | head -n 33554432 >"$work/dicht.txt"
+dense=$'AnzahlA=33554432\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0'
+run "a plain file of 2^25 values, read twice" "$dense" "" 0 no -- \
+  /usr/bin/time -f %M -o "$work/rss" "$work/messreihe" -k "$work/dicht.txt"
+kib=$(cat "$work/rss")
+if [ "$kib" -gt 131072 ]; then
+  echo "FAIL: a plain file read twice took $kib KiB, more than 128 MiB"
+  failed=1
+else
+  echo "ok: a plain file read twice took $kib KiB"
+fi
 exit "$failed"

@@ -71,6 +71,11 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     tabelle += "0.5;1.5\n1.5;0.5\n";
   }
   const KleineDateien dateien;
+  // The same inputs as plain files, which a short report reads twice without holding them.
+  const Ordner ordner;
+  const std::string eingabeDatei = ordner.datei("eingabe.txt", eingabe.c_str());
+  const std::string falschDatei = ordner.datei("falsch.txt", falsch.c_str());
+  const std::string tabelleDatei = ordner.datei("tabelle.txt", tabelle.c_str());
   const std::vector<std::string> mitStatistik = {"--kurz", "--statistik", "-s", "1,2",
                                                  "--vergleich"};
   const std::string statistik = ohneMangel(mitStatistik, tabelle);
@@ -91,6 +96,18 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     const Lauf mitZahlen = unterMangel(mangel, mitStatistik, tabelle);
     EXPECT_EQ(mitZahlen.ausgabe, statistik);
     EXPECT_TRUE(endeteMit(mitZahlen, 0)) << mitZahlen.fehler;
+    const Lauf zweimal = unterMangel(mangel, {"--kurz", eingabeDatei}, "");
+    EXPECT_EQ(zweimal.ausgabe, kGrosserKurzbericht);
+    EXPECT_TRUE(endeteMit(zweimal, 0)) << zweimal.fehler;
+    const Lauf spaltenZweimal = unterMangel(mangel, {"--kurz", "-s", "1,2", tabelleDatei}, "");
+    EXPECT_EQ(spaltenZweimal.ausgabe, spalten.ausgabe);
+    EXPECT_TRUE(endeteMit(spaltenZweimal, 0)) << spaltenZweimal.fehler;
+    const Lauf dateiAbgelehnt = unterMangel(mangel, {"--kurz", falschDatei}, "");
+    EXPECT_EQ(dateiAbgelehnt.fehler,
+              "messreihe: " + falschDatei + ':' + std::to_string(kWerte + 2) +
+                  ": kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)\n");
+    EXPECT_EQ(dateiAbgelehnt.ausgabe, "");
+    EXPECT_TRUE(endeteMit(dateiAbgelehnt, 1));
     const Lauf voll = unterMangel(mangel, {}, eingabe);
     EXPECT_TRUE(voll.ausgabe == bericht) << voll.ausgabe.size() << " bytes, not " << bericht.size();
     EXPECT_TRUE(endeteMit(voll, 0)) << voll.fehler;
@@ -127,6 +144,16 @@ TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   const KleineDateien dateien;
   pruefeJedesVersagen("", dateien.namen, erwarteterBericht());
   pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kGrosserKurzbericht);
+  // A plain file read twice, its values not held; and its columns as rows.
+  const Ordner ordner;
+  const std::string grosseDatei = ordner.datei("gross.txt", grosseEingabe().c_str());
+  pruefeJedesVersagen("", {"--kurz", grosseDatei}, kGrosserKurzbericht);
+  const std::string tabelle = ordner.datei("t.txt", "1;10\n7;70\n;3\n");
+  const std::vector<std::string> zeilen = {"--ausgabe=tsv", "-s", "1,2", "-l", tabelle};
+  pruefeJedesVersagen("", zeilen,
+                      "nummer\tspalte\tname\tanzahl\tfehlend\tmittelwert\tstreuung\n"
+                      "1\t1\t\t2\t1\t4\t2.1213203435596424\n"
+                      "2\t2\t\t3\t0\t27.666666666666668\t17.361088888874665\n");
   // The statistics, the comparison and a table are worked out before writing, too.
   const std::vector<std::string> vergleich = {"--kurz", "-s", "1,2", "--statistik", "--vergleich"};
   pruefeJedesVersagen("1;10\n7;70\n", vergleich, ohneMangel(vergleich, "1;10\n7;70\n"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -61,6 +62,25 @@ TEST(Aufnahme, MakesRoomAsToldWithoutChangingTheSeries) {
   reihen[0].erwarte(1000);
   EXPECT_GE(reihen[0].alleWerte().capacity(), 1001U);
   EXPECT_EQ(inhalt(reihen[0]), (std::vector<double>{1}));
+}
+
+// A batch that would take a series past the most it counts is refused whole, before any column
+// of it is added, with the helpers as without them.
+TEST(Aufnahme, RefusesABatchThatWouldPassTheCount) {
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    messreihe::Helferschar schar(helfer);
+    std::deque<messreihe::Reihe> reihen(2);
+    messreihe::Aufnahme aufnahme(reihen, {0, 2}, schar, 5);
+    aufnahme.nimm({{1, 2}, {10, 20, 30}});
+    aufnahme.nimm({{3}, {40, 50}});  // the second series is full, not past it
+    EXPECT_THROW(aufnahme.nimm({{4}, {60}}), std::length_error);
+    EXPECT_THROW(aufnahme.nimm({{4, 5, 6}, {}}), std::length_error);
+    EXPECT_EQ(inhalt(reihen[0]), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(inhalt(reihen[1]), (std::vector<double>{10, 20, 30, 40, 50}));
+    aufnahme.nimm({{4, 5}, {}});
+    EXPECT_EQ(inhalt(reihen[0]).size(), 5U);
+  }
 }
 
 }  // namespace

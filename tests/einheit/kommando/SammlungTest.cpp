@@ -4,21 +4,23 @@
 #include <gtest/gtest.h>
 #include <kommando/Sammlung.h>
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A batch of two columns with the keys given, and the key of each value of both columns.
 messreihe::Gruppenschub gruppen(const std::vector<std::string>& schluessel,
-                                const std::vector<std::size_t>& zeilen) {
+                                const std::vector<std::size_t>& zeilen,
+                                const std::vector<std::uint32_t>& jeWert) {
   messreihe::Gruppenschub schub;
-  schub.spalten = 2;
-  schub.schluessel = schluessel;
-  schub.zeilen = zeilen;
-  for (const std::string& text : schluessel) {
-    schub.hashwerte.push_back(messreihe::hashwert(text));
+  schub.leere(2);
+  for (std::size_t g = 0; g < schluessel.size(); ++g) {
+    schub.fuegeAn(schluessel[g], messreihe::hashwert(schluessel[g]), zeilen[g]);
   }
+  schub.jeWert = {jeWert, jeWert};
   return schub;
 }
 
@@ -32,18 +34,23 @@ std::vector<std::vector<double>> alle(std::deque<messreihe::Reihe>& reihen) {
 }
 
 // Batches with keys of their own, in their own order: series are made as keys first come, after
-// the series of the inputs before, and the values skipped go to their key's series.
+// the series of the inputs before, each with its values in input order once the reading ends,
+// and the values skipped go to their key's series.
 TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
   messreihe::Helferschar schar(2);
   std::deque<messreihe::Reihe> reihen(1);  // an earlier file's
   messreihe::Sammlung sammlung(reihen, schar, 1);
-  const messreihe::Gruppenschub erster = gruppen({"B", "A"}, {1, 2});
-  EXPECT_EQ(sammlung.nimm({{1, 2}, {10, 20}, {3}, {30}}, erster, 0), messreihe::Empfaenger::kKeine);
+  const messreihe::Gruppenschub erster = gruppen({"B", "A"}, {1, 2}, {0, 1, 0});
+  EXPECT_EQ(sammlung.nimm({{1, 3, 2}, {10, 30, 20}}, erster, 0), messreihe::Empfaenger::kKeine);
   sammlung.fehlen({0, 1, 2, 0});
-  messreihe::Gruppenschub zweiter = gruppen({"C", "B"}, {1, 3});
+  messreihe::Gruppenschub zweiter = gruppen({"C", "B"}, {1, 3}, {0, 1});
   zweiter.ohneSchluessel = 4;
-  EXPECT_EQ(sammlung.nimm({{5}, {50}, {6}, {60}}, zweiter, 2), messreihe::Empfaenger::kKeine);
+  EXPECT_EQ(sammlung.nimm({{5, 6}, {50, 60}}, zweiter, 2), messreihe::Empfaenger::kKeine);
   sammlung.fehlen({0, 0, 0, 7});
+  messreihe::Spaltenwahl wahl;  // the reading's end, which gives the series their values
+  wahl.felder = {1, 2, 0};
+  wahl.namen = {"", "", ""};
+  sammlung.spalten(wahl);
   EXPECT_EQ(sammlung.schluessel(), (std::vector<std::string>{"B", "A", "C"}));
   EXPECT_EQ(alle(reihen),
             (std::vector<std::vector<double>>{{}, {1, 2, 6}, {10, 20, 60}, {3}, {30}, {5}, {50}}));

@@ -1,0 +1,43 @@
+#ifndef MESSREIHE_KOMMANDO_ZWEIPASS_H
+#define MESSREIHE_KOMMANDO_ZWEIPASS_H
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bericht/Bericht.h"
+#include "kommando/Optionen.h"
+#include "lesen/Lesart.h"
+
+namespace messreihe {
+
+// The bytes a read asks for when the values are not held. What is in flight is a block for each
+// piece on the reader's band and room for its values (four bytes of doubles for each byte of
+// text): on 50 million values of "1\n" reads of 1 MiB took 94 MiB, of 512 KiB 43 MiB in about
+// the same time, of 256 KiB 23 MiB in 1.5 times it.
+constexpr std::size_t kZweipassBlock = std::size_t{1} << 19U;
+
+// Whether the run can do without holding the values, reading each input twice instead: a report
+// of the count, mean and spread only (--kurz, or --ausgabe without figures that need the values)
+// of series without groups, and every input a plain file, neither compressed nor an archive nor
+// a workbook, which reads the same the second time. Anything else holds the values, as standard
+// input must (it cannot be read again).
+bool ohneWerte(const Optionen& optionen);
+
+// The groups of inputs that are read together: all, or with --je-datei each file alone.
+std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen);
+
+// Reads one group of inputs twice, holding no values: the first pass sums each column in input
+// order, the second the squared deviations from the first's means. Appends the figures of each
+// column to zahlen; wahl gets the columns as the reading told them. "" when all was read, else
+// the message: the first pass's refusal as the reading gives it, or that an input changed
+// between the passes (its size, time of change or inode, or a column's count of values), never
+// other figures. zwischen runs between the passes (for tests, which change a file there).
+std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
+                        const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
+                        Spaltenwahl& wahl, const std::function<void()>& zwischen = {});
+
+}  // namespace messreihe
+
+#endif  // MESSREIHE_KOMMANDO_ZWEIPASS_H

@@ -1,0 +1,123 @@
+// The sink of a file read twice: each column's count and sum in the first pass, its squared
+// deviations in the second, in input order however the batches cut the input, so that the
+// figures are MesswerteA's to the bit.
+
+#include <MesswerteA.h>
+#include <gtest/gtest.h>
+#include <kommando/Summen.h>
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Werte = std::vector<double>;
+
+// Both passes over the values of one column, given in batches of the sizes schnitte has (the
+// last batch takes the rest).
+std::vector<messreihe::Summenzahlen> beideDurchgaenge(const Werte& werte,
+                                                      const std::vector<std::size_t>& schnitte) {
+  const auto lies = [&](messreihe::Summen& summen) {
+    std::size_t von = 0;
+    for (std::size_t k = 0; von < werte.size(); ++k) {
+      const std::size_t bis =
+          k < schnitte.size() ? std::min(werte.size(), von + schnitte[k]) : werte.size();
+      const auto anfang = werte.begin() + static_cast<std::ptrdiff_t>(von);
+      summen.nimm({Werte(anfang, werte.begin() + static_cast<std::ptrdiff_t>(bis))}, {}, 0);
+      von = bis;
+    }
+  };
+  messreihe::Summen erster;
+  lies(erster);
+  messreihe::Summen zweiter(messreihe::Summen::mittelwerte(erster.ergebnis()));
+  lies(zweiter);
+  return messreihe::Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
+}
+
+TEST(Summen, SumsInInputOrderAsTheLibraryDoes) {
+  const double p53 = 9007199254740992.0;  // 2^53: 2^53 + 1 rounds back to 2^53
+  struct Fall {
+    const char* name;
+    Werte werte;
+    double mittelwert;  // worked out by hand where it is exact, else NaN
+  };
+  // 2^53, 1, 1, 1, 1, -2^53 summed in order: each 1 is lost, so the mean is 0, where the ones
+  // summed first would give 4/6.
+  const double keiner = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Fall> faelle = {
+      {"the report's values", {1, 7, 3.2, 1.5}, 3.175},
+      {"ones lost beside 2^53", {p53, 1, 1, 1, 1, -p53}, 0.0},
+      {"large and small magnitudes", {1e300, -1e-300, 3e299, 7.5, -1.3e300, 2e-310}, keiner},
+      {"one value", {-42.5}, -42.5},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    MesswerteA bibliothek;
+    for (const double wert : fall.werte) {
+      bibliothek.add(wert);
+    }
+    for (const std::vector<std::size_t>& schnitte :
+         {std::vector<std::size_t>{}, {1}, {2, 1, 3}, {1, 1, 1, 1, 1}}) {
+      SCOPED_TRACE(schnitte.size());
+      const std::vector<messreihe::Summenzahlen> z = beideDurchgaenge(fall.werte, schnitte);
+      ASSERT_EQ(z.size(), 1U);
+      EXPECT_EQ(z[0].anzahl, static_cast<std::int64_t>(fall.werte.size()));
+      // Bit for bit: EXPECT_EQ on doubles, not a tolerance.
+      EXPECT_EQ(z[0].grundzahlen.mittelwert, bibliothek.berechneMittelwert());
+      EXPECT_EQ(z[0].grundzahlen.streuung, bibliothek.berechneStreuung());
+      if (!std::isnan(fall.mittelwert)) {
+        EXPECT_EQ(z[0].grundzahlen.mittelwert, fall.mittelwert);
+      }
+      EXPECT_FALSE(z[0].unterlaufen);
+    }
+  }
+}
+
+// The columns as the reading's end tells them, also when no value came; the values skipped
+// counted to their columns; squares below double's normal range said, not a spread of 0.
+TEST(Summen, KeepsEachColumnAndSaysWhatTheSpreadLost) {
+  messreihe::Summen leer;
+  messreihe::Spaltenwahl wahl;
+  wahl.felder = {2, 0, 5};
+  leer.spalten(wahl);
+  ASSERT_EQ(leer.ergebnis().size(), 3U);
+  EXPECT_EQ(leer.ergebnis()[1].anzahl, 0);
+  EXPECT_EQ(leer.wahl().felder, wahl.felder);
+
+  messreihe::Summen erster;
+  erster.nimm({{1, 2}, {1e-170}}, {}, 0);
+  erster.fehlen({0, 3});
+  erster.nimm({{3}, {3e-170}}, {}, 0);
+  erster.fehlen({1, 0});
+  erster.spalten(wahl);  // told at the end: the batches decided two columns
+  ASSERT_EQ(erster.ergebnis().size(), 2U);
+  messreihe::Summen zweiter(messreihe::Summen::mittelwerte(erster.ergebnis()));
+  zweiter.nimm({{1, 2, 3}, {1e-170, 3e-170}}, {}, 0);
+  const std::vector<messreihe::Summenzahlen> z =
+      messreihe::Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
+  ASSERT_EQ(z.size(), 2U);
+  EXPECT_EQ(z[0].anzahl, 3);
+  EXPECT_EQ(z[0].fehlend, 1);
+  EXPECT_EQ(z[0].grundzahlen.mittelwert, 2.0);
+  EXPECT_EQ(z[0].grundzahlen.streuung, std::sqrt(2.0) / 3);  // sqrt(1 + 0 + 1) / 3
+  EXPECT_FALSE(z[0].unterlaufen);
+  EXPECT_EQ(z[1].anzahl, 2);
+  EXPECT_EQ(z[1].fehlend, 3);
+  // Deviations of 1e-170 square to 1e-340, below 2.2e-308.
+  EXPECT_TRUE(z[1].unterlaufen);
+
+  // Values all equal to their mean: a spread of 0 is exact, nothing lost.
+  messreihe::Summen gleich;
+  gleich.nimm({{1e-170, 1e-170}}, {}, 0);
+  messreihe::Summen gleichZweiter(messreihe::Summen::mittelwerte(gleich.ergebnis()));
+  gleichZweiter.nimm({{1e-170, 1e-170}}, {}, 0);
+  const std::vector<messreihe::Summenzahlen> g =
+      messreihe::Summen::zahlen(gleich.ergebnis(), gleichZweiter.ergebnis());
+  EXPECT_EQ(g[0].grundzahlen.streuung, 0.0);
+  EXPECT_FALSE(g[0].unterlaufen);
+}
+
+}  // namespace
