@@ -40,7 +40,7 @@ soffice -env:UserInstallation="file://$work/profil" --headless --convert-to xlsx
 mappe=$work/tabelle.xlsx
 [ -s "$mappe" ] || { echo "LibreOffice wrote no $mappe" >&2; exit 1; }
 
-: >"$work/xlsx" >"$work/csv" >"$work/pandas"
+for log in xlsx csv pandas; do : >"$work/$log"; done
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/xlsx" sh -c 'exec "$1" -k -K -s 2 "$2" >/dev/null' sh "$messreihe" "$mappe"
   measure "$work/csv" sh -c 'exec "$1" -k -K -s 2 "$2" >/dev/null' sh "$messreihe" "$input"
