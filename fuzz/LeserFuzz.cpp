@@ -85,7 +85,7 @@ std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, 
       write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
     std::abort();
   }
-  messreihe::Sammelstelle sammler;
+  messreihe::Werteablage sammler;
   std::string meldung =
       messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                               {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
@@ -164,8 +164,8 @@ bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
       nichtAlsBytes(datei)) {
     return true;
   }
-  messreihe::Satzart art{lesart.felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
-                         lesart.tausenderzeichen()};
+  messreihe::Satzart art{lesart.trennung, lesart.dezimalzeichen(), lesart.luecken,
+                         &lesart.fehlwerte, lesart.tausenderzeichen()};
   const std::string text = fuzz::ohneKommentare(datei, lesart);
   const Ergebnis ergebnis =
       liesSaetzeInBloecken(text, text.size() + 1, art, messreihe::ohneKopf(lesart.spalten));

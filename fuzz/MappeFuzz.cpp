@@ -39,7 +39,7 @@ int alsDatei(std::string_view inhalt) {
 std::string lies(std::string_view inhalt, const messreihe::Lesart& lesart, std::size_t block,
                  messreihe::Helferschar* helfer = nullptr) {
   const int datei = alsDatei(inhalt);
-  messreihe::Sammelstelle sammler;
+  messreihe::Werteablage sammler;
   std::string antwort =
       messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
                               {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);

@@ -64,7 +64,7 @@ inline Modell liesSchlicht(std::string_view text, const messreihe::Lesart& lesar
   }
   modell.gilt = true;
   modell.luecken.resize(lesart.spalten.size());
-  const char trenner = lesart.felder.trenner;
+  const char trenner = lesart.trennung.trenner;
   bool kopfGesehen = !lesart.kopf;
   std::size_t benannt = 0;
   std::size_t nummer = 0;

@@ -36,7 +36,7 @@ inline std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& les
   const auto kommentare = static_cast<unsigned char>(rest[2]);
   lesart.kommentar = (kommentare & 2U) != 0 ? '%' : (kommentare & 1U) != 0 ? '#' : '\0';
   if ((kommentare & 4U) != 0) {
-    lesart.felder.trenner = '#';
+    lesart.trennung.trenner = '#';
     lesart.trennerAusDatei = false;
     lesart.kommentar = lesart.kommentar == '#' ? '\0' : lesart.kommentar;
   }
@@ -50,7 +50,7 @@ inline std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart
   }
   const auto wahl = static_cast<unsigned char>(eingabe[0]);
   constexpr char kTrenner[] = {0, ';', ',', '\t'};
-  lesart.felder.trenner = kTrenner[wahl & 3U];
+  lesart.trennung.trenner = kTrenner[wahl & 3U];
   lesart.luecken = (wahl & 4U) != 0;
   lesart.kopf = (wahl & 8U) != 0;
   const std::size_t erste = 1 + ((wahl >> 4U) & 3U);

@@ -197,10 +197,10 @@ void Berichte::vergleicheMitDerErsten() {
 
 // A row a series instead of the report.
 std::string Berichte::tabelle() const {
-  std::vector<Zeile> zeilen;
+  std::vector<Ausgabezeile> zeilen;
   for (std::size_t k = 0; k < teile.size(); ++k) {
     const Teil& teil = teile[k];
-    Zeile zeile;
+    Ausgabezeile zeile;
     zeile.nummer = k + 1;
     zeile.datei = titel[k].datei;
     zeile.gruppe = titel[k].gruppe;
@@ -216,7 +216,7 @@ std::string Berichte::tabelle() const {
     zeilen.push_back(zeile);
   }
   const bool spalten = titel.empty() ? false : titel.front().spalte != Reihentitel::kKeine;
-  const Spalten welche = {
+  const Ausgabespalten welche = {
       art.statistik,
       art.vergleich,
       spalten && !titel.front().datei.empty(),

@@ -20,11 +20,11 @@ std::string genau(double wert) {
 
 // A field of a row: a number, an integer, a text, a yes or no, or nothing.
 struct Feld {
-  enum class Art : unsigned char { Zahl, Ganz, Text, Wahr, Leer };
-  explicit Feld(std::string name, Art welche = Art::Leer)
+  enum class Feldart : unsigned char { Zahl, Ganz, Text, Wahr, Leer };
+  explicit Feld(std::string name, Feldart welche = Feldart::Leer)
       : schluessel(std::move(name)), art(welche) {}
   std::string schluessel;
-  Art art;
+  Feldart art;
   double zahl = 0;
   std::int64_t ganz = 0;
   std::string text;
@@ -34,25 +34,25 @@ struct Feld {
 Feld zahlFeld(std::string schluessel, double wert) {
   Feld feld(std::move(schluessel));
   if (std::isfinite(wert)) {
-    feld.art = Feld::Art::Zahl;
+    feld.art = Feld::Feldart::Zahl;
     feld.zahl = wert;
   }
   return feld;
 }
 
 Feld ganzFeld(const char* schluessel, std::int64_t wert) {
-  Feld feld(schluessel, Feld::Art::Ganz);
+  Feld feld(schluessel, Feld::Feldart::Ganz);
   feld.ganz = wert;
   return feld;
 }
 
 Feld textFeld(std::string schluessel, std::string text) {
-  Feld feld(std::move(schluessel), Feld::Art::Text);
+  Feld feld(std::move(schluessel), Feld::Feldart::Text);
   feld.text = std::move(text);
   return feld;
 }
 
-void statistikFelder(const Kennzahlen& k, Spalten spalten, std::vector<Feld>& liste) {
+void statistikFelder(const Kennzahlen& k, Ausgabespalten spalten, std::vector<Feld>& liste) {
   for (const Feld& feld : {zahlFeld("minimum", k.minimum), zahlFeld("maximum", k.maximum),
                            zahlFeld("spannweite", k.spannweite), zahlFeld("median", k.median),
                            zahlFeld("q1", k.erstesQuartil), zahlFeld("q3", k.drittesQuartil)}) {
@@ -84,13 +84,13 @@ void vergleichFelder(const Vergleich* v, std::vector<Feld>& liste) {
   liste.push_back(zahlFeld("p", bestimmt ? v->p : nan));
   Feld unterschied("unterschied");
   if (bestimmt) {
-    unterschied.art = Feld::Art::Wahr;
+    unterschied.art = Feld::Feldart::Wahr;
     unterschied.wahr = v->unterschied;
   }
   liste.push_back(unterschied);
 }
 
-std::vector<Feld> felder(const Zeile& zeile, Spalten spalten) {
+std::vector<Feld> ausgabefelder(const Ausgabezeile& zeile, Ausgabespalten spalten) {
   std::vector<Feld> liste = {ganzFeld("nummer", static_cast<std::int64_t>(zeile.nummer))};
   if (spalten.datei) {
     liste.push_back(textFeld("datei", zeile.datei));
@@ -145,15 +145,15 @@ std::string textText(std::string_view text, Format format) {
 std::string feldText(const Feld& feld, Format format, int stellen) {
   const bool alsJson = json(format);
   switch (feld.art) {
-    case Feld::Art::Zahl:
+    case Feld::Feldart::Zahl:
       return zahlText(feld.zahl, format, stellen);
-    case Feld::Art::Ganz:
+    case Feld::Feldart::Ganz:
       return std::to_string(feld.ganz);
-    case Feld::Art::Text:
+    case Feld::Feldart::Text:
       return textText(feld.text, format);
-    case Feld::Art::Wahr:
+    case Feld::Feldart::Wahr:
       return alsJson ? (feld.wahr ? "true" : "false") : (feld.wahr ? "ja" : "nein");
-    case Feld::Art::Leer:
+    case Feld::Feldart::Leer:
       break;
   }
   return alsJson ? "null" : "";
@@ -193,12 +193,13 @@ bool leseFormat(std::string_view text, Format& format) {
 namespace {
 
 // JSON: an array of an object a series; JSON Lines: an object a line.
-std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten, bool zeilenweise) {
+std::string jsonTabelle(const std::vector<Ausgabezeile>& zeilen, Ausgabespalten spalten,
+                        bool zeilenweise) {
   std::string text = zeilenweise ? "" : "[";
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     text += zeilenweise ? "{" : i == 0 ? "\n{" : ",\n{";
     const char* trenner = "";
-    for (const Feld& feld : felder(zeilen[i], spalten)) {
+    for (const Feld& feld : ausgabefelder(zeilen[i], spalten)) {
       text +=
           std::string(trenner) + jsonText(feld.schluessel) + ": " + feldText(feld, Format::Json, 0);
       trenner = ", ";
@@ -213,7 +214,8 @@ std::string jsonTabelle(const std::vector<Zeile>& zeilen, Spalten spalten, bool 
 
 }  // namespace
 
-std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen) {
+std::string tabelle(Format format, const std::vector<Ausgabezeile>& zeilen, Ausgabespalten spalten,
+                    int stellen) {
   if (json(format)) {
     return jsonTabelle(zeilen, spalten, format == Format::Jsonl);
   }
@@ -224,7 +226,7 @@ std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spa
     text = "\xef\xbb\xbf";  // the byte order mark, by which a spreadsheet knows UTF-8
   }
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::vector<Feld> liste = felder(zeilen[i], spalten);
+    const std::vector<Feld> liste = ausgabefelder(zeilen[i], spalten);
     if (i == 0) {
       for (std::size_t k = 0; k < liste.size(); ++k) {
         text += (k > 0 ? std::string(1, trenner) : std::string()) +

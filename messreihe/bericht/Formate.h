@@ -22,9 +22,9 @@ bool leseFormat(std::string_view text, Format& format);
 // Whether the format writes JSON: an array, or an object a line.
 inline bool json(Format format) { return format == Format::Json || format == Format::Jsonl; }
 
-// What a row of a series holds; which figures are written, Spalten says. The comparison is null
-// for the first series, which the others are compared with.
-struct Zeile {
+// What a row of a series holds; which figures are written, Ausgabespalten says. The comparison is
+// null for the first series, which the others are compared with.
+struct Ausgabezeile {
   std::size_t nummer = 0;           // from 1
   std::string datei;                // with --je-datei and --spalte: the file
   std::vector<std::string> gruppe;  // with groups: the key, a text a part
@@ -39,7 +39,7 @@ struct Zeile {
   const Histogramm* histogramm = nullptr;  // JSON only
 };
 
-struct Spalten {
+struct Ausgabespalten {
   bool statistik = false;
   bool vergleich = false;
   bool datei = false;                             // a field for the file
@@ -55,7 +55,8 @@ constexpr int kGenau = 0;
 // Every row in the format, with a header line for tsv and csv. Numbers in tsv and csv have
 // stellen significant digits (kGenau: as JSON, as many as read back exactly). A figure without
 // meaning is an empty field, or null.
-std::string tabelle(Format format, const std::vector<Zeile>& zeilen, Spalten spalten, int stellen);
+std::string tabelle(Format format, const std::vector<Ausgabezeile>& zeilen, Ausgabespalten spalten,
+                    int stellen);
 
 }  // namespace messreihe
 

@@ -39,7 +39,7 @@ std::string setzeSpalten(const char* argument, Optionen& optionen) {
 }
 
 std::string setzeTrenner(const char* argument, Optionen& optionen) {
-  return gelesenOder(leseTrenner(argument, optionen.lesart.felder.trenner), "ungültiger Trenner",
+  return gelesenOder(leseTrenner(argument, optionen.lesart.trennung.trenner), "ungültiger Trenner",
                      argument, "ein Zeichen, oder \\t für den Tabulator");
 }
 

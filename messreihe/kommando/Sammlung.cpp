@@ -21,9 +21,9 @@ void Sammlung::spalten(const Spaltenwahl& wahl) {
   ersteWahl = wahl;
   verteile();
   if (!mitGruppen) {
-    bereite(std::max<std::size_t>(wahl.felder.size(), 1));
+    bereite(std::max<std::size_t>(wahl.feldnummern.size(), 1));
   } else if (keys.empty()) {  // the columns' series, to say that they have no values
-    reihen.resize(erste + wahl.felder.size() - std::min(teile, wahl.felder.size()));
+    reihen.resize(erste + wahl.feldnummern.size() - std::min(teile, wahl.feldnummern.size()));
   }
 }
 

@@ -8,7 +8,7 @@ namespace messreihe {
 
 void Summen::spalten(const Spaltenwahl& wahl) {
   ersteWahl = wahl;
-  bereite(std::max<std::size_t>(wahl.felder.size(), 1));
+  bereite(std::max<std::size_t>(wahl.feldnummern.size(), 1));
 }
 
 std::size_t Summen::nimm(const Werteschub& werte, const Gruppenschub& /*gruppen*/,

@@ -32,7 +32,7 @@ Reihentitel einTitel(const std::string* datei, const Spaltenwahl* wahl, std::siz
     titel.ueberschrift.append(zwischen).append(spaltenUeberschrift(*wahl, spalte, true));
     titel.pruefName.append(zwischen).append(spaltenName(*wahl, spalte));
     titel.datei = datei != nullptr ? *datei : "";
-    const std::size_t feld = wahl->felder[spalte];
+    const std::size_t feld = wahl->feldnummern[spalte];
     titel.spalte = feld == Spaltenwahl::kUngenannt ? 0 : feld + 1;
     titel.name = wahl->namen[spalte];
   }
@@ -58,9 +58,9 @@ std::string gruppenText(const std::vector<std::string>& teile, const Lesart& les
 // What each part of the key is: its column's name, else "Spalte 2"; the span's name.
 std::vector<std::string> gruppenteile(const Spaltenwahl& wahl, const Lesart& lesart) {
   std::vector<std::string> namen;
-  const std::size_t erste = wahl.felder.size() - lesart.gruppen.size();
+  const std::size_t erste = wahl.feldnummern.size() - lesart.gruppen.size();
   for (std::size_t j = 0; j < lesart.gruppen.size(); ++j) {
-    const std::size_t feld = wahl.felder[erste + j];
+    const std::size_t feld = wahl.feldnummern[erste + j];
     namen.emplace_back(lesart.gruppen[j].zeit            ? spannenName(lesart.je)
                        : !wahl.namen[erste + j].empty()  ? wahl.namen[erste + j]
                        : feld == Spaltenwahl::kUngenannt ? "Spalte"
@@ -76,7 +76,7 @@ void titelDerEingaben(const Optionen& optionen, const Gelesen& gelesen, const st
   const Lesart& lesart = optionen.lesart;
   const bool spalten = !lesart.spalten.empty();
   const Spaltenwahl wahl = ohneSchluesselspalten(gelesen.wahl, lesart.gruppen.size());
-  const std::size_t jeGruppe = std::max<std::size_t>(wahl.felder.size(), 1);
+  const std::size_t jeGruppe = std::max<std::size_t>(wahl.feldnummern.size(), 1);
   const std::vector<std::string> teilNamen =
       gelesen.schluessel.empty() ? std::vector<std::string>() : gruppenteile(gelesen.wahl, lesart);
   const std::size_t erste = liste.size();

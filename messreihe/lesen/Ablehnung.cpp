@@ -94,7 +94,7 @@ std::string mitGrund(const Ablehnung& grund) {
 
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
-  const char trenner = ort.lesart.felder.trenner;
+  const char trenner = ort.lesart.trennung.trenner;
   std::string vermutung;
   if (trenner == 0) {
     vermutung = "Leerzeichen in einem Feld? Option --trenner";
@@ -104,7 +104,7 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
     vermutung = "„" + sichtbar(std::string(1, trenner)) +
                 "“ in einem Feld? Felder mit dem Trenner gehören in Anführungszeichen";
   }
-  return mitHinweis(std::to_string(grund.felder) + " Felder, die Kopfzeile hat " +
+  return mitHinweis(std::to_string(grund.satzfelder) + " Felder, die Kopfzeile hat " +
                         std::to_string(grund.kopfFelder),
                     grund, vermutung);
 }
@@ -112,10 +112,11 @@ std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
 // Why a record has fewer fields than its header names: where one is lost, every column after it
 // is shifted, and between runs of blanks an empty cell is no field at all.
 std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
-  return mitHinweis(std::to_string(grund.felder) + (grund.felder == 1 ? " Feld" : " Felder") +
-                        ", die Kopfzeile hat " + std::to_string(grund.kopfFelder),
+  return mitHinweis(std::to_string(grund.satzfelder) +
+                        (grund.satzfelder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
+                        std::to_string(grund.kopfFelder),
                     grund,
-                    ort.lesart.felder.trenner == 0
+                    ort.lesart.trennung.trenner == 0
                         ? "eine leere Zelle zwischen Leerzeichen? Option --luecken überspringt "
                           "solche Datensätze"
                         : "ein Trenner zu wenig? Option --luecken überspringt solche Datensätze");
@@ -155,7 +156,7 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   if (grund.fremderZeichensatz) {
     return "ein anderer Zeichensatz? Option --zeichensatz";
   }
-  if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.felder.trenner == 0) {
+  if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.trennung.trenner == 0) {
     return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
   }
   if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
@@ -186,26 +187,26 @@ std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
 // refusal of a record names its column: wahl is looked at only then, since a refusal before the
 // header (a line too long) may be worded while the header is being read.
 std::string warum(const Ablehnung& grund, const Fundort& ort) {
-  switch (grund.art) {
-    case Ablehnung::Art::KeinMesswert:
+  switch (grund.fall) {
+    case Ablehnung::Fall::KeinMesswert:
       return keinMesswert(grund, ort);
-    case Ablehnung::Art::KeineSpalte:
+    case Ablehnung::Fall::KeineSpalte:
       return mitHinweis("keine " + spaltenName(ort.wahl, grund.spalte), grund,
                         "Option --luecken überspringt fehlende Felder");
-    case Ablehnung::Art::SpalteLeer:
+    case Ablehnung::Fall::SpalteLeer:
       return mitHinweis(spaltenName(ort.wahl, grund.spalte) + " ist leer", grund,
                         "Option --luecken überspringt leere Felder");
-    case Ablehnung::Art::Anfuehrung:
-    case Ablehnung::Art::Kopf:
-    case Ablehnung::Art::Gruppe:
+    case Ablehnung::Fall::Anfuehrung:
+    case Ablehnung::Fall::Kopf:
+    case Ablehnung::Fall::Gruppe:
       return mitGrund(grund);
-    case Ablehnung::Art::ZuVieleFelder:
+    case Ablehnung::Fall::ZuVieleFelder:
       return zuVieleFelder(grund, ort);
-    case Ablehnung::Art::KurzerSatz:
+    case Ablehnung::Fall::KurzerSatz:
       return zuWenigeFelder(grund, ort);
-    case Ablehnung::Art::ZeileZuLang:
+    case Ablehnung::Fall::ZeileZuLang:
       return mitHinweis("die Zeile ist länger als " + alsGroesse(kMaxZeilenLaenge), grund, "");
-    case Ablehnung::Art::Lesefehler:
+    case Ablehnung::Fall::Lesefehler:
       if (!grund.grund.empty()) {
         return grund.grund;
       }
@@ -286,7 +287,7 @@ std::string meldung(const Ablehnung& grund, const Fundort& ort, std::string_view
   std::string text(ort.datei);
   if (!stelle.empty()) {
     text.append(", ").append(stelle);
-  } else if (grund.art != Ablehnung::Art::Lesefehler) {
+  } else if (grund.fall != Ablehnung::Fall::Lesefehler) {
     text += ':' + std::to_string(grund.zeile);
   }
   return text + ": " + warum(grund, ort);

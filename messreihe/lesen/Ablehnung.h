@@ -12,7 +12,7 @@ namespace messreihe {
 // Why an input was refused, with what its message needs. Every refusal of the reader, of a
 // token, a record, the header or the input itself, is one of these, and worded by meldung.
 struct Ablehnung {
-  enum class Art : unsigned char {
+  enum class Fall : unsigned char {
     KeinMesswert,   // the token is no value
     KeineSpalte,    // the record lacks a selected field
     SpalteLeer,     // a selected field is empty
@@ -24,7 +24,7 @@ struct Ablehnung {
     Lesefehler,     // the input cannot be opened or read
     Gruppe,         // the record's key: a stamp that is none, or one group too many
   };
-  Art art = Art::KeinMesswert;
+  Fall fall = Fall::KeinMesswert;
   std::size_t zeile = 0;  // 1-based line of the token
   // The token cut to 40 bytes as a message shows it: UTF-8 as written, bytes that are no UTF-8
   // read as Windows-1252, and what shows no character as \xNN.
@@ -42,7 +42,7 @@ struct Ablehnung {
   std::size_t spalte = 0;      // with records: the selected column, from 0 in the order selected
   std::string grund;           // with Anfuehrung, Kopf and Gruppe: what is wrong
   int fehler = 0;              // with Lesefehler: the errno
-  std::size_t felder = 0;      // with ZuVieleFelder and KurzerSatz: the record's fields
+  std::size_t satzfelder = 0;  // with ZuVieleFelder and KurzerSatz: the record's fields
   std::size_t kopfFelder = 0;  // and its header's
   // With Kopf: where the names of a header that lacks one may be, as the hint after grund says.
   enum class Namenort : unsigned char {

@@ -131,7 +131,7 @@ class Eingaben {
 
  private:
   void liesKlein(KleineDatei& datei, const Lesart& art) const {
-    Sammelstelle sammelstelle;
+    Werteablage sammelstelle;
     const Datei offen(*datei.name, &art);
     Eingabelauf lauf(*datei.name, art, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
     datei.gelesen = lauf.lies(offen);
@@ -193,8 +193,8 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
   return "";
 }
 
-std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,
-                               std::size_t vorher) {
+std::size_t Werteablage::nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,
+                              std::size_t vorher) {
   if (neuGruppen.spalten == 0) {
     if (werte.empty()) {
       werte.resize(neu.size());
@@ -230,7 +230,7 @@ std::size_t Sammelstelle::nimm(const Werteschub& neu, const Gruppenschub& neuGru
   return kKeine;
 }
 
-void Sammelstelle::fehlen(const Fehlende& anzahl) {
+void Werteablage::fehlen(const Fehlende& anzahl) {
   if (gruppen.spalten == 0) {
     zaehleDazu(fehlend, anzahl);
     return;

@@ -47,10 +47,10 @@ class Empfaenger {
 // An Empfaenger that gathers each column's values, one after the other: as many lists as the
 // first batch has, unless told. With groups, a batch of them all: the keys in the order they
 // came (gruppen, with their lines counted from the input's start), and the key of each value.
-class Sammelstelle : public Empfaenger {
+class Werteablage : public Empfaenger {
  public:
-  Sammelstelle() = default;
-  explicit Sammelstelle(std::size_t spalten) : werte(spalten) {}
+  Werteablage() = default;
+  explicit Werteablage(std::size_t spalten) : werte(spalten) {}
   std::size_t nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,
                    std::size_t vorher) override;
   void fehlen(const Fehlende& anzahl) override;

@@ -25,7 +25,7 @@ bool Eingabelauf::lies(const Datei& datei) {
   }
   // A value refused under the header may be in a row of units: all the lines gathered after the
   // header tell where the values begin. Only a plain file is read on for them: a pipe may wait.
-  if (abgelehnt && abgelehnt->art == Ablehnung::Art::KeinMesswert && dateiGroesse > 0) {
+  if (abgelehnt && abgelehnt->fall == Ablehnung::Fall::KeinMesswert && dateiGroesse > 0) {
     sammleZuEnde(datei);
   }
   return false;
@@ -43,7 +43,7 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
   if (datei.mappe() != nullptr) {
     // A sheet comes as a table with a separator of its own, whatever -t says.
     ausMappe = true;
-    lesart.felder.trenner = kMappenTrenner;
+    lesart.trennung.trenner = kMappenTrenner;
     lesart.trennerAusDatei = false;
   }
   dateiGroesse = datei.groesse();
@@ -129,7 +129,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       entscheideKopf();
       return {};
     }
-    stueck.felder = lesart.felder;
+    stueck.trennung = lesart.trennung;
     stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
     if (gefuellt == Gefuellt::Zeilen ||
@@ -187,7 +187,7 @@ bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung
     const std::size_t zuviel = empfaenger.nimm(schub.werte, schub.gruppen, zeilenVorher);
     if (zuviel != Empfaenger::kKeine) {
       abgelehnt.emplace();
-      abgelehnt->art = Ablehnung::Art::Gruppe;
+      abgelehnt->fall = Ablehnung::Fall::Gruppe;
       abgelehnt->grund = zuVieleGruppen();
       abgelehnt->zeile = schub.gruppen.zeilen[zuviel] + zeilenVorher;
       return false;
@@ -239,7 +239,7 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     if (!sieh(stueck.text.data(), laenge, n == 0)) {
       return false;
     }
-    leser.nimmFelder(lesart.felder);
+    leser.nimmTrennung(lesart.trennung);
   }
 }
 

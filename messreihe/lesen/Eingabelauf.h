@@ -47,18 +47,18 @@ class Eingabelauf {
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
 
   // How the first line with content is looked for, and what is skipped around it.
-  static ErsteZeile::Art ersteZeileArt(const Lesart& lesart) {
-    ErsteZeile::Art art;
+  static ErsteZeile::Vorgabe ersteZeileArt(const Lesart& lesart) {
+    ErsteZeile::Vorgabe art;
     art.kopf = lesart.kopf;
     art.sammeln = lesart.trennerAusDatei;
-    art.trenner = lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.felder.trenner;
+    art.trenner = lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.trennung.trenner;
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
     art.danach = lesart.kopf && !lesart.spalten.empty();
-    art.kommentar = lesart.kommentar != 0          ? lesart.kommentar
-                    : lesart.felder.trenner == '#' ? '\0'
-                                                   : '#';
+    art.kommentar = lesart.kommentar != 0            ? lesart.kommentar
+                    : lesart.trennung.trenner == '#' ? '\0'
+                                                     : '#';
     art.erklaert = lesart.kommentar != 0;
     art.tabelle = !lesart.spalten.empty();
     return art;
@@ -72,7 +72,7 @@ class Eingabelauf {
     // A value refused means the first line with content was found before its piece was handed
     // over; any other refusal may come while the reading thread still looks for that line.
     const bool ersteZeileMitInhalt =
-        grund.art == Ablehnung::Art::KeinMesswert && grund.zeile == ersteZeile.zeile();
+        grund.fall == Ablehnung::Fall::KeinMesswert && grund.zeile == ersteZeile.zeile();
     // A unit under the header is a row of units, when it is the first line after it.
     const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
                             grund.zeile == ersteZeile.ersteNachKopf();
@@ -85,7 +85,7 @@ class Eingabelauf {
   [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
   // The lists of a batch of values: one for each column as this input has them, or one.
   [[nodiscard]] std::size_t spaltenJeSchub() const {
-    return std::max<std::size_t>(wahl.felder.size(), 1);
+    return std::max<std::size_t>(wahl.feldnummern.size(), 1);
   }
   // Whether the input had a header, which then named the columns.
   [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
@@ -135,7 +135,7 @@ class Eingabelauf {
                  std::size_t zeilenenden);
   bool lehneAb(int fehler) {
     abgelehnt.emplace();
-    abgelehnt->art = Ablehnung::Art::Lesefehler;
+    abgelehnt->fall = Ablehnung::Fall::Lesefehler;
     abgelehnt->fehler = fehler;
     if (offeneDatei != nullptr) {
       abgelehnt->grund = offeneDatei->fehlerText();

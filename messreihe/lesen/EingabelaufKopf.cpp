@@ -28,7 +28,7 @@ std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart) {
       teile.push_back(zeile.substr(anfang, ende - anfang));
       anfang = ende;
     }
-  } else if (Ablehnung quote; !teileZeile(zeile, lesart.felder, teile, quote)) {
+  } else if (Ablehnung quote; !teileZeile(zeile, lesart.trennung, teile, quote)) {
     teile.clear();
   }
   return teile;
@@ -79,7 +79,7 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
 bool Eingabelauf::keineKopfzeile() {
   const std::size_t zeilen = ersteZeile.zeilen();
   kopfAbgelehnt.emplace();
-  kopfAbgelehnt->art = Ablehnung::Art::Lesefehler;
+  kopfAbgelehnt->fall = Ablehnung::Fall::Lesefehler;
   kopfAbgelehnt->grund = "keine Zeile " + std::to_string(lesart.kopfZeile) +
                          " für die Kopfzeile: die Eingabe hat nur " + std::to_string(zeilen) +
                          (zeilen == 1 ? " Zeile" : " Zeilen") + " (Option --kopf=ZEILE)";
@@ -108,7 +108,8 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   ersteGesehen = true;
   if (ersteZeile.gefunden() && lesart.trennerAusDatei && !lesart.spalten.empty()) {
     // A comma is a decimal comma with -d, unless a header says otherwise.
-    lesart.felder.trenner = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
+    lesart.trennung.trenner =
+        erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
   }
   if (!lesart.kopf) {
     return true;
@@ -120,11 +121,11 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   // Looked at only where no line is given: a header given is one whatever it holds.
   const std::string satz = lesart.kopfZeile == 0 ? wieEinSatz(kopf, ersteZeile, lesart) : "";
   if (ersteZeile.verbindendeZeile() != 0) {
-    grund.art = Ablehnung::Art::Kopf;
+    grund.fall = Ablehnung::Fall::Kopf;
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
     grund.zeile = ersteZeile.verbindendeZeile();
   } else if (!satz.empty()) {
-    grund.art = Ablehnung::Art::Kopf;
+    grund.fall = Ablehnung::Fall::Kopf;
     grund.grund = satz;
   } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
     if (ausMappe) {  // no shifted columns in a sheet: a cell right of the header's is one more,
@@ -161,10 +162,11 @@ bool Eingabelauf::entscheideKopf() {
 // Of the lines after the header, all gathered, the first whose field of the column is a value:
 // where the values begin under rows of units. 0 where none of them is, or they are not all there.
 std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
-  if (ersteZeile.sammeltDanach() || spalte >= wahl.felder.size()) {
+  if (ersteZeile.sammeltDanach() || spalte >= wahl.feldnummern.size()) {
     return 0;
   }
-  const std::size_t danach = zeileMitWert(ersteZeile.zeilenDanach(), lesart, wahl.felder[spalte]);
+  const std::size_t danach =
+      zeileMitWert(ersteZeile.zeilenDanach(), lesart, wahl.feldnummern[spalte]);
   return danach == 0 ? 0 : ersteZeile.ersteNachKopf() + danach - 1;
 }
 

@@ -21,7 +21,7 @@ namespace messreihe {
 
 namespace {
 
-struct Art {
+struct Verfahrensart {
   Kompression art;
   std::string_view magie;
   const char* name;
@@ -29,7 +29,7 @@ struct Art {
   const char* paket;
 };
 
-constexpr Art kArten[] = {
+constexpr Verfahrensart kArten[] = {
     {Kompression::gzip, std::string_view("\x1f\x8b", 2), "gzip", "zcat", "zlib1g-dev"},
     {Kompression::xz,
      std::string_view("\xfd"
@@ -41,12 +41,12 @@ constexpr Art kArten[] = {
     {Kompression::lz4, std::string_view("\x04\x22\x4d\x18", 4), "lz4", "lz4 -dc", "liblz4-dev"},
 };
 
-const Art& artVon(Kompression art) { return kArten[static_cast<std::size_t>(art)]; }
+const Verfahrensart& artVon(Kompression art) { return kArten[static_cast<std::size_t>(art)]; }
 
 }  // namespace
 
 bool erkenneKompression(std::string_view anfang, Kompression& art) {
-  for (const Art& bekannt : kArten) {
+  for (const Verfahrensart& bekannt : kArten) {
     if (anfang.substr(0, bekannt.magie.size()) != bekannt.magie) {
       continue;
     }

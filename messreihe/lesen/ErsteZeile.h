@@ -20,7 +20,7 @@ namespace messreihe {
 // record.
 class ErsteZeile {
  public:
-  struct Art {
+  struct Vorgabe {
     bool kopf = false;      // the line is a header
     bool sammeln = false;   // its text is wanted all the same
     char trenner = 0;       // a separator of the records' own, which is no blank then
@@ -39,7 +39,7 @@ class ErsteZeile {
   // The most lines after the header that are gathered.
   static constexpr std::size_t kDanach = 100;
 
-  explicit ErsteZeile(const Art& wie) : art(wie), sammle(wie.kopf || wie.sammeln) {}
+  explicit ErsteZeile(const Vorgabe& wie) : art(wie), sammle(wie.kopf || wie.sammeln) {}
 
   void sieh(char* text, std::size_t laenge);
 
@@ -100,7 +100,7 @@ class ErsteZeile {
     kommentar.clear();
   }
   [[nodiscard]] bool trenntFelder(char zeichen) const;
-  const Art art;
+  const Vorgabe art;
   const bool sammle;
   Zustand zustand = Zustand::Zeilenanfang;
   std::size_t nummer = 1;

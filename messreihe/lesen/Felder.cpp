@@ -18,7 +18,7 @@ constexpr std::array<bool, 256> feldEnden() {
 
 constexpr std::array<bool, 256> kFeldEnde = feldEnden();
 
-bool leer(char zeichen, const Felder& felder) { return leerImFeld(zeichen, felder.trenner); }
+bool leer(char zeichen, const Trennung& trennung) { return leerImFeld(zeichen, trennung.trenner); }
 
 // A field that starts with a quote: up to the quote that closes it.
 const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
@@ -43,11 +43,12 @@ const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
 }
 
 // A field without quotes, blanks around it left out; returns where its separator may be.
-const char* offenesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
+const char* offenesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
+                        Feld& feld) {
   const char* const anfang = zeichen;
-  if (felder.trenner != 0) {
+  if (trennung.trenner != 0) {
     const auto* trenner = static_cast<const char*>(
-        std::memchr(zeichen, felder.trenner, static_cast<std::size_t>(ende - zeichen)));
+        std::memchr(zeichen, trennung.trenner, static_cast<std::size_t>(ende - zeichen)));
     zeichen = trenner == nullptr ? ende : trenner;
   } else {
     while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
@@ -55,33 +56,34 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Felder& fel
     }
   }
   const char* inhaltEnde = zeichen;
-  while (inhaltEnde > anfang && leer(inhaltEnde[-1], felder)) {
+  while (inhaltEnde > anfang && leer(inhaltEnde[-1], trennung)) {
     --inhaltEnde;
   }
   feld.inhalt = {anfang, static_cast<std::size_t>(inhaltEnde - anfang)};
-  return ueberspringeLeere(zeichen, ende, felder);
+  return ueberspringeLeere(zeichen, ende, trennung);
 }
 
 }  // namespace
 
-const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felder& felder) {
-  while (zeichen < ende && leer(*zeichen, felder)) {
+const char* ueberspringeLeere(const char* zeichen, const char* ende, const Trennung& trennung) {
+  while (zeichen < ende && leer(*zeichen, trennung)) {
     ++zeichen;
   }
   return zeichen;
 }
 
-const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld) {
+const char* naechstesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
+                          Feld& feld) {
   feld = Feld{};
-  const bool eigenerTrenner = felder.trenner != 0;
+  const bool eigenerTrenner = trennung.trenner != 0;
   if (zeichen < ende && *zeichen == '"') {
-    zeichen = ueberspringeLeere(quotiertesFeld(zeichen, ende, feld), ende, felder);
+    zeichen = ueberspringeLeere(quotiertesFeld(zeichen, ende, feld), ende, trennung);
     if (feld.fehlerhaft) {
       return nullptr;
     }
     // Without a separator of its own, the blanks just skipped are the separator.
-    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == felder.trenner
-                                                                 : leer(zeichen[-1], felder));
+    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == trennung.trenner
+                                                                 : leer(zeichen[-1], trennung));
     if (!trennerFolgt) {
       feld.fehlerhaft = true;
       feld.grund = "nach dem schließenden Anführungszeichen folgt mehr";
@@ -89,12 +91,12 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& f
       return nullptr;
     }
   } else {
-    zeichen = offenesFeld(zeichen, ende, felder, feld);
+    zeichen = offenesFeld(zeichen, ende, trennung, feld);
   }
   // The blanks after the field are skipped: without a separator of its own, ' ' matches nothing
   // here, and the hot path keeps a single compare.
-  if (zeichen < ende && *zeichen == (eigenerTrenner ? felder.trenner : ' ')) {
-    return ueberspringeLeere(zeichen + 1, ende, felder);  // a field follows, if empty
+  if (zeichen < ende && *zeichen == (eigenerTrenner ? trennung.trenner : ' ')) {
+    return ueberspringeLeere(zeichen + 1, ende, trennung);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;
 }
@@ -117,14 +119,14 @@ char erkenneTrenner(std::string_view zeile, bool komma) {
   return komma && steht[static_cast<unsigned char>(',')] ? ',' : '\0';
 }
 
-const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder) {
+const char* zeilenendeAusserhalb(std::string_view satz, const Trennung& trennung) {
   const char* const ende = satz.data() + satz.size();
-  const char* zeichen = ueberspringeLeere(satz.data(), ende, felder);
+  const char* zeichen = ueberspringeLeere(satz.data(), ende, trennung);
   while (zeichen != nullptr && zeichen < ende) {
     const bool quotiert = *zeichen == '"';
     Feld feld;
     const char* const anfang = zeichen;
-    zeichen = naechstesFeld(zeichen, ende, felder, feld);
+    zeichen = naechstesFeld(zeichen, ende, trennung, feld);
     const char* const feldEnde = zeichen == nullptr ? ende : zeichen;
     if (feld.fehlerhaft) {
       return nullptr;  // the walk over the fields says what is wrong
@@ -166,24 +168,24 @@ std::string_view ohneZeilenende(std::string_view zeile) {
   return zeile;
 }
 
-bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
+bool teileZeile(std::string_view zeile, const Trennung& trennung, std::vector<std::string>& teile,
                 Ablehnung& grund) {
   teile.clear();
   if (std::memchr(zeile.data(), '\n', zeile.size()) != nullptr &&
-      zeilenendeAusserhalb(zeile, felder) != nullptr) {
-    grund.art = Ablehnung::Art::Anfuehrung;
+      zeilenendeAusserhalb(zeile, trennung) != nullptr) {
+    grund.fall = Ablehnung::Fall::Anfuehrung;
     grund.grund = kAnfuehrungVerbindetZeilen;
     return false;
   }
   std::string puffer;
   const Gang gang =
-      geheFelder(zeile, felder, SIZE_MAX, puffer,
+      geheFelder(zeile, trennung, SIZE_MAX, puffer,
                  [&teile](std::size_t /*feld*/, std::string_view inhalt, const char* /*ort*/) {
                    teile.emplace_back(inhalt);
                    return true;
                  });
   if (gang.fehler != nullptr) {
-    grund.art = Ablehnung::Art::Anfuehrung;
+    grund.fall = Ablehnung::Fall::Anfuehrung;
     grund.grund = gang.fehler;
     return false;
   }

@@ -38,7 +38,7 @@ constexpr const char* kAnfuehrungVerbindetZeilen =
 // Splits one line, or lines joined by line ends inside quoted fields, into its fields, quotes
 // removed; false, with grund, when a quoted field is not closed, something follows its closing
 // quote, or a line end stands outside any quoted field.
-bool teileZeile(std::string_view zeile, const Felder& felder, std::vector<std::string>& teile,
+bool teileZeile(std::string_view zeile, const Trennung& trennung, std::vector<std::string>& teile,
                 Ablehnung& grund);
 
 // One field of a line, as naechstesFeld finds it.
@@ -51,16 +51,17 @@ struct Feld {
 };
 
 // The steps of the walk over a line's fields, for geheFelder.
-const char* ueberspringeLeere(const char* zeichen, const char* ende, const Felder& felder);
+const char* ueberspringeLeere(const char* zeichen, const char* ende, const Trennung& trennung);
 
 // Reads the field that starts at zeichen (blanks before it already skipped). Returns where the
 // next field starts, or nullptr when this was the line's last.
-const char* naechstesFeld(const char* zeichen, const char* ende, const Felder& felder, Feld& feld);
+const char* naechstesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
+                          Feld& feld);
 
 // Where a record of several lines (a quoted field may hold line ends) has a line end outside
 // any quoted field, where a stray quote inside an unquoted field joined two lines: nullptr when
 // it has none.
-const char* zeilenendeAusserhalb(std::string_view satz, const Felder& felder);
+const char* zeilenendeAusserhalb(std::string_view satz, const Trennung& trennung);
 
 // The parity of the quotes in text: odd when a quoted field is still open after it, if it is
 // open before it.
@@ -85,12 +86,12 @@ struct Gang {
 // undone (in puffer where a "" is), until nimm returns false. Past field letztes only a quote can
 // make the line wrong, so the walk ends there when none follows, with letztes + 1 fields.
 template <typename Nimm>
-Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letztes,
+Gang geheFelder(std::string_view zeile, const Trennung& trennung, std::size_t letztes,
                 std::string& puffer, Nimm&& nimm) {
   Gang gang;
   zeile = ohneZeilenende(zeile);
   const char* const ende = zeile.data() + zeile.size();
-  const char* zeichen = ueberspringeLeere(zeile.data(), ende, felder);
+  const char* zeichen = ueberspringeLeere(zeile.data(), ende, trennung);
   if (zeichen == ende) {
     return gang;  // a blank line has no field
   }
@@ -102,7 +103,7 @@ Gang geheFelder(std::string_view zeile, const Felder& felder, std::size_t letzte
       return gang;
     }
     Feld feld;
-    const char* const weiter = naechstesFeld(zeichen, ende, felder, feld);
+    const char* const weiter = naechstesFeld(zeichen, ende, trennung, feld);
     if (feld.fehlerhaft) {
       gang.fehler = feld.grund;
       gang.stelle = feld.stelle;

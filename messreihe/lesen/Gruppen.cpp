@@ -48,7 +48,7 @@ Spaltenwahl ohneSchluesselspalten(const Spaltenwahl& wahl, std::size_t teile) {
   const auto kuerze = [teile](auto& liste) {
     liste.resize(liste.size() - std::min(teile, liste.size()));
   };
-  kuerze(ohne.felder);
+  kuerze(ohne.feldnummern);
   kuerze(ohne.namen);
   kuerze(ohne.angaben);
   return ohne;

@@ -17,7 +17,7 @@ class Kommentare {
   // The comment byte of lesart, and its separator: the one given, 0 where it is found on the
   // input's first line.
   explicit Kommentare(const Lesart& lesart)
-      : kommentar(lesart.kommentar), felderTrenner(lesart.felder.trenner) {}
+      : kommentar(lesart.kommentar), felderTrenner(lesart.trennung.trenner) {}
 
   // Sees the bytes as they follow each other, after the first line was looked for.
   void sieh(char* text, std::size_t laenge);

@@ -48,7 +48,7 @@ std::string liste(const std::vector<std::string>& namen, const std::vector<std::
 
 bool lehneAb(std::string text, Ablehnung& grund,
              Ablehnung::Namenort namenOrt = Ablehnung::Namenort::Keiner) {
-  grund.art = Ablehnung::Art::Kopf;
+  grund.fall = Ablehnung::Fall::Kopf;
   grund.grund = std::move(text);
   grund.namenOrt = namenOrt;
   return false;
@@ -187,7 +187,7 @@ void folgeDemKopf(Lesart& lesart, const Spaltenwahl& wahl) {
 Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben) {
   Spaltenwahl wahl;
   for (const Spaltenangabe& spalte : angaben) {
-    wahl.felder.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
+    wahl.feldnummern.push_back(spalte.nummer > 0 ? spalte.nummer - 1 : Spaltenwahl::kUngenannt);
     wahl.namen.emplace_back(spalte.name);
   }
   wahl.angaben = angaben;
@@ -201,7 +201,7 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   std::vector<std::string> namen;
   Ablehnung quote;
-  if (!teileZeile(kopfzeile, lesart.felder, namen, quote)) {
+  if (!teileZeile(kopfzeile, lesart.trennung, namen, quote)) {
     return lehneAb("Kopfzeile: " + quote.grund, grund);
   }
   wahl = ohneKopf(lesart.ganzeNamen.empty() ? lesart.spalten : entscheideSpalten(lesart, namen));
@@ -212,7 +212,7 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
   }
   for (std::size_t i = 0; i < wahl.angaben.size(); ++i) {
     const Spaltenangabe& spalte = wahl.angaben[i];
-    if (spalte.nummer == 0 && !findeName(namen, spalte.name, wahl.felder[i], grund)) {
+    if (spalte.nummer == 0 && !findeName(namen, spalte.name, wahl.feldnummern[i], grund)) {
       return false;
     }
     std::string zweifach =
@@ -222,7 +222,7 @@ bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& 
     if (!zweifach.empty()) {
       return lehneAb(std::move(zweifach), grund);
     }
-    wahl.namen[i] = wahl.felder[i] < namen.size() ? namen[wahl.felder[i]] : "";
+    wahl.namen[i] = wahl.feldnummern[i] < namen.size() ? namen[wahl.feldnummern[i]] : "";
   }
   return true;
 }

@@ -11,7 +11,7 @@ namespace messreihe {
 bool kopfPasst(const std::string& zeile, const Lesart& lesart) {
   Lesart probe = lesart;
   if (lesart.trennerAusDatei) {
-    probe.felder.trenner = erkenneTrenner(zeile, !lesart.dezimalkomma || lesart.kopf);
+    probe.trennung.trenner = erkenneTrenner(zeile, !lesart.dezimalkomma || lesart.kopf);
   }
   Spaltenwahl wahl;
   Ablehnung grund;
@@ -59,7 +59,7 @@ std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& l
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     Ablehnung grund;
     double wert = 0;
-    if (teileZeile(zeilen[i], lesart.felder, felder, grund) && feld < felder.size() &&
+    if (teileZeile(zeilen[i], lesart.trennung, felder, grund) && feld < felder.size() &&
         alsZahl(felder[feld], lesart.dezimalzeichen(), lesart.tausenderzeichen(), puffer, wert)) {
       return i + 1;
     }

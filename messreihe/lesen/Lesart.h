@@ -44,7 +44,7 @@ inline std::size_t meisteWerte(const Werteschub& werte) {
 // separated by runs of spaces and tabs, and a ';' is a byte of its field; with one, each trenner
 // ends exactly one field, and blanks around a field are left out. A field may be quoted
 // as RFC 4180 has it: "1,5", "a ""b""", a separator inside the quotes belongs to the field.
-struct Felder {
+struct Trennung {
   char trenner = 0;
 };
 
@@ -74,12 +74,12 @@ struct Ganzname {
 struct Spaltenwahl {
   // The field of a name that no header has named yet: past every record's fields.
   static constexpr std::size_t kUngenannt = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> felder;
+  std::vector<std::size_t> feldnummern;
   std::vector<std::string> namen;  // "" where the column has no name
   std::size_t kopfFelder = 0;      // the fields of the input's header; 0 without one
   std::size_t kopfBenannt = 0;     // of them, those up to its last with a name
   // The columns as selected, with each Ganzname decided by the input's header (as given
-  // without one): what felder and namen are of.
+  // without one): what feldnummern and namen are of.
   std::vector<Spaltenangabe> angaben;
 };
 
@@ -106,7 +106,7 @@ struct Lesart {
   // Arguments among spalten that a header may name whole; the first input with a header
   // decides, for every input after it.
   std::vector<Ganzname> ganzeNamen;
-  Felder felder;
+  Trennung trennung;
   // The separator is found on each input's first line with content (erkenneTrenner), not given.
   bool trennerAusDatei = false;
   Fehlwerte fehlwerte;

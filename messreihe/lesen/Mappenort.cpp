@@ -37,17 +37,18 @@ bool wieFormelfehler(std::string_view text) {
 std::string mappenStelle(const Ablehnung& grund, const Spaltenwahl& wahl, const Lesart& lesart,
                          const std::string& blatt) {
   const bool mitSpalte =
-      (grund.art == Ablehnung::Art::KeineSpalte || grund.art == Ablehnung::Art::SpalteLeer ||
-       (grund.art == Ablehnung::Art::KeinMesswert && !lesart.spalten.empty())) &&
-      grund.spalte < wahl.felder.size() && wahl.felder[grund.spalte] != Spaltenwahl::kUngenannt;
-  const std::string ort = mitSpalte ? "Zelle " + spaltenBuchstaben(wahl.felder[grund.spalte]) +
+      (grund.fall == Ablehnung::Fall::KeineSpalte || grund.fall == Ablehnung::Fall::SpalteLeer ||
+       (grund.fall == Ablehnung::Fall::KeinMesswert && !lesart.spalten.empty())) &&
+      grund.spalte < wahl.feldnummern.size() &&
+      wahl.feldnummern[grund.spalte] != Spaltenwahl::kUngenannt;
+  const std::string ort = mitSpalte ? "Zelle " + spaltenBuchstaben(wahl.feldnummern[grund.spalte]) +
                                           std::to_string(grund.zeile)
                                     : "Zeile " + std::to_string(grund.zeile);
   return blatt.empty() ? ort : blatt + ", " + ort;
 }
 
 std::string mappenMeldung(const Ablehnung& grund, const Fundort& ort, const std::string& blatt) {
-  const std::string stelle = grund.art == Ablehnung::Art::Lesefehler
+  const std::string stelle = grund.fall == Ablehnung::Fall::Lesefehler
                                  ? blatt
                                  : mappenStelle(grund, ort.wahl, ort.lesart, blatt);
   std::string text = meldung(grund, ort, stelle);
@@ -58,7 +59,7 @@ std::string mappenMeldung(const Ablehnung& grund, const Fundort& ort, const std:
 }
 
 std::string mappenHinweis(const Ablehnung& grund) {
-  if (grund.art != Ablehnung::Art::KeinMesswert || grund.gekuerzt) {
+  if (grund.fall != Ablehnung::Fall::KeinMesswert || grund.gekuerzt) {
     return "";
   }
   const std::string& text = grund.anzeige;

@@ -9,10 +9,10 @@
 
 namespace messreihe {
 
-Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t ab) {
+Feldzahl zaehleFelder(std::string_view satz, const Trennung& trennung, std::size_t ab) {
   Feldzahl zahl;
   std::string puffer;
-  const Gang gang = geheFelder(satz, felder, SIZE_MAX, puffer,
+  const Gang gang = geheFelder(satz, trennung, SIZE_MAX, puffer,
                                [&](std::size_t feld, std::string_view inhalt, const char* ort) {
                                  if (!inhalt.empty()) {
                                    zahl.belegt = feld + 1;
@@ -21,7 +21,7 @@ Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t a
                                  }
                                  return true;
                                });
-  zahl.felder = gang.felder;
+  zahl.anzahl = gang.felder;
   zahl.fehler = gang.fehler != nullptr;
   return zahl;
 }
@@ -47,30 +47,30 @@ bool wieKommentar(std::string_view zeile, char trenner) {
 
 }  // namespace
 
-bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token,
+bool Satzleser::lehneAb(Ablehnung::Fall art, std::size_t spalte, std::string_view token,
                         const char* stelle) {
   // A record with more or fewer fields than its header is refused as such, whatever field it
   // shifted: one with more at the first field too many; one with fewer skipped with luecken.
   if (wahl.kopfFelder > 0 &&
-      (art == Ablehnung::Art::KeinMesswert || art == Ablehnung::Art::SpalteLeer ||
-       art == Ablehnung::Art::ZuVieleFelder || art == Ablehnung::Art::KurzerSatz)) {
-    const Feldzahl zahl = zaehleFelder(satz, felder, wahl.kopfFelder);
+      (art == Ablehnung::Fall::KeinMesswert || art == Ablehnung::Fall::SpalteLeer ||
+       art == Ablehnung::Fall::ZuVieleFelder || art == Ablehnung::Fall::KurzerSatz)) {
+    const Feldzahl zahl = zaehleFelder(satz, trennung, wahl.kopfFelder);
     const bool zuViele = zahl.belegt > wahl.kopfFelder;
-    if (!zahl.fehler && !zuViele && zahl.felder < wahl.kopfBenannt && luecken) {
+    if (!zahl.fehler && !zuViele && zahl.anzahl < wahl.kopfBenannt && luecken) {
       kurzerSatz = true;
       return false;
     }
-    if (!zahl.fehler && (zuViele || zahl.felder < wahl.kopfBenannt)) {
-      art = zuViele ? Ablehnung::Art::ZuVieleFelder : Ablehnung::Art::KurzerSatz;
+    if (!zahl.fehler && (zuViele || zahl.anzahl < wahl.kopfBenannt)) {
+      art = zuViele ? Ablehnung::Fall::ZuVieleFelder : Ablehnung::Fall::KurzerSatz;
       stelle = zuViele ? zahl.zuviel : stelle;
-      abgelehnt.felder = zuViele ? zahl.belegt : zahl.felder;
+      abgelehnt.satzfelder = zuViele ? zahl.belegt : zahl.anzahl;
       abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;
     }
   }
   gescheitert = true;
-  abgelehnt.art = art;
+  abgelehnt.fall = art;
   abgelehnt.zeile = aktuelleZeile;
-  abgelehnt.wieKommentar = wieKommentar(satz, felder.trenner);
+  abgelehnt.wieKommentar = wieKommentar(satz, trennung.trenner);
   // In a record of several lines, the line the fault is on.
   if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
       stelle <= satz.data() + satz.size()) {
@@ -78,7 +78,7 @@ bool Satzleser::lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view
   }
   abgelehnt.spalte = spalte;
   abgelehnt.erstesInZeile = true;  // only the selected fields count as tokens of a record
-  if (art == Ablehnung::Art::KeinMesswert) {
+  if (art == Ablehnung::Fall::KeinMesswert) {
     zeigeToken(token, dezimalzeichen, abgelehnt);
   }
   return false;

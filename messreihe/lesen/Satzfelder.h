@@ -15,13 +15,13 @@ namespace messreihe {
 // A record's fields, and how many of them reach up to its last that is not empty: empty fields
 // at its end are no fields too many (Excel writes a ';' for each column of the used range).
 struct Feldzahl {
-  std::size_t felder = 0;
+  std::size_t anzahl = 0;
   std::size_t belegt = 0;
   const char* zuviel = nullptr;  // the first field past ab that is not empty
   bool fehler = false;
 };
 
-Feldzahl zaehleFelder(std::string_view satz, const Felder& felder, std::size_t ab);
+Feldzahl zaehleFelder(std::string_view satz, const Trennung& trennung, std::size_t ab);
 
 }  // namespace messreihe
 

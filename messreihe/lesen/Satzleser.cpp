@@ -81,7 +81,7 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
 // A line longer than a line may be, teil its end so far.
 bool Satzleser::lehneZuLangAb(std::string_view teil) {
   satz = offen.empty() ? teil : std::string_view(offen);
-  return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
+  return lehneAb(Ablehnung::Fall::ZeileZuLang, 0);
 }
 
 bool Satzleser::ende(Werteschub& werte) {
@@ -106,9 +106,9 @@ void Satzleser::setzeFort() {
     return;
   }
   satz = offen;
-  if (const char* const stelle = zeilenendeAusserhalb(offen, felder)) {
+  if (const char* const stelle = zeilenendeAusserhalb(offen, trennung)) {
     abgelehnt.grund = kAnfuehrungVerbindetZeilen;
-    lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+    lehneAb(Ablehnung::Fall::Anfuehrung, 0, {}, stelle);
   }
 }
 
@@ -124,7 +124,7 @@ bool Satzleser::schliesseGruppe(Werteschub& werte) {
     return true;
   }
   abgelehnt.grund = keinZeitstempel(gruppierer->stempel(), gruppenArt->zeitformat);
-  return lehneAb(Ablehnung::Art::Gruppe, wertSpalten + gruppierer->abgelehnterTeil());
+  return lehneAb(Ablehnung::Fall::Gruppe, wertSpalten + gruppierer->abgelehnterTeil());
 }
 
 void Satzleser::nimmGruppen(Gruppenschub& ziel) {
@@ -145,9 +145,9 @@ void Satzleser::nimmGruppen(Gruppenschub& ziel) {
 bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   satz = zeile;
   if (zeile.size() > kMaxZeilenLaenge) {
-    return lehneAb(Ablehnung::Art::ZeileZuLang, 0);
+    return lehneAb(Ablehnung::Fall::ZeileZuLang, 0);
   }
-  if (ohneSatz(zeile, felder.trenner)) {
+  if (ohneSatz(zeile, trennung.trenner)) {
     return true;
   }
   const std::size_t letztes = ordneWahl();
@@ -156,8 +156,8 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   }
   // With a header, the walk goes on to its last field, to see whether more follow.
   const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
-  if (fehlend.size() < wahl.felder.size()) {
-    fehlend.resize(wahl.felder.size());
+  if (fehlend.size() < wahl.feldnummern.size()) {
+    fehlend.resize(wahl.feldnummern.size());
   }
   const bool zurueck = luecken && wahl.kopfFelder > 0;  // a short record is taken back
   if (zurueck) {
@@ -168,32 +168,32 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
     standFehlend = fehlend;
   }
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
-    if (const char* stelle = zeilenendeAusserhalb(zeile, felder)) {
+    if (const char* stelle = zeilenendeAusserhalb(zeile, trennung)) {
       abgelehnt.grund = kAnfuehrungVerbindetZeilen;
-      return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, stelle);
+      return lehneAb(Ablehnung::Fall::Anfuehrung, 0, {}, stelle);
     }
   }
-  const Gang gang = geheFelder(zeile, felder, bis, unquotiert,
+  const Gang gang = geheFelder(zeile, trennung, bis, unquotiert,
                                [&](std::size_t feld, std::string_view inhalt, const char* ort) {
                                  return feld > letztes || nimmFeld(feld, inhalt, ort, werte);
                                });
   if (gang.fehler != nullptr) {
     abgelehnt.grund = gang.fehler;
-    return lehneAb(Ablehnung::Art::Anfuehrung, 0, {}, gang.stelle);
+    return lehneAb(Ablehnung::Fall::Anfuehrung, 0, {}, gang.stelle);
   }
   if (gang.angehalten) {
     return std::exchange(kurzerSatz, false) && ueberspringeSatz(werte);
   }
   if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder) &&
-      zaehleFelder(zeile, felder, wahl.kopfFelder).belegt > wahl.kopfFelder) {
-    return lehneAb(Ablehnung::Art::ZuVieleFelder, 0);
+      zaehleFelder(zeile, trennung, wahl.kopfFelder).belegt > wahl.kopfFelder) {
+    return lehneAb(Ablehnung::Fall::ZuVieleFelder, 0);
   }
   if (gang.felder < wahl.kopfBenannt) {
-    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Art::KurzerSatz, 0);
+    return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Fall::KurzerSatz, 0);
   }
   std::size_t fehlt = 0;
   if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
-    return lehneAb(Ablehnung::Art::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
+    return lehneAb(Ablehnung::Fall::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
   }
   if (luecken) {
     zaehleFehlende(gang.felder);
@@ -213,8 +213,8 @@ bool Satzleser::ueberspringeSatz(Werteschub& werte) {
 }
 
 void Satzleser::zaehleFehlende(std::size_t anzahl) {
-  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
-    fehlend[i] += wahl.felder[i] >= anzahl ? 1U : 0U;
+  for (std::size_t i = 0; i < wahl.feldnummern.size(); ++i) {
+    fehlend[i] += wahl.feldnummern[i] >= anzahl ? 1U : 0U;
   }
 }
 
@@ -222,8 +222,9 @@ void Satzleser::zaehleFehlende(std::size_t anzahl) {
 // the line's order.
 bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   bool fehlt = false;
-  for (std::size_t i = 0; i < wahl.felder.size(); ++i) {
-    if (wahl.felder[i] >= anzahl && (!fehlt || wahl.felder[i] < wahl.felder[spalte])) {
+  for (std::size_t i = 0; i < wahl.feldnummern.size(); ++i) {
+    if (wahl.feldnummern[i] >= anzahl &&
+        (!fehlt || wahl.feldnummern[i] < wahl.feldnummern[spalte])) {
       spalte = i;
       fehlt = true;
     }
@@ -235,8 +236,8 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
 // first seen, or seen changed. Before each record: the cursor back at its start; the last
 // field selected.
 std::size_t Satzleser::ordneWahl() {
-  if (geordnet != wahl.felder) {
-    geordnet = wahl.felder;
+  if (geordnet != wahl.feldnummern) {
+    geordnet = wahl.feldnummern;
     nachFeld.clear();
     for (std::size_t i = 0; i < geordnet.size(); ++i) {
       nachFeld.emplace_back(geordnet[i], i);
@@ -266,7 +267,7 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
     }
     if (inhalt.empty()) {
       if (!luecken) {
-        return lehneAb(Ablehnung::Art::SpalteLeer, i, {}, ort);
+        return lehneAb(Ablehnung::Fall::SpalteLeer, i, {}, ort);
       }
       ++fehlend[i];
       continue;
@@ -278,7 +279,7 @@ bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* 
       continue;
     }
     if (!zahl) {
-      return lehneAb(Ablehnung::Art::KeinMesswert, i, inhalt, ort);
+      return lehneAb(Ablehnung::Fall::KeinMesswert, i, inhalt, ort);
     }
     if (gruppierer) {
       gruppierer->wert(i, wert);

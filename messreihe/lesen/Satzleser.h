@@ -18,7 +18,7 @@ namespace messreihe {
 // How records are read: their fields, the decimal separator, and whether a record that lacks a
 // selected field, or has it empty, is skipped rather than refused.
 struct Satzart {
-  Felder felder;
+  Trennung trennung;
   char dezimalzeichen = '.';
   bool luecken = false;
   const Fehlwerte* fehlwerte = nullptr;  // markers of a missing reading; none without
@@ -55,7 +55,7 @@ class Satzleser {
 
   // wahl must outlive the reader; it may be filled in later, before the first record comes.
   Satzleser(const Satzart& satzart, const Spaltenwahl& spalten)
-      : felder(satzart.felder),
+      : trennung(satzart.trennung),
         dezimalzeichen(satzart.dezimalzeichen),
         luecken(satzart.luecken),
         tausender(satzart.tausender),
@@ -72,7 +72,7 @@ class Satzleser {
 
   // The separator found on the input's first line with content, once it is known; no record
   // came before it.
-  void nimmFelder(const Felder& neu) { felder = neu; }
+  void nimmTrennung(const Trennung& neu) { trennung = neu; }
 
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
@@ -99,7 +99,7 @@ class Satzleser {
   // ort: where the field stands in the record, its quotes undone or not.
   bool nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort, Werteschub& werte);
   // stelle: where in the record the fault is, for its line.
-  bool lehneAb(Ablehnung::Art art, std::size_t spalte, std::string_view token = {},
+  bool lehneAb(Ablehnung::Fall art, std::size_t spalte, std::string_view token = {},
                const char* stelle = nullptr);
   [[nodiscard]] bool fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const;
   // A record with fewer fields than its header, read up to where that showed: taken back
@@ -108,7 +108,7 @@ class Satzleser {
   void zaehleFehlende(std::size_t anzahl);
   std::size_t ordneWahl();
 
-  Felder felder;
+  Trennung trennung;
   const char dezimalzeichen;
   const bool luecken;
   const char tausender;

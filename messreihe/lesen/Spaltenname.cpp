@@ -12,7 +12,7 @@ namespace {
 // "Spalte 3", and with a name: "Spalte 3", vor, the name (made visible, or as given), nach.
 std::string benenne(const Spaltenwahl& wahl, std::size_t spalte, std::string_view vor,
                     std::string_view nach, bool zeigbar = true) {
-  std::string text = "Spalte " + std::to_string(wahl.felder[spalte] + 1);
+  std::string text = "Spalte " + std::to_string(wahl.feldnummern[spalte] + 1);
   const std::string& name = wahl.namen[spalte];
   if (!name.empty()) {
     text.append(vor).append(zeigbar ? sichtbar(name) : name).append(nach);
@@ -23,7 +23,7 @@ std::string benenne(const Spaltenwahl& wahl, std::size_t spalte, std::string_vie
 }  // namespace
 
 std::string spaltenName(const Spaltenwahl& wahl, std::size_t spalte) {
-  if (wahl.felder[spalte] == Spaltenwahl::kUngenannt) {
+  if (wahl.feldnummern[spalte] == Spaltenwahl::kUngenannt) {
     return "Spalte „" + sichtbar(wahl.namen[spalte]) + "“";
   }
   return benenne(wahl, spalte, " („", "“)");

@@ -9,13 +9,13 @@
 
 namespace messreihe {
 
-Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder,
+Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Trennung& trennung,
                      Gruppenschub* ablage) {
   if (lesart.spalten.empty()) {
     werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte, lesart.tausenderzeichen());
   } else {
     satzleser.emplace(
-        Satzart{felder, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
+        Satzart{trennung, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
                 lesart.tausenderzeichen(), lesart.gruppen.empty() ? nullptr : &lesart, ablage},
         wahl);
   }
@@ -68,7 +68,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   if (lesart.spalten.empty()) {
     machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
   }
-  Leserwahl leser(lesart, wahl, stueck.felder, &stueck.gruppen);
+  Leserwahl leser(lesart, wahl, stueck.trennung, &stueck.gruppen);
   const std::string_view text(stueck.text.data(), stueck.laenge);
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);

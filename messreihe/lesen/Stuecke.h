@@ -21,18 +21,18 @@ namespace messreihe {
 class Leserwahl {
  public:
   Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl)
-      : Leserwahl(lesart, wahl, lesart.felder) {}
-  // felder: how this input's records split, where it is not the Lesart's; ablage: where the
+      : Leserwahl(lesart, wahl, lesart.trennung) {}
+  // trennung: how this input's records split, where it is not the Lesart's; ablage: where the
   // groups go (Satzart::ablage).
-  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Felder& felder,
+  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Trennung& trennung,
             Gruppenschub* ablage = nullptr);
 
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
   // How records split, once the input's first line has told.
-  void nimmFelder(const Felder& felder) {
+  void nimmTrennung(const Trennung& trennung) {
     if (satzleser) {
-      satzleser->nimmFelder(felder);
+      satzleser->nimmTrennung(trennung);
     }
   }
   [[nodiscard]] const Ablehnung& ablehnung() const;
@@ -77,7 +77,7 @@ class Puffer {
 struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
-  Felder felder;            // how its records split, as known when it was handed over
+  Trennung trennung;        // how its records split, as known when it was handed over
   std::size_t spalten = 1;  // the lists of werte: the columns, as known when it was handed over
   // A read failed after it: what it holds is read as far as it goes, its last token left open,
   // so that a fault in it comes before the read's, whatever the block size.

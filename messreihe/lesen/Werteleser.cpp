@@ -8,24 +8,24 @@ namespace messreihe {
 
 namespace {
 
-enum class Art : unsigned char { Token, Trenner, Zeilenende, Kommentar };
+enum class Zeichenart : unsigned char { Token, Trenner, Zeilenende, Kommentar };
 
-constexpr std::array<Art, 256> artTabelle() {
-  std::array<Art, 256> tabelle{};
-  for (Art& art : tabelle) {
-    art = Art::Token;
+constexpr std::array<Zeichenart, 256> artTabelle() {
+  std::array<Zeichenart, 256> tabelle{};
+  for (Zeichenart& art : tabelle) {
+    art = Zeichenart::Token;
   }
   for (const char trenner : {' ', '\t', '\r', ';'}) {
-    tabelle[static_cast<unsigned char>(trenner)] = Art::Trenner;
+    tabelle[static_cast<unsigned char>(trenner)] = Zeichenart::Trenner;
   }
-  tabelle[static_cast<unsigned char>('\n')] = Art::Zeilenende;
-  tabelle[static_cast<unsigned char>('#')] = Art::Kommentar;
+  tabelle[static_cast<unsigned char>('\n')] = Zeichenart::Zeilenende;
+  tabelle[static_cast<unsigned char>('#')] = Zeichenart::Kommentar;
   return tabelle;
 }
 
-constexpr std::array<Art, 256> kArt = artTabelle();
+constexpr std::array<Zeichenart, 256> kArt = artTabelle();
 
-Art artVon(char zeichen) { return kArt[static_cast<unsigned char>(zeichen)]; }
+Zeichenart artVon(char zeichen) { return kArt[static_cast<unsigned char>(zeichen)]; }
 
 // Where the comment that runs on from zeichen ends: its line end, or nullptr past the block.
 const char* kommentarEnde(const char* zeichen, const char* ende) {
@@ -34,7 +34,7 @@ const char* kommentarEnde(const char* zeichen, const char* ende) {
 }
 
 const char* tokenEnde(const char* zeichen, const char* ende) {
-  while (zeichen < ende && artVon(*zeichen) == Art::Token) {
+  while (zeichen < ende && artVon(*zeichen) == Zeichenart::Token) {
     ++zeichen;
   }
   return zeichen;
@@ -87,25 +87,26 @@ const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
 const char* Werteleser::schritt(const char* zeichen, const char* blockEnde,
                                 std::vector<double>& werte) {
   switch (artVon(*zeichen)) {
-    case Art::Trenner:
+    case Zeichenart::Trenner:
       return zeichen + 1;
-    case Art::Zeilenende:
+    case Zeichenart::Zeilenende:
       ++aktuelleZeile;
       tokenInZeile = false;
       return zeichen + 1;
-    case Art::Kommentar: {
+    case Zeichenart::Kommentar: {
       const char* const zeilenende = kommentarEnde(zeichen, blockEnde);
       imKommentar = zeilenende == nullptr;
       return zeilenende;
     }
-    case Art::Token:
+    case Zeichenart::Token:
       break;
   }
   if (schlicht) {
     double wert = 0;
     const char* const ziffernEnde = schlichteZahl(zeichen, blockEnde, dezimalzeichen, wert);
     // A plain value whose token ends there, read in that one pass; anything else from the start.
-    if (ziffernEnde != nullptr && ziffernEnde < blockEnde && artVon(*ziffernEnde) != Art::Token &&
+    if (ziffernEnde != nullptr && ziffernEnde < blockEnde &&
+        artVon(*ziffernEnde) != Zeichenart::Token &&
         static_cast<std::size_t>(ziffernEnde - zeichen) <= kMaxTokenLaenge) {
       werte.push_back(wert);
       tokenInZeile = true;
@@ -134,7 +135,7 @@ void Werteleser::schauNach(const char* zeichen, const char* blockEnde) {
     if (*zeichen == ' ' || *zeichen == '\t') {
       leerDanach = true;
     } else {
-      abgelehnt.worteDanach = leerDanach && artVon(*zeichen) == Art::Token;
+      abgelehnt.worteDanach = leerDanach && artVon(*zeichen) == Zeichenart::Token;
       nachsehen = false;
     }
   }

@@ -145,7 +145,7 @@ class Zellen {
   Zellen(const std::string& daten, const Globales& wissen) : strom(daten), globales(wissen) {}
 
   void nimm(const Satz& satz, Zellwerte& zellen) {
-    using Art = Blattschrift::Art;
+    using Zellart = Blattschrift::Zellart;
     const std::size_t da = satz.anfang;
     const std::size_t zeile = le<2>(strom, da);
     const std::size_t spalte = le<2>(strom, da + 2);
@@ -158,16 +158,16 @@ class Zellen {
     if (satz.art == 0x00fd && satz.laenge >= 10) {  // LABELSST
       const std::size_t index = le<4>(strom, da + 6);
       zellen[zellSchluessel(zeile, spalte)] = {
-          Art::Text, index < globales.texte.size() ? globales.texte[index] : ""};
+          Zellart::Text, index < globales.texte.size() ? globales.texte[index] : ""};
     } else if (satz.art == 0x0204 && satz.laenge >= 9) {  // LABEL
       const bool breit = (le<1>(strom, da + 8) & 1U) != 0;
       zellen[zellSchluessel(zeile, spalte)] = {
-          Art::Text, alsUtf8(strom, {da + 9, le<2>(strom, da + 6), breit})};
+          Zellart::Text, alsUtf8(strom, {da + 9, le<2>(strom, da + 6), breit})};
     } else if (satz.art == 0x0205 && satz.laenge >= 8) {  // BOOLERR
       const unsigned wert = le<1>(strom, da + 6);
       zellen[zellSchluessel(zeile, spalte)] =
-          le<1>(strom, da + 7) == 0 ? Zellwert{Art::Wahrheit, wert != 0 ? "WAHR" : "FALSCH"}
-                                    : Zellwert{Art::Fehler, fehlerCode(wert)};
+          le<1>(strom, da + 7) == 0 ? Zellwert{Zellart::Wahrheit, wert != 0 ? "WAHR" : "FALSCH"}
+                                    : Zellwert{Zellart::Fehler, fehlerCode(wert)};
     } else if (satz.art == 0x0006 && satz.laenge >= 14) {  // FORMULA
       formel(satz, zellen[zellSchluessel(zeile, spalte)]);
     } else if (satz.art == 0x0207 && offen != nullptr && satz.laenge >= 3) {  // STRING
@@ -205,13 +205,14 @@ class Zellen {
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a format's index and a value
   [[nodiscard]] Zellwert zahl(std::size_t xf, double wert) const {
     const bool datum = xf < globales.datumsXf.size() && globales.datumsXf[xf];
-    return datum ? Zellwert{Blattschrift::Art::Datum, Blattschrift::datum(wert, globales.basis1904)}
-                 : Zellwert{Blattschrift::Art::Zahl, Blattschrift::zahl(wert)};
+    return datum ? Zellwert{Blattschrift::Zellart::Datum,
+                            Blattschrift::datum(wert, globales.basis1904)}
+                 : Zellwert{Blattschrift::Zellart::Zahl, Blattschrift::zahl(wert)};
   }
 
   // A FORMULA record's cached result; a text comes in the STRING record after it.
   void formel(const Satz& satz, Zellwert& ziel) {
-    using Art = Blattschrift::Art;
+    using Zellart = Blattschrift::Zellart;
     const std::size_t wert = satz.anfang + 6;
     if (le<2>(strom, wert + 6) != 0xffff) {
       double zahlWert = 0;
@@ -221,11 +222,11 @@ class Zellen {
     }
     const unsigned art = le<1>(strom, wert);
     if (art == 1) {
-      ziel = {Art::Wahrheit, le<1>(strom, wert + 2) != 0 ? "WAHR" : "FALSCH"};
+      ziel = {Zellart::Wahrheit, le<1>(strom, wert + 2) != 0 ? "WAHR" : "FALSCH"};
     } else if (art == 2) {
-      ziel = {Art::Fehler, fehlerCode(le<1>(strom, wert + 2))};
+      ziel = {Zellart::Fehler, fehlerCode(le<1>(strom, wert + 2))};
     } else {  // a text, or an empty one
-      ziel = {Art::Text, ""};
+      ziel = {Zellart::Text, ""};
       offen = art == 0 ? &ziel : nullptr;
     }
   }

@@ -13,7 +13,7 @@ namespace messreihe {
 
 // A cell as the sheet shows it.
 struct Zellwert {
-  Blattschrift::Art art = Blattschrift::Art::Zahl;
+  Blattschrift::Zellart art = Blattschrift::Zellart::Zahl;
   std::string text;  // as Blattschrift::zelle takes it
 };
 

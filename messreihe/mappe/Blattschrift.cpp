@@ -62,7 +62,7 @@ void Blattschrift::trenne(Ort ort) {
   felder = ort.spalte + 1;
 }
 
-bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
+bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Zellart art,
                          std::string_view text) {
   if (neueZeile >= kMaxMappenZeilen) {
     return lehneAb("eine Zelle nach Zeile " + std::to_string(kMaxMappenZeilen));
@@ -93,7 +93,7 @@ bool Blattschrift::zelle(std::size_t neueZeile, std::size_t spalte, Art art,
   } else {
     trenne(ort);
   }
-  if (art == Art::Zahl) {
+  if (art == Zellart::Zahl) {
     const std::size_t anfang = puffer.size();
     puffer.append(text);
     const std::size_t punkt = komma ? puffer.find('.', anfang) : std::string::npos;

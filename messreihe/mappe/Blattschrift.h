@@ -16,17 +16,17 @@ constexpr std::size_t kMaxMappenSpalten = std::size_t{1} << 14U;
 // describes; rows and cells left out are empty.
 class Blattschrift {
  public:
-  enum class Art : unsigned char { Zahl, Text, Datum, Wahrheit, Fehler };
+  enum class Zellart : unsigned char { Zahl, Text, Datum, Wahrheit, Fehler };
 
   // stueck: a piece of a sheet, written on its own and joined to the text before with
   // haengeAn; its first cell is written without the line ends and tabs that lead to it.
   explicit Blattschrift(bool dezimalkomma, bool stueck = false)
       : komma(dezimalkomma), imStueck(stueck) {}
 
-  // A cell, zeile and spalte from 0; text is a number's shortest text for Art::Zahl (zahl()),
+  // A cell, zeile and spalte from 0; text is a number's shortest text for Zellart::Zahl (zahl()),
   // else what the cell shows. False, with fehler(), when it comes before one written already,
   // or lies past the rows and columns a sheet may have.
-  bool zelle(std::size_t zeile, std::size_t spalte, Art art, std::string_view text);
+  bool zelle(std::size_t zeile, std::size_t spalte, Zellart art, std::string_view text);
   // The sheet has ended.
   void ende();
   // A piece's text after the text so far, as if its cells had been written here; false where a

@@ -76,7 +76,7 @@ bool OdsInhalt::wiederhole() {
 }
 
 void OdsInhalt::beginneZelle(const char** attribute) {
-  using Art = Blattschrift::Art;
+  using Zellart = Blattschrift::Zellart;
   inZelle = true;
   absaetze = 0;
   spaltenWiederholung = wiederholt(attribute, "number-columns-repeated");
@@ -86,17 +86,17 @@ void OdsInhalt::beginneZelle(const char** attribute) {
   const std::string_view art = typ != nullptr ? typ : "";
   sammeln = false;
   if (berechnet != nullptr && std::string_view(berechnet) == "error") {
-    zelle.art = Art::Fehler;
+    zelle.art = Zellart::Fehler;
     sammeln = true;
   } else if (art == "float" || art == "percentage" || art == "currency") {
     nimmZahl(attribut(attribute, "value", kOffice));
   } else if (art == "date" || art == "time") {
     const char* wert = attribut(attribute, art == "date" ? "date-value" : "time-value", kOffice);
-    zelle.art = Art::Datum;
+    zelle.art = Zellart::Datum;
     zelle.text = wert == nullptr ? "" : art == "date" ? wert : Blattschrift::uhrzeit(wert);
   } else if (art == "boolean") {
     const char* wert = attribut(attribute, "boolean-value", kOffice);
-    zelle.art = Art::Wahrheit;
+    zelle.art = Zellart::Wahrheit;
     zelle.text = wert != nullptr && std::string_view(wert) == "true" ? "WAHR" : "FALSCH";
   } else if (art == "string") {
     const char* wert = attribut(attribute, "string-value", kOffice);
@@ -117,7 +117,7 @@ void OdsInhalt::nimmZahl(const char* wert) {
                  " von „" + namen.back() + "“");
     return;
   }
-  zelle.art = Blattschrift::Art::Zahl;
+  zelle.art = Blattschrift::Zellart::Zahl;
   zelle.text = Blattschrift::zahl(zahl);
 }
 

@@ -38,7 +38,7 @@ class OdsInhalt : public Xmlleser::Ereignisse {
  private:
   struct Zelle {
     std::size_t spalte = 0;
-    Blattschrift::Art art = Blattschrift::Art::Text;
+    Blattschrift::Zellart art = Blattschrift::Zellart::Text;
     std::string text;
   };
 

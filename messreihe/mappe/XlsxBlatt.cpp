@@ -110,7 +110,7 @@ void Blattteil::beginneZelle(const char** attribute) {
 }
 
 void Blattteil::schreibe() {
-  using Art = Blattschrift::Art;
+  using Zellart = Blattschrift::Zellart;
   const std::size_t zeilenNummer = begonnen ? zeile : 0;
   bool gut = true;
   switch (zellTyp) {
@@ -120,21 +120,21 @@ void Blattteil::schreibe() {
         xml->brichAb("Zelle " + zellName() + ": kein gemeinsamer Text " + wert);
         return;
       }
-      gut = schrift.zelle(zeilenNummer, spalte, Art::Text, wissen.texte[index]);
+      gut = schrift.zelle(zeilenNummer, spalte, Zellart::Text, wissen.texte[index]);
       break;
     }
     case Typ::Text:
-      gut = schrift.zelle(zeilenNummer, spalte, Art::Text, wert);
+      gut = schrift.zelle(zeilenNummer, spalte, Zellart::Text, wert);
       break;
     case Typ::Wahrheit:
       gut = wert.empty() ||
-            schrift.zelle(zeilenNummer, spalte, Art::Wahrheit, wert == "1" ? "WAHR" : "FALSCH");
+            schrift.zelle(zeilenNummer, spalte, Zellart::Wahrheit, wert == "1" ? "WAHR" : "FALSCH");
       break;
     case Typ::Fehler:
-      gut = schrift.zelle(zeilenNummer, spalte, Art::Fehler, wert);
+      gut = schrift.zelle(zeilenNummer, spalte, Zellart::Fehler, wert);
       break;
     case Typ::Datum:
-      gut = schrift.zelle(zeilenNummer, spalte, Art::Datum, wert);
+      gut = schrift.zelle(zeilenNummer, spalte, Zellart::Datum, wert);
       break;
     case Typ::Zahl:
       if (wert.empty()) {
@@ -152,7 +152,7 @@ void Blattteil::schreibe() {
 
 // A number cell, as the shortest text of its double or as a date by its style.
 bool Blattteil::schreibeZahl() {
-  using Art = Blattschrift::Art;
+  using Zellart = Blattschrift::Zellart;
   const std::size_t zeilenNummer = begonnen ? zeile : 0;
   double zahl = 0;
   const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
@@ -161,9 +161,10 @@ bool Blattteil::schreibeZahl() {
     return false;
   }
   const bool datum = zellStil < wissen.datumsStile.size() && wissen.datumsStile[zellStil];
-  const bool gut = datum ? schrift.zelle(zeilenNummer, spalte, Art::Datum,
-                                         Blattschrift::datum(zahl, wissen.basis1904))
-                         : schrift.zelle(zeilenNummer, spalte, Art::Zahl, Blattschrift::zahl(zahl));
+  const bool gut =
+      datum ? schrift.zelle(zeilenNummer, spalte, Zellart::Datum,
+                            Blattschrift::datum(zahl, wissen.basis1904))
+            : schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, Blattschrift::zahl(zahl));
   if (!gut) {
     xml->brichAb("Zelle " + zellName() + ": " + schrift.fehler());
   }

@@ -19,7 +19,7 @@ struct Ergebnis {
   bool angenommen = true;
   std::size_t zeile = 0;
   std::string anzeige;
-  messreihe::Ablehnung::Art art = messreihe::Ablehnung::Art::KeinMesswert;
+  messreihe::Ablehnung::Fall art = messreihe::Ablehnung::Fall::KeinMesswert;
   std::size_t spalte = 0;
 };
 
@@ -46,7 +46,7 @@ inline Ergebnis liesSaetzeInBloecken(std::string_view eingabe, std::size_t block
                                      const messreihe::Satzart& art,
                                      const messreihe::Spaltenwahl& wahl) {
   messreihe::Satzleser leser(art, wahl);
-  messreihe::Werteschub werte(wahl.felder.size());
+  messreihe::Werteschub werte(wahl.feldnummern.size());
   Ergebnis ergebnis;
   for (std::size_t i = 0; i < eingabe.size() && ergebnis.angenommen; i += block) {
     ergebnis.angenommen = leser.lies(eingabe.substr(i, block), werte);
@@ -62,7 +62,7 @@ inline Ergebnis liesSaetzeInBloecken(std::string_view eingabe, std::size_t block
   if (!ergebnis.angenommen) {
     ergebnis.zeile = leser.ablehnung().zeile;
     ergebnis.anzeige = leser.ablehnung().anzeige;
-    ergebnis.art = leser.ablehnung().art;
+    ergebnis.art = leser.ablehnung().fall;
     ergebnis.spalte = leser.ablehnung().spalte;
   }
   return ergebnis;

@@ -28,14 +28,14 @@ TEST(Formate, KnowsTsvCsvJsonAndJsonLinesOnly) {
 
 // The mean 2 and spread 0.707107 of 1 and 3, worked by hand: sqrt(2) / 2.
 TEST(Formate, WritesARowASeries) {
-  messreihe::Zeile zeile;
+  messreihe::Ausgabezeile zeile;
   zeile.nummer = 1;
   zeile.name = "Spalte 2: T; \"x\"";
   zeile.anzahl = 2;
   zeile.fehlend = 1;
   zeile.mittelwert = 2;
   zeile.streuung = 0.70710678118654757;
-  const std::vector<messreihe::Zeile> zeilen = {zeile};
+  const std::vector<messreihe::Ausgabezeile> zeilen = {zeile};
   EXPECT_EQ(messreihe::tabelle(messreihe::Format::Csv, zeilen, {}, 6),
             "\xef\xbb\xbfnummer;name;anzahl;fehlend;mittelwert;streuung\r\n"
             "1;\"Spalte 2: T; \"\"x\"\"\";2;1;2;0,707107\r\n");
@@ -52,7 +52,7 @@ TEST(Formate, WritesFileColumnAndNameApartAndNumbersExactly) {
   messreihe::Kennzahlen k;
   k.quantile = {0.30000000000000004};
   k.variationskoeffizient = std::numeric_limits<double>::quiet_NaN();
-  messreihe::Zeile erste;
+  messreihe::Ausgabezeile erste;
   erste.nummer = 1;
   erste.datei = "a.csv";
   erste.spalte = 3;
@@ -61,13 +61,13 @@ TEST(Formate, WritesFileColumnAndNameApartAndNumbersExactly) {
   erste.mittelwert = 0.30000000000000004;
   erste.streuung = 1e-300;
   erste.kennzahlen = &k;
-  messreihe::Zeile zweite = erste;
+  messreihe::Ausgabezeile zweite = erste;
   zweite.nummer = 2;
   zweite.spalte = 0;
   zweite.name = "";
-  const std::vector<messreihe::Zeile> zeilen = {erste, zweite};
+  const std::vector<messreihe::Ausgabezeile> zeilen = {erste, zweite};
   const std::vector<double> p = {0.9};
-  messreihe::Spalten spalten;
+  messreihe::Ausgabespalten spalten;
   spalten.datei = true;
   spalten.spalte = true;
   const std::string zahlen = "0.30000000000000004\t1e-300\n";

@@ -48,7 +48,7 @@ TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
   EXPECT_EQ(sammlung.nimm({{5, 6}, {50, 60}}, zweiter, 2), messreihe::Empfaenger::kKeine);
   sammlung.fehlen({0, 0, 0, 7});
   messreihe::Spaltenwahl wahl;  // the reading's end, which gives the series their values
-  wahl.felder = {1, 2, 0};
+  wahl.feldnummern = {1, 2, 0};
   wahl.namen = {"", "", ""};
   sammlung.spalten(wahl);
   EXPECT_EQ(sammlung.schluessel(), (std::vector<std::string>{"B", "A", "C"}));
@@ -69,7 +69,7 @@ TEST(Sammlung, MakesASeriesForEachKeyAndColumnInInputOrder) {
 TEST(Sammlung, MakesTheColumnsSeriesWhereNoKeyCame) {
   messreihe::Helferschar schar(1);
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {1, 2, 0};
+  wahl.feldnummern = {1, 2, 0};
   wahl.namen = {"", "", ""};
   std::deque<messreihe::Reihe> ohne;
   messreihe::Sammlung ohneGruppen(ohne, schar, 0);

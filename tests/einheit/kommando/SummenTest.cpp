@@ -81,11 +81,11 @@ TEST(Summen, SumsInInputOrderAsTheLibraryDoes) {
 TEST(Summen, KeepsEachColumnAndSaysWhatTheSpreadLost) {
   messreihe::Summen leer;
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {2, 0, 5};
+  wahl.feldnummern = {2, 0, 5};
   leer.spalten(wahl);
   ASSERT_EQ(leer.ergebnis().size(), 3U);
   EXPECT_EQ(leer.ergebnis()[1].anzahl, 0);
-  EXPECT_EQ(leer.wahl().felder, wahl.felder);
+  EXPECT_EQ(leer.wahl().feldnummern, wahl.feldnummern);
 
   messreihe::Summen erster;
   erster.nimm({{1, 2}, {1e-170}}, {}, 0);

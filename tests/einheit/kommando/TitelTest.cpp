@@ -12,7 +12,7 @@ namespace {
 messreihe::Spaltenwahl wahl(const std::vector<std::size_t>& felder,
                             const std::vector<std::string>& namen) {
   messreihe::Spaltenwahl w;
-  w.felder = felder;
+  w.feldnummern = felder;
   w.namen = namen;
   return w;
 }

@@ -10,20 +10,20 @@
 
 namespace {
 
-messreihe::Ablehnung ablehnung(messreihe::Ablehnung::Art art, std::size_t zeile) {
+messreihe::Ablehnung ablehnung(messreihe::Ablehnung::Fall art, std::size_t zeile) {
   messreihe::Ablehnung grund;
-  grund.art = art;
+  grund.fall = art;
   grund.zeile = zeile;
   return grund;
 }
 
 TEST(Ablehnung, WordsEachKindWithFileLineAndColumn) {
-  using Art = messreihe::Ablehnung::Art;
+  using Art = messreihe::Ablehnung::Fall;
   messreihe::Lesart ohneSpalten;
   messreihe::Lesart mitSpalten;
   mitSpalten.spalten = {{3, ""}, {0, "Druck"}};
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {2, 4};
+  wahl.feldnummern = {2, 4};
   wahl.namen = {"", "Druck"};
   const messreihe::Fundort ort{"t.csv", mitSpalten, wahl};
 
@@ -70,7 +70,7 @@ TEST(Ablehnung, SaysWhereAHeadersNamesMayBe) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.meldung);
-    messreihe::Ablehnung kopf = ablehnung(messreihe::Ablehnung::Art::Kopf, 1);
+    messreihe::Ablehnung kopf = ablehnung(messreihe::Ablehnung::Fall::Kopf, 1);
     kopf.grund = "keine Spalte „x“";
     kopf.namenOrt = fall.ort;
     kopf.namenZeile = 12;
@@ -80,7 +80,7 @@ TEST(Ablehnung, SaysWhereAHeadersNamesMayBe) {
 }
 
 TEST(Ablehnung, HintsAtTheOptionThatWasLikelyMeant) {
-  using Art = messreihe::Ablehnung::Art;
+  using Art = messreihe::Ablehnung::Fall;
   const messreihe::Lesart lesart;
   const messreihe::Spaltenwahl wahl;
   messreihe::Ablehnung komma = ablehnung(Art::KeinMesswert, 1);
@@ -148,7 +148,7 @@ TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
   messreihe::Lesart lesart;
   lesart.spalten = {{1, "T"}};
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {0};
+  wahl.feldnummern = {0};
   wahl.namen = {"T"};
   const std::string hinweis =
       " (als Windows-1252 gelesen; ein anderer Zeichensatz? Option --zeichensatz)";
@@ -174,12 +174,12 @@ TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
 // A record whose line begins with '#' is likely a comment among the records: every kind of
 // refusal of it says so, in place of the hint it has otherwise, or after a header's.
 TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
-  using Art = messreihe::Ablehnung::Art;
+  using Art = messreihe::Ablehnung::Fall;
   messreihe::Lesart lesart;
-  lesart.felder.trenner = ';';
+  lesart.trennung.trenner = ';';
   lesart.spalten = {{3, ""}, {0, "Druck"}};
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {2, 4};
+  wahl.feldnummern = {2, 4};
   wahl.namen = {"", "Druck"};
   const messreihe::Fundort ort{"t.csv", lesart, wahl};
   const std::string k = "eine Kommentarzeile? Option --kommentar='#'";
@@ -214,7 +214,7 @@ TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
     grund.grund = fall.grund;
     grund.namenOrt = fall.namenAnderswo ? messreihe::Ablehnung::Namenort::Anderswo
                                         : messreihe::Ablehnung::Namenort::Keiner;
-    grund.felder = fall.felder;
+    grund.satzfelder = fall.felder;
     grund.kopfFelder = fall.felder + 1;
     EXPECT_EQ(messreihe::meldung(grund, ort), fall.erwartet);
   }

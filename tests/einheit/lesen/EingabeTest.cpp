@@ -32,7 +32,7 @@ std::string spur(const Lauf& art) {
 }
 
 Gelesen liesDatei(const std::string& pfad, const messreihe::Abstimmung& abstimmung) {
-  messreihe::Sammelstelle sammler(1);
+  messreihe::Werteablage sammler(1);
   Gelesen gelesen;
   gelesen.meldung = messreihe::leseEingaben({pfad}, messreihe::Lesart{}, abstimmung, sammler);
   gelesen.werte = sammler.werte.front();
@@ -117,7 +117,7 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   for (const Lauf& art : faelle) {
     SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
-    messreihe::Sammelstelle sammler(1);
+    messreihe::Werteablage sammler(1);
     EXPECT_EQ(
         messreihe::leseEingaben({datei}, lesart, {art.blockGroesse, art.faeden, &helfer}, sammler),
         meldung);
@@ -152,12 +152,12 @@ TEST(Eingabe, RefusesAHeadersStrayQuoteWhateverTheThreadsAndBlocks) {
   for (const Lauf& art : faelle) {
     SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
-    messreihe::Sammelstelle abgelehnt(1);
+    messreihe::Werteablage abgelehnt(1);
     EXPECT_EQ(messreihe::leseEingaben({streuend}, lesart, {art.blockGroesse, art.faeden, &helfer},
                                       abgelehnt),
               meldung);
     EXPECT_TRUE(abgelehnt.werte.front().empty());
-    messreihe::Sammelstelle gelesen(1);
+    messreihe::Werteablage gelesen(1);
     EXPECT_EQ(messreihe::leseEingaben({quotiert}, lesart, {art.blockGroesse, art.faeden, &helfer},
                                       gelesen),
               "");
@@ -194,15 +194,15 @@ TEST(Eingabe, ReadsExportersLineEndsWhateverTheThreadsAndBlocks) {
     SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
     const messreihe::Abstimmung abstimmung{art.blockGroesse, art.faeden, &helfer};
-    messreihe::Sammelstelle gelesen(1);
+    messreihe::Werteablage gelesen(1);
     EXPECT_EQ(messreihe::leseEingaben({gut}, lesart, abstimmung, gelesen), "");
     EXPECT_EQ(gelesen.werte.front(), erwartet);
-    messreihe::Sammelstelle abgelehnt(1);
+    messreihe::Werteablage abgelehnt(1);
     EXPECT_EQ(messreihe::leseEingaben({falsch}, lesart, abstimmung, abgelehnt),
               falsch +
                   ":6004: Spalte 3 („Wert“): kein Messwert: „x“ (fehlender Wert? Option "
                   "--fehlwert=x)");
-    messreihe::Sammelstelle titel(1);
+    messreihe::Werteablage titel(1);
     EXPECT_EQ(messreihe::leseEingaben({gut}, ohneZeile, abstimmung, titel),
               gut +
                   ":1: keine Spalte „Wert“ in der Kopfzeile; sie hat „Titel“ (steht die "
@@ -254,12 +254,12 @@ TEST(Eingabe, CutsAndReadsCommentsAlikeWhateverTheThreadsAndBlocks) {
   for (const Lauf& art : faelle) {
     SCOPED_TRACE(spur(art));
     messreihe::Helferschar helfer(art.faeden + 1);
-    messreihe::Sammelstelle gelesen(1);
+    messreihe::Werteablage gelesen(1);
     EXPECT_EQ(messreihe::leseEingaben({prozent}, erklaert, {art.blockGroesse, art.faeden, &helfer},
                                       gelesen),
               "");
     EXPECT_EQ(gelesen.werte.front(), erwartet);
-    messreihe::Sammelstelle abgelehnt(1);
+    messreihe::Werteablage abgelehnt(1);
     EXPECT_EQ(messreihe::leseEingaben({raute}, lesart, {art.blockGroesse, art.faeden, &helfer},
                                       abgelehnt),
               meldung);

@@ -47,9 +47,9 @@ TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
     messreihe::Lesart lesart;
     lesart.kopf = true;
     lesart.kopfZeile = fall.kopfZeile;
-    lesart.felder.trenner = ';';
+    lesart.trennung.trenner = ';';
     lesart.spalten = {{fall.spalte, fall.spaltenName, false}};
-    messreihe::Sammelstelle sammelstelle(1);
+    messreihe::Werteablage sammelstelle(1);
     const messreihe::Datei datei(pfad);
     messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);
     EXPECT_FALSE(lauf.lies(datei));

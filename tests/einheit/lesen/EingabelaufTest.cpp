@@ -22,15 +22,15 @@ TEST(Eingabelauf, TakesTheColumnsFromTheHeaderAndCountsLinesAcrossPieces) {
   const std::string pfad = ordner.datei("t.csv", (text + "t;x\n").c_str());
   messreihe::Lesart lesart;
   lesart.kopf = true;
-  lesart.felder.trenner = ';';
+  lesart.trennung.trenner = ';';
   lesart.spalten = {{0, "Druck"}};
   messreihe::Helferschar helfer(3);
-  messreihe::Sammelstelle sammelstelle(1);
+  messreihe::Werteablage sammelstelle(1);
   const messreihe::Datei datei(pfad);
   messreihe::Eingabelauf lauf(pfad, lesart, {64, 2, &helfer}, sammelstelle);
   EXPECT_FALSE(lauf.lies(datei));
   EXPECT_TRUE(lauf.hatteKopf());
-  EXPECT_EQ(lauf.spalten().felder, (std::vector<std::size_t>{1}));
+  EXPECT_EQ(lauf.spalten().feldnummern, (std::vector<std::size_t>{1}));
   EXPECT_EQ(
       lauf.meldung(),
       pfad + ":303: Spalte 2 („Druck“): kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)");
@@ -41,7 +41,7 @@ TEST(Eingabelauf, TakesTheColumnsFromTheHeaderAndCountsLinesAcrossPieces) {
 TEST(Eingabelauf, NamesAFileThatCannotBeOpened) {
   const Ordner ordner;
   const std::string pfad = ordner.pfad + "/fehlt.txt";
-  messreihe::Sammelstelle sammelstelle(1);
+  messreihe::Werteablage sammelstelle(1);
   const messreihe::Datei datei(pfad);
   const messreihe::Lesart lesart;  // the defaults; the Eingabelauf takes its own copy
   messreihe::Eingabelauf lauf(pfad, lesart, {}, sammelstelle);

@@ -50,7 +50,7 @@ TEST(ErsteZeile, FindsTheFirstLineWithContentAcrossBlocks) {
 // Asked to, the lines after the header are gathered as they stand, blocks apart, up to kDanach of
 // them or the input's end; and an input that ends before the line asked for says how many it had.
 TEST(ErsteZeile, GathersTheLinesAfterTheHeader) {
-  messreihe::ErsteZeile::Art art;
+  messreihe::ErsteZeile::Vorgabe art;
   art.kopf = true;
   art.danach = true;
   std::string text = "Titel\nZeit;Wert\r\n\n1;2";
@@ -77,7 +77,7 @@ TEST(ErsteZeile, GathersTheLinesAfterTheHeader) {
   for (const auto& [eingabe, zeilen] :
        {std::pair<std::string, std::size_t>{"a\nb\n", 2}, {"a\nb", 2}, {"", 0}, {"\n\n\n", 3}}) {
     SCOPED_TRACE(eingabe);
-    messreihe::ErsteZeile::Art weit;
+    messreihe::ErsteZeile::Vorgabe weit;
     weit.kopf = true;
     weit.zeile = 9;
     weit.davor = 9;
@@ -152,7 +152,7 @@ TEST(ErsteZeile, TellsACommentFromACommentedHeaderAndAName) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
-    messreihe::ErsteZeile::Art art;
+    messreihe::ErsteZeile::Vorgabe art;
     art.kopf = fall.kopf;
     art.trenner = fall.trenner;
     art.zeile = fall.zeile;
@@ -179,7 +179,7 @@ TEST(ErsteZeile, TellsACommentFromACommentedHeaderAndAName) {
   }
   // The last comment's text is kept with a header, for a header commented out.
   std::string text = "# Messung\n# t U I\n0 1 2\n";
-  messreihe::ErsteZeile::Art art;
+  messreihe::ErsteZeile::Vorgabe art;
   art.kopf = true;
   art.tabelle = true;
   messreihe::ErsteZeile erste(art);

@@ -35,7 +35,8 @@ TEST(Felder, SplitsALineIntoItsFields) {
     SCOPED_TRACE(fall.zeile);
     std::vector<std::string> felder;
     messreihe::Ablehnung grund;
-    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, messreihe::Felder{fall.trenner}, felder, grund));
+    ASSERT_TRUE(
+        messreihe::teileZeile(fall.zeile, messreihe::Trennung{fall.trenner}, felder, grund));
     EXPECT_EQ(felder, fall.felder);
   }
   struct Falsch {
@@ -52,8 +53,8 @@ TEST(Felder, SplitsALineIntoItsFields) {
     std::vector<std::string> felder;
     messreihe::Ablehnung grund;
     EXPECT_FALSE(
-        messreihe::teileZeile(falsch.zeile, messreihe::Felder{falsch.trenner}, felder, grund));
-    EXPECT_EQ(grund.art, messreihe::Ablehnung::Art::Anfuehrung);
+        messreihe::teileZeile(falsch.zeile, messreihe::Trennung{falsch.trenner}, felder, grund));
+    EXPECT_EQ(grund.fall, messreihe::Ablehnung::Fall::Anfuehrung);
     EXPECT_FALSE(grund.grund.empty());
   }
 }

@@ -35,7 +35,7 @@ TEST(Kommentare, BlankTheLinesThatBeginWithTheCommentByte) {
       std::string text = eingabe;
       messreihe::Lesart lesart;
       lesart.kommentar = fall.zeichen;
-      lesart.felder.trenner = fall.trenner;
+      lesart.trennung.trenner = fall.trenner;
       messreihe::Kommentare kommentare(lesart);
       for (std::size_t i = 0; i < text.size(); i += block) {
         kommentare.sieh(&text[i], std::min(block, text.size() - i));

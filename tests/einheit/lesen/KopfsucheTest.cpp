@@ -62,7 +62,7 @@ TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
 // column.
 TEST(Kopfsuche, FindsWhereTheValuesBegin) {
   messreihe::Lesart lesart;
-  lesart.felder.trenner = ',';
+  lesart.trennung.trenner = ',';
   const std::vector<std::string> zeilen = {"\"TS\",\"Deg C\"\r", "\"\",\"Avg\"\r",
                                            "\"2026-12-22\",3.6\r"};
   EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 1), 3U);

@@ -12,28 +12,28 @@ using messreihe::Ablehnung;
 // other names the row.
 TEST(Mappenort, NamesTheCellOrTheRow) {
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {3, 27, messreihe::Spaltenwahl::kUngenannt};
+  wahl.feldnummern = {3, 27, messreihe::Spaltenwahl::kUngenannt};
   wahl.namen = {"Druck", "", "X"};
   messreihe::Lesart lesart;
   lesart.spalten.resize(3);
   struct Fall {
     std::size_t spalte;
     const char* stelle;
-    Ablehnung::Art art;
+    Ablehnung::Fall art;
     bool mitSpalten;
   };
   const Fall faelle[] = {
-      {0, "Blatt „B“, Zelle D7", Ablehnung::Art::KeinMesswert, true},
-      {1, "Blatt „B“, Zelle AB7", Ablehnung::Art::SpalteLeer, true},
-      {0, "Blatt „B“, Zelle D7", Ablehnung::Art::KeineSpalte, true},
-      {2, "Blatt „B“, Zeile 7", Ablehnung::Art::KeineSpalte, true},  // a name no header had
-      {0, "Blatt „B“, Zeile 7", Ablehnung::Art::KeinMesswert, false},
-      {0, "Blatt „B“, Zeile 7", Ablehnung::Art::ZeileZuLang, true},
+      {0, "Blatt „B“, Zelle D7", Ablehnung::Fall::KeinMesswert, true},
+      {1, "Blatt „B“, Zelle AB7", Ablehnung::Fall::SpalteLeer, true},
+      {0, "Blatt „B“, Zelle D7", Ablehnung::Fall::KeineSpalte, true},
+      {2, "Blatt „B“, Zeile 7", Ablehnung::Fall::KeineSpalte, true},  // a name no header had
+      {0, "Blatt „B“, Zeile 7", Ablehnung::Fall::KeinMesswert, false},
+      {0, "Blatt „B“, Zeile 7", Ablehnung::Fall::ZeileZuLang, true},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.stelle);
     Ablehnung grund;
-    grund.art = fall.art;
+    grund.fall = fall.art;
     grund.zeile = 7;
     grund.spalte = fall.spalte;
     messreihe::Lesart art = lesart;

@@ -17,21 +17,21 @@ namespace {
 // record's end, or at its header's, are no fields too many or too few. What luecken and the
 // markers skip is counted per column, the same for every block size.
 TEST(Satzleser, RefusesOrSkipsShortRecordsAndCountsWhatItSkips) {
-  using Art = messreihe::Ablehnung::Art;
+  using Art = messreihe::Ablehnung::Fall;
   messreihe::Spaltenwahl blanks;  // Zeit Temp Druck, the last two selected
-  blanks.felder = {1, 2};
+  blanks.feldnummern = {1, 2};
   blanks.namen = {"Temp", "Druck"};
   blanks.kopfFelder = 3;
   blanks.kopfBenannt = 3;
   messreihe::Spaltenwahl wert = blanks;  // Zeit;Wert
-  wert.felder = {1};
+  wert.feldnummern = {1};
   wert.namen = {"Wert"};
   wert.kopfFelder = 2;
   wert.kopfBenannt = 2;
   messreihe::Spaltenwahl leerAmEnde = wert;  // Zeit;Wert;
   leerAmEnde.kopfFelder = 3;
   messreihe::Spaltenwahl ohneKopf = blanks;
-  ohneKopf.felder = {1, 3};
+  ohneKopf.feldnummern = {1, 3};
   ohneKopf.kopfFelder = 0;
   ohneKopf.kopfBenannt = 0;
   messreihe::Fehlwerte nan;
@@ -40,7 +40,7 @@ TEST(Satzleser, RefusesOrSkipsShortRecordsAndCountsWhatItSkips) {
   messreihe::Satzart luecken;
   luecken.luecken = true;
   messreihe::Satzart komma;
-  komma.felder.trenner = ';';
+  komma.trennung.trenner = ';';
   komma.dezimalzeichen = ',';
   messreihe::Satzart kommaLuecken = komma;
   kommaLuecken.luecken = true;
@@ -104,25 +104,25 @@ TEST(Satzleser, RefusesOrSkipsShortRecordsAndCountsWhatItSkips) {
 // soon as that line ends, not gathered with the records after it up to the bound of a line.
 TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
   messreihe::Spaltenwahl zweite;
-  zweite.felder = {1};
+  zweite.feldnummern = {1};
   zweite.namen = {""};
   zweite.kopfFelder = 2;
   messreihe::Satzart art;
-  art.felder.trenner = ';';
+  art.trennung.trenner = ';';
   struct Fall {
     const char* eingabe;
     std::size_t zeile;
     bool angenommen;
-    messreihe::Ablehnung::Art art;
+    messreihe::Ablehnung::Fall art;
     bool wieKommentar;  // refused with the hint at --kommentar
   };
   const Fall faelle[] = {
-      {"A1;10\r\n#NV;20\r\n", 0, true, messreihe::Ablehnung::Art::KeinMesswert, false},
-      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", 2, false, messreihe::Ablehnung::Art::Anfuehrung,
+      {"A1;10\r\n#NV;20\r\n", 0, true, messreihe::Ablehnung::Fall::KeinMesswert, false},
+      {"1;10\n# Rohr 1/2\" ab hier\n3;30\n4;40\n", 2, false, messreihe::Ablehnung::Fall::Anfuehrung,
        true},
-      {"1;10\n  # Pause\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
-      {"1;10\n#Ende\n", 2, false, messreihe::Ablehnung::Art::KeineSpalte, true},
-      {"1;10\n#3;x\n", 2, false, messreihe::Ablehnung::Art::KeinMesswert, false},
+      {"1;10\n  # Pause\n", 2, false, messreihe::Ablehnung::Fall::KeineSpalte, true},
+      {"1;10\n#Ende\n", 2, false, messreihe::Ablehnung::Fall::KeineSpalte, true},
+      {"1;10\n#3;x\n", 2, false, messreihe::Ablehnung::Fall::KeinMesswert, false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -145,7 +145,7 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
   EXPECT_FALSE(leser.lies("1;10\n# 1/2\" Rohr\n3;", werte));
   EXPECT_EQ(leser.ablehnung().zeile, 2U);
   // With '#' as the separator, such a line is a record of an empty first field, no comment.
-  art.felder.trenner = '#';
+  art.trennung.trenner = '#';
   messreihe::Satzleser raute(art, zweite);
   EXPECT_FALSE(raute.lies("1#10\n#x\n", werte));
   EXPECT_FALSE(raute.ablehnung().wieKommentar);

@@ -16,11 +16,11 @@ namespace {
 // gives another answer for some block size.
 TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
   messreihe::Spaltenwahl zweiUndVier;
-  zweiUndVier.felder = {1, 3};
+  zweiUndVier.feldnummern = {1, 3};
   zweiUndVier.namen = {"", ""};
   messreihe::Satzart komma;
   komma.dezimalzeichen = ',';
-  komma.felder.trenner = ';';
+  komma.trennung.trenner = ';';
   messreihe::Satzart luecken;
   luecken.luecken = true;
   struct Fall {
@@ -54,7 +54,7 @@ TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
 // A line without end must be refused after a bounded part of it, not gathered for ever.
 TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
   messreihe::Spaltenwahl erste;
-  erste.felder = {0};
+  erste.feldnummern = {0};
   erste.namen = {""};
   const messreihe::Satzart art;
   messreihe::Satzleser leser(art, erste);
@@ -65,7 +65,7 @@ TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
     gelesen += block.size();
   }
   EXPECT_LE(gelesen, messreihe::Satzleser::kMaxZeilenLaenge);
-  EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::ZeileZuLang);
+  EXPECT_EQ(leser.ablehnung().fall, messreihe::Ablehnung::Fall::ZeileZuLang);
 }
 
 // Markers of a missing reading are skipped, by value or by text; a line of empty fields is no
@@ -73,14 +73,14 @@ TEST(Satzleser, RefusesALineLongerThanAMebibyte) {
 // refusal names the physical line of its fault.
 TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   messreihe::Spaltenwahl zweite;
-  zweite.felder = {1};
+  zweite.feldnummern = {1};
   zweite.namen = {""};
   zweite.kopfFelder = 3;
   messreihe::Fehlwerte fehlwerte;
   fehlwerte.zahlen = {-999};
   fehlwerte.texte = {"NaN"};
   messreihe::Satzart art;
-  art.felder.trenner = ';';
+  art.trennung.trenner = ';';
   art.fehlwerte = &fehlwerte;
   const std::string eingabe = "a;1;x\r\n;;\r\nb; -999.0 ;x\nc;\"nan\";x\nd;2,5;x\n";
   messreihe::Satzart komma = art;
@@ -92,24 +92,24 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   struct Fall {
     const char* eingabe;
     std::size_t zeile;
-    messreihe::Ablehnung::Art art;
+    messreihe::Ablehnung::Fall art;
   };
   const Fall faelle[] = {
-      {"a;1;x\nb;2;x;y\n", 2, messreihe::Ablehnung::Art::ZuVieleFelder},
-      {"a;1;x\nb;zwei;drei;x\n", 2, messreihe::Ablehnung::Art::ZuVieleFelder},
-      {"a;1;x\nb;NA;x\n", 2, messreihe::Ablehnung::Art::KeinMesswert},
-      {"a;1;x\nb\n", 2, messreihe::Ablehnung::Art::KeineSpalte},
+      {"a;1;x\nb;2;x;y\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\nb;zwei;drei;x\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\nb;NA;x\n", 2, messreihe::Ablehnung::Fall::KeinMesswert},
+      {"a;1;x\nb\n", 2, messreihe::Ablehnung::Fall::KeineSpalte},
       // In a record of several lines, the line the fault is on: a field that holds "" is read
       // from a copy, an empty field may end the record, a missing one comes at its end, and a
       // field too many may stand on a later line than the one it shifted.
-      {"a;1;x\n\"a\nb\";\"1\"\"x\";x\n", 3, messreihe::Ablehnung::Art::KeinMesswert},
-      {"a;1;x\n\"a\nb\";\n", 3, messreihe::Ablehnung::Art::SpalteLeer},
-      {"a;1;x\n\"a\nb\";\"\"\n", 3, messreihe::Ablehnung::Art::SpalteLeer},
-      {"a;1;x\n\"a\nb\"\n", 3, messreihe::Ablehnung::Art::KeineSpalte},
-      {"a;1;x\n\"a\nb\";1;x;\"c\nd\"\n", 3, messreihe::Ablehnung::Art::ZuVieleFelder},
-      {"a;1;x\n\"a\nb\";\"c\nd\";x;\"e\nf\"\n", 4, messreihe::Ablehnung::Art::ZuVieleFelder},
-      {"a;1;x\n\"a\nb\";\"1\"x\n", 3, messreihe::Ablehnung::Art::Anfuehrung},
-      {"a;1;x\n\"a\"\"\nb\";1\"x\ny\n", 3, messreihe::Ablehnung::Art::Anfuehrung},
+      {"a;1;x\n\"a\nb\";\"1\"\"x\";x\n", 3, messreihe::Ablehnung::Fall::KeinMesswert},
+      {"a;1;x\n\"a\nb\";\n", 3, messreihe::Ablehnung::Fall::SpalteLeer},
+      {"a;1;x\n\"a\nb\";\"\"\n", 3, messreihe::Ablehnung::Fall::SpalteLeer},
+      {"a;1;x\n\"a\nb\"\n", 3, messreihe::Ablehnung::Fall::KeineSpalte},
+      {"a;1;x\n\"a\nb\";1;x;\"c\nd\"\n", 3, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\n\"a\nb\";\"c\nd\";x;\"e\nf\"\n", 4, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\n\"a\nb\";\"1\"x\n", 3, messreihe::Ablehnung::Fall::Anfuehrung},
+      {"a;1;x\n\"a\"\"\nb\";1\"x\ny\n", 3, messreihe::Ablehnung::Fall::Anfuehrung},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -126,7 +126,7 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
 // Split by blanks, a ';' is a byte of its field: it shifts no column, and ";;;" is a record.
 TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
   messreihe::Spaltenwahl zweite;
-  zweite.felder = {1};
+  zweite.feldnummern = {1};
   zweite.namen = {""};
   const messreihe::Satzart blanks;
   const std::string eingabe = "a 1\nb;2 3\n";
@@ -140,7 +140,7 @@ TEST(Satzleser, TakesASemicolonAsAByteWhereBlanksSplit) {
     const Ergebnis ergebnis = liesSaetzeInBloecken(leer, block, blanks, zweite);
     EXPECT_FALSE(ergebnis.angenommen);
     EXPECT_EQ(ergebnis.zeile, 2U);
-    EXPECT_EQ(ergebnis.art, messreihe::Ablehnung::Art::KeineSpalte);
+    EXPECT_EQ(ergebnis.art, messreihe::Ablehnung::Fall::KeineSpalte);
   }
 }
 
@@ -151,21 +151,21 @@ TEST(Satzleser, ReadsColumnsSelectedOutOfOrderAndTwice) {
   messreihe::Spaltenwahl wahl;
   const messreihe::Satzart art;
   messreihe::Satzleser leser(art, wahl);
-  wahl.felder = {3, 0, 3};
+  wahl.feldnummern = {3, 0, 3};
   wahl.namen = {"", "", ""};
   messreihe::Werteschub werte(3);
   ASSERT_TRUE(leser.lies("1 2 3 4\n5 6 7 8\n", werte));
   EXPECT_EQ(werte[0], (std::vector<double>{4, 8}));
   EXPECT_EQ(werte[1], (std::vector<double>{1, 5}));
   EXPECT_EQ(werte[2], (std::vector<double>{4, 8}));
-  wahl.felder = {1, 2, 0};
+  wahl.feldnummern = {1, 2, 0};
   ASSERT_TRUE(leser.lies("9 10 11 12\n", werte));
   EXPECT_EQ(werte[0], (std::vector<double>{4, 8, 10}));
   EXPECT_EQ(werte[1], (std::vector<double>{1, 5, 11}));
   EXPECT_EQ(werte[2], (std::vector<double>{4, 8, 9}));
-  wahl.felder = {3, 0, 0};
+  wahl.feldnummern = {3, 0, 0};
   EXPECT_FALSE(leser.lies("x 2 3 y\n", werte));
-  EXPECT_EQ(leser.ablehnung().art, messreihe::Ablehnung::Art::KeinMesswert);
+  EXPECT_EQ(leser.ablehnung().fall, messreihe::Ablehnung::Fall::KeinMesswert);
   EXPECT_EQ(leser.ablehnung().spalte, 1U);
 }
 

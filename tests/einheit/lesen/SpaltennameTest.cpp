@@ -7,7 +7,7 @@ namespace {
 
 TEST(Spaltenname, NamesAColumnInAMessageAndAboveItsReport) {
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {1, 2};
+  wahl.feldnummern = {1, 2};
   wahl.namen = {"Temperatur", ""};
   EXPECT_EQ(messreihe::spaltenName(wahl, 0), "Spalte 2 („Temperatur“)");
   EXPECT_EQ(messreihe::spaltenName(wahl, 1), "Spalte 3");
@@ -19,7 +19,7 @@ TEST(Spaltenname, NamesAColumnInAMessageAndAboveItsReport) {
 // name's bytes as given, where a message and the report make them visible.
 TEST(Spaltenname, NamesAColumnWithoutItsFieldAndKeepsANameAsGiven) {
   messreihe::Spaltenwahl wahl;
-  wahl.felder = {messreihe::Spaltenwahl::kUngenannt, 0};
+  wahl.feldnummern = {messreihe::Spaltenwahl::kUngenannt, 0};
   wahl.namen = {"Druck", "T\x01"};
   EXPECT_EQ(messreihe::spaltenName(wahl, 0), "Spalte „Druck“");
   EXPECT_EQ(messreihe::spaltenName(wahl, 1), "Spalte 1 („T\\x01“)");

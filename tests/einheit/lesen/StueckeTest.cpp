@@ -63,10 +63,10 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
 
   legeHinein(stueck, "a;1\nb;x\n");
   lesart.spalten = {{2, ""}};
-  lesart.felder.trenner = ';';
-  stueck.felder = lesart.felder;  // how the piece's records split, as handed over
+  lesart.trennung.trenner = ';';
+  stueck.trennung = lesart.trennung;  // how the piece's records split, as handed over
   messreihe::Spaltenwahl zweite;
-  zweite.felder = {1};
+  zweite.feldnummern = {1};
   zweite.namen = {""};
   messreihe::liesStueck(stueck, lesart, zweite);
   EXPECT_FALSE(stueck.angenommen);

@@ -8,7 +8,7 @@
 namespace {
 
 using messreihe::zellSchluessel;
-using Art = messreihe::Blattschrift::Art;
+using Art = messreihe::Blattschrift::Zellart;
 
 // The cells of quelle.fods's first sheet, from 0, as LibreOffice's xls holds them: shared
 // strings, numbers as RK and NUMBER records, dates by their cell format, the formulas' cached

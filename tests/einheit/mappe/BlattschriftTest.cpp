@@ -8,12 +8,12 @@
 namespace {
 
 using messreihe::Blattschrift;
-using Art = Blattschrift::Art;
+using Zellart = Blattschrift::Zellart;
 
 struct Zelle {
   std::size_t zeile;
   std::size_t spalte;
-  Art art;
+  Zellart art;
   const char* text;
 };
 
@@ -29,24 +29,27 @@ TEST(Blattschrift, WritesLineNForRowNAndQuotesWhatWouldChangeTheLine) {
   };
   const Fall faelle[] = {
       {"sparse",
-       {{1, 2, Art::Zahl, "1.5"}, {1, 4, Art::Zahl, "2"}, {3, 0, Art::Text, "x"}},
+       {{1, 2, Zellart::Zahl, "1.5"}, {1, 4, Zellart::Zahl, "2"}, {3, 0, Zellart::Text, "x"}},
        false,
        "\n\t\t1.5\t\t2\n\nx\n"},
       {"quoted",
-       {{0, 0, Art::Text, "#1"}, {0, 1, Art::Text, "a\tb"}, {0, 2, Art::Text, "x\"y"}},
+       {{0, 0, Zellart::Text, "#1"}, {0, 1, Zellart::Text, "a\tb"}, {0, 2, Zellart::Text, "x\"y"}},
        false,
        "\"#1\"\t\"a\tb\"\t\"x\"\"y\"\n"},
       {"blanks kept",
-       {{0, 0, Art::Text, " 12"}, {0, 1, Art::Text, "1 2"}},
+       {{0, 0, Zellart::Text, " 12"}, {0, 1, Zellart::Text, "1 2"}},
        false,
        "\" 12\"\t1 2\n"},
-      {"line ends", {{0, 0, Art::Text, "a\nb\r\nc"}, {1, 0, Art::Zahl, "3"}}, false, "a b  c\n3\n"},
+      {"line ends",
+       {{0, 0, Zellart::Text, "a\nb\r\nc"}, {1, 0, Zellart::Zahl, "3"}},
+       false,
+       "a b  c\n3\n"},
       {"comma",
-       {{0, 0, Art::Zahl, "-1.25e-05"}, {0, 1, Art::Text, "1.5"}},
+       {{0, 0, Zellart::Zahl, "-1.25e-05"}, {0, 1, Zellart::Text, "1.5"}},
        true,
        "-1,25e-05\t1.5\n"},
       {"empty texts",
-       {{0, 3, Art::Text, ""}, {2, 1, Art::Fehler, "#NV"}},
+       {{0, 3, Zellart::Text, ""}, {2, 1, Zellart::Fehler, "#NV"}},
        false,
        "\n\n\t\"#NV\"\n"},
   };
@@ -64,10 +67,10 @@ TEST(Blattschrift, WritesLineNForRowNAndQuotesWhatWouldChangeTheLine) {
 // Cells written in up to three pieces, cut anywhere, joined in order: the text of the cells
 // written in one, a row going on across a cut as one that begins there.
 TEST(Blattschrift, JoinsPiecesCutAnywhereAsTheCellsWrittenInOne) {
-  const std::vector<Zelle> zellen = {{0, 0, Art::Text, "a"}, {0, 2, Art::Zahl, "1.5"},
-                                     {0, 3, Art::Text, ""},  {0, 5, Art::Text, "c"},
-                                     {2, 1, Art::Zahl, "2"}, {2, 2, Art::Text, ""},
-                                     {4, 0, Art::Text, "e"}};
+  const std::vector<Zelle> zellen = {{0, 0, Zellart::Text, "a"}, {0, 2, Zellart::Zahl, "1.5"},
+                                     {0, 3, Zellart::Text, ""},  {0, 5, Zellart::Text, "c"},
+                                     {2, 1, Zellart::Zahl, "2"}, {2, 2, Zellart::Text, ""},
+                                     {4, 0, Zellart::Text, "e"}};
   const std::string erwartet = "a\t\t1,5\t\t\tc\n\n\t2\n\ne\n";
   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the cells from von up to bis
   const auto schreibe = [&zellen](Blattschrift& schrift, std::size_t von, std::size_t bis) {
@@ -95,23 +98,24 @@ TEST(Blattschrift, JoinsPiecesCutAnywhereAsTheCellsWrittenInOne) {
 // A piece's cells, empty ones too, must not come before what was written: refused where the
 // piece is joined, with the text before it left as it was.
 TEST(Blattschrift, RefusesAPieceWhoseCellsComeBeforeTheTextSoFar) {
-  const Zelle davor[] = {{1, 1, Art::Text, ""}, {0, 7, Art::Zahl, "3"}, {1, 2, Art::Text, "y"}};
+  const Zelle davor[] = {
+      {1, 1, Zellart::Text, ""}, {0, 7, Zellart::Zahl, "3"}, {1, 2, Zellart::Text, "y"}};
   for (const Zelle& zelle : davor) {
     SCOPED_TRACE(std::to_string(zelle.zeile) + " " + std::to_string(zelle.spalte));
     Blattschrift schrift(false);
-    ASSERT_TRUE(schrift.zelle(1, 2, Art::Text, "x"));
+    ASSERT_TRUE(schrift.zelle(1, 2, Zellart::Text, "x"));
     Blattschrift stueck(false, true);
     ASSERT_TRUE(stueck.zelle(zelle.zeile, zelle.spalte, zelle.art, zelle.text));
-    ASSERT_TRUE(stueck.zelle(3, 0, Art::Text, "z"));
+    ASSERT_TRUE(stueck.zelle(3, 0, Zellart::Text, "z"));
     EXPECT_FALSE(schrift.haengeAn(stueck));
     EXPECT_EQ(schrift.fehler(), "die Zellen stehen nicht in ihrer Reihenfolge");
     EXPECT_EQ(schrift.text(), "\n\t\tx");
   }
   Blattschrift schrift(false);
-  ASSERT_TRUE(schrift.zelle(1, 2, Art::Text, "x"));
+  ASSERT_TRUE(schrift.zelle(1, 2, Zellart::Text, "x"));
   Blattschrift stueck(false, true);
-  ASSERT_TRUE(stueck.zelle(1, 3, Art::Text, ""));
-  ASSERT_TRUE(stueck.zelle(1, 4, Art::Text, "w"));
+  ASSERT_TRUE(stueck.zelle(1, 3, Zellart::Text, ""));
+  ASSERT_TRUE(stueck.zelle(1, 4, Zellart::Text, "w"));
   EXPECT_TRUE(schrift.haengeAn(stueck));
   EXPECT_EQ(schrift.text(), "\n\t\tx\t\tw");
 }
@@ -125,20 +129,20 @@ TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
   };
   const Fall faelle[] = {
       {"an earlier row",
-       {2, 0, Art::Zahl, "1"},
-       {1, 5, Art::Zahl, "1"},
+       {2, 0, Zellart::Zahl, "1"},
+       {1, 5, Zellart::Zahl, "1"},
        "die Zellen stehen nicht in ihrer Reihenfolge"},
       {"the same cell",
-       {2, 3, Art::Zahl, "1"},
-       {2, 3, Art::Zahl, "1"},
+       {2, 3, Zellart::Zahl, "1"},
+       {2, 3, Zellart::Zahl, "1"},
        "die Zellen stehen nicht in ihrer Reihenfolge"},
       {"past the last row",
-       {0, 0, Art::Zahl, "1"},
-       {1048576, 0, Art::Zahl, "1"},
+       {0, 0, Zellart::Zahl, "1"},
+       {1048576, 0, Zellart::Zahl, "1"},
        "eine Zelle nach Zeile 1048576"},
       {"past the last column",
-       {0, 0, Art::Zahl, "1"},
-       {0, 16384, Art::Zahl, "1"},
+       {0, 0, Zellart::Zahl, "1"},
+       {0, 16384, Zellart::Zahl, "1"},
        "eine Zelle nach Spalte 16384"},
   };
   for (const Fall& fall : faelle) {
@@ -149,7 +153,7 @@ TEST(Blattschrift, RefusesCellsOutOfOrderOrPastTheSheet) {
     EXPECT_EQ(schrift.fehler(), fall.fehler);
   }
   Blattschrift schrift(false);
-  EXPECT_TRUE(schrift.zelle(1048575, 16383, Art::Zahl, "1"));  // the last cell a sheet has
+  EXPECT_TRUE(schrift.zelle(1048575, 16383, Zellart::Zahl, "1"));  // the last cell a sheet has
 }
 
 // The shortest text that reads back as the double, as Python's repr has them.
