@@ -64,7 +64,8 @@ void Blattteil::beginneZeile(const char** attribute) {
     return;
   }
   zeileOffen = false;
-  zeile = genannt ? neu - 1 : zeile + 1;
+  // A row without its number follows the row before; the first such is row 1.
+  zeile = genannt ? neu - 1 : begonnen ? zeile + 1 : 0;
   spalte = 0;
   begonnen = true;
 }

@@ -42,7 +42,8 @@ TEST(XlsxBlatt, TakesOnlyTheSheetDatasRows) {
   const Fall faelle[] = {
       {kopf + zeilen + schluss, false, "\n\n\t1.5\n2"},
       {kopf + zeilen + schluss, true, "1.5\n2"},  // written as it follows the text before
-      {kopf + "<row><c><v>2</v></c></row>" + schluss, false, "\n2"},  // as a row after a row 1
+      {kopf + "<row><c><v>2</v></c></row>" + schluss, false, "2"},  // the first row is row 1
+      {kopf + "<row><c><v>1</v></c></row><row><c><v>2</v></c></row>" + schluss, false, "1\n2"},
       {kopf + "<row><c><v>2</v></c></row>" + schluss, true, "FEHLER: eine Zeile ohne ihre Nummer"},
       {"<worksheet xmlns='urn:x'><c/><sheetData>" + zeilen + schluss, false,
        "FEHLER: ein Element c außerhalb von sheetData"},
