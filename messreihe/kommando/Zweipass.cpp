@@ -54,13 +54,14 @@ struct Dateistand {
   dev_t geraet = 0;
   ino_t knoten = 0;
   off_t groesse = 0;
-  timespec geaendert{};
+  time_t geaendertSekunde = 0;  // the time of change, to the nanosecond
+  long geaendertNano = 0;
   bool gelesen = false;
 
   friend bool operator==(const Dateistand& a, const Dateistand& b) {
     return a.gelesen == b.gelesen && a.geraet == b.geraet && a.knoten == b.knoten &&
-           a.groesse == b.groesse && a.geaendert.tv_sec == b.geaendert.tv_sec &&
-           a.geaendert.tv_nsec == b.geaendert.tv_nsec;
+           a.groesse == b.groesse && a.geaendertSekunde == b.geaendertSekunde &&
+           a.geaendertNano == b.geaendertNano;
   }
 };
 
@@ -69,7 +70,8 @@ std::vector<Dateistand> staende(const std::vector<std::string>& dateien) {
   for (std::size_t i = 0; i < dateien.size(); ++i) {
     struct stat daten {};
     if (stat(dateien[i].c_str(), &daten) == 0) {
-      liste[i] = {daten.st_dev, daten.st_ino, daten.st_size, daten.st_mtim, true};
+      liste[i] = {daten.st_dev,         daten.st_ino,          daten.st_size,
+                  daten.st_mtim.tv_sec, daten.st_mtim.tv_nsec, true};
     }
   }
   return liste;

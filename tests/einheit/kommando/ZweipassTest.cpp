@@ -78,13 +78,16 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
   }
 }
 
+// A file's time of change, as stat(2) gives it and utimensat(2) takes it.
+using Zeitpunkt = decltype(stat::st_mtim);
+
 // The file's time of change (and of access) set to zeit.
-void setzeZeit(const std::string& pfad, timespec zeit) {
-  const timespec zeiten[2] = {zeit, zeit};
+void setzeZeit(const std::string& pfad, Zeitpunkt zeit) {
+  const Zeitpunkt zeiten[2] = {zeit, zeit};
   ASSERT_EQ(utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
 }
 
-timespec zeitVon(const std::string& pfad) {
+Zeitpunkt zeitVon(const std::string& pfad) {
   struct stat daten {};
   EXPECT_EQ(stat(pfad.c_str(), &daten), 0);
   return daten.st_mtim;
@@ -114,21 +117,21 @@ TEST(Zweipass, RefusesAFileThatChangedBetweenThePasses) {
       {"cut shorter", [](const std::string& pfad, const Ordner&) { truncate(pfad.c_str(), 3); }},
       {"the same size, a later time",
        [](const std::string& pfad, const Ordner&) {
-         timespec zeit = zeitVon(pfad);
+         Zeitpunkt zeit = zeitVon(pfad);
          schreibe(pfad, "9 8 7\n");
          zeit.tv_sec += 10;
          setzeZeit(pfad, zeit);
        }},
       {"another file of the same size and time in its place",
        [](const std::string& pfad, const Ordner& ordner) {
-         const timespec zeit = zeitVon(pfad);
+         const Zeitpunkt zeit = zeitVon(pfad);
          const std::string neu = ordner.datei("neu.txt", "9 8 7\n");
          setzeZeit(neu, zeit);
          ASSERT_EQ(std::rename(neu.c_str(), pfad.c_str()), 0);
        }},
       {"the same size and time, fewer values",
        [](const std::string& pfad, const Ordner&) {
-         const timespec zeit = zeitVon(pfad);
+         const Zeitpunkt zeit = zeitVon(pfad);
          schreibe(pfad, "12 34\n");
          setzeZeit(pfad, zeit);
        }},
@@ -157,7 +160,7 @@ TEST(Zweipass, RefusesAGroupWhoseCountsChangedBetweenThePasses) {
   std::vector<messreihe::Summenzahlen> zahlen;
   messreihe::Spaltenwahl wahl;
   const std::string meldung = messreihe::liesZweimal({a, b}, {}, {}, zahlen, wahl, [&] {
-    const timespec zeit = zeitVon(b);
+    const Zeitpunkt zeit = zeitVon(b);
     schreibe(b, "12 3 \n");  // a value less, the same size
     setzeZeit(b, zeit);
   });
