@@ -8,6 +8,7 @@
 
 #include "basis/Fliessband.h"
 #include "bericht/Reihe.h"
+#include "bericht/Vorlauf.h"
 
 namespace messreihe {
 
@@ -51,6 +52,7 @@ class Aufnahme {
   std::size_t grenze;
   std::size_t gruppen;  // of the columns after the first
   Fliessband<Auftrag> band;
+  Vorlauf vorlauf;  // the first series' store, which this thread writes
 };
 
 }  // namespace messreihe
