@@ -19,8 +19,11 @@ Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar
               reihen[ab + k].fuegeAn((*auftrag.werte)[k]);
             }
           },
-          gruppen, schar),
-      vorlauf(schar) {}
+          gruppen, schar) {
+  if (nutzbareProzessoren() >= kVorlaufAb) {
+    vorlauf.emplace(schar);
+  }
+}
 
 void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
   for (std::size_t k = 0; k < werte.size(); ++k) {
@@ -38,10 +41,12 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
     }
     Reihe& erste = reihen[ab];
     erste.fuegeAn(werte[0]);
-    const std::vector<double>& store = erste.alleWerte();
-    const auto* const anfang = reinterpret_cast<const char*>(store.data());
-    vorlauf.melde(anfang, anfang + store.size() * sizeof(double),
-                  anfang + store.capacity() * sizeof(double));
+    if (vorlauf) {
+      const std::vector<double>& store = erste.alleWerte();
+      const auto* const anfang = reinterpret_cast<const char*>(store.data());
+      vorlauf->melde(anfang, anfang + store.size() * sizeof(double),
+                     anfang + store.capacity() * sizeof(double));
+    }
   } catch (...) {
     fehler = std::current_exception();
   }
