@@ -44,8 +44,8 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
     if (vorlauf) {
       const std::vector<double>& store = erste.alleWerte();
       const auto* const anfang = reinterpret_cast<const char*>(store.data());
-      vorlauf->melde(anfang, anfang + store.size() * sizeof(double),
-                     anfang + store.capacity() * sizeof(double));
+      vorlauf->melde({anfang, anfang + store.size() * sizeof(double),
+                      anfang + store.capacity() * sizeof(double)});
     }
   } catch (...) {
     fehler = std::current_exception();

@@ -17,22 +17,23 @@ constexpr int kVorbereiten = MADV_POPULATE_WRITE;
 constexpr int kVorbereiten = 23;  // the value of Linux 5.14, where an older libc lacks its name
 #endif
 
-// Faults in the pages from von to bis, writable; false where the kernel cannot.
-bool faulteEin(const char* von, const char* bis) {
-  const auto anfang = reinterpret_cast<std::uintptr_t>(von) / kSeite * kSeite;
-  const auto ende = reinterpret_cast<std::uintptr_t>(bis);
+// Faults in the pages of the laenge bytes from von on, writable; false where the kernel cannot.
+bool faulteEin(const char* von, std::size_t laenge) {
+  const auto adresse = reinterpret_cast<std::uintptr_t>(von);
+  const std::uintptr_t anfang = adresse / kSeite * kSeite;
   // NOLINTNEXTLINE(performance-no-int-to-ptr): the page's address, for the kernel only
   void* const seite = reinterpret_cast<void*>(anfang);
-  return madvise(seite, ende - anfang, kVorbereiten) == 0;
+  return madvise(seite, laenge + (adresse - anfang), kVorbereiten) == 0;
 }
 
 }  // namespace
 
 Vorlauf::~Vorlauf() { nebenlauf.reset(); }  // before the mutex it waits on goes
 
-void Vorlauf::melde(const char* von, const char* bisher, const char* ende) {
+void Vorlauf::melde(const Stand& stand) {
+  const char* const bisher = stand.bisher;
   if (!gestartet) {
-    if (static_cast<std::size_t>(ende - bisher) < kAb) {
+    if (static_cast<std::size_t>(stand.ende - bisher) < kAb) {
       return;
     }
     gestartet = true;
@@ -46,12 +47,12 @@ void Vorlauf::melde(const char* von, const char* bisher, const char* ende) {
   }
   {
     const std::lock_guard<std::mutex> sperre(mutex);
-    if (von != anfang) {  // a new store: what was faulted in was the old one's
-      anfang = von;
+    if (stand.anfang != anfang) {  // a new store: what was faulted in was the old one's
+      anfang = stand.anfang;
       vorbereitet = bisher;
     }
     geschrieben = bisher;
-    ziel = bisher + std::min(kVoraus, static_cast<std::size_t>(ende - bisher));
+    ziel = bisher + std::min(kVoraus, static_cast<std::size_t>(stand.ende - bisher));
   }
   arbeitDa.notify_one();
 }
@@ -65,15 +66,15 @@ void Vorlauf::lauf() {
     }
     const char* const store = anfang;
     const char* const von = std::max(vorbereitet, geschrieben);
-    const char* const bis = von + std::min(kStueck, static_cast<std::size_t>(ziel - von));
+    const std::size_t laenge = std::min(kStueck, static_cast<std::size_t>(ziel - von));
     sperre.unlock();
-    const bool gefaultet = faulteEin(von, bis);
+    const bool gefaultet = faulteEin(von, laenge);
     sperre.lock();
     if (!gefaultet) {
       return;  // the writer faults its pages itself
     }
     if (store == anfang) {
-      vorbereitet = std::max(vorbereitet, bis);
+      vorbereitet = std::max(vorbereitet, von + laenge);
     }
   }
 }

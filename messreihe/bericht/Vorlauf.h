@@ -26,8 +26,14 @@ class Vorlauf {
   Vorlauf& operator=(const Vorlauf&) = delete;
   ~Vorlauf();  // stops the helper, and waits for it
 
-  // The store from anfang to ende is written up to bisher; bisher on is written next.
-  void melde(const char* anfang, const char* bisher, const char* ende);
+  // Where the writer stands: the store from anfang to ende is written up to bisher, and is
+  // written on from there.
+  struct Stand {
+    const char* anfang = nullptr;
+    const char* bisher = nullptr;
+    const char* ende = nullptr;
+  };
+  void melde(const Stand& stand);
 
  private:
   void lauf();

@@ -52,7 +52,7 @@ TEST(Vorlauf, FaultsInThePagesAheadOfTheWriterAndNoFurther) {
   {
     messreihe::Vorlauf vorlauf(schar);
     std::memset(bereich.anfang, 7, kGeschrieben);
-    vorlauf.melde(bereich.anfang, bereich.anfang + kGeschrieben, bereich.anfang + kGroesse);
+    vorlauf.melde({bereich.anfang, bereich.anfang + kGeschrieben, bereich.anfang + kGroesse});
     EXPECT_TRUE(wirdDa(bereich, kGeschrieben + kVoraus - 1));
   }
   // A huge page may come whole where the system gives them unasked.
@@ -78,7 +78,8 @@ TEST(Vorlauf, LeavesTheStoreAloneWithoutAHelperOrWhenSmall) {
     messreihe::Helferschar schar(fall.helfer);
     {
       messreihe::Vorlauf vorlauf(schar);
-      vorlauf.melde(bereich.anfang, bereich.anfang + kSeite, bereich.anfang + kSeite + fall.platz);
+      vorlauf.melde(
+          {bereich.anfang, bereich.anfang + kSeite, bereich.anfang + kSeite + fall.platz});
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_FALSE(bereich.da(2 * kSeite));
@@ -103,8 +104,8 @@ TEST(Vorlauf, KeepsWhatIsWrittenWhileTheWriterGoesOn) {
         std::memcpy(zweiter.anfang, erster.anfang, kWechsel);
       }
       std::memset(bereich.anfang + bisher, static_cast<int>(1 + bisher / kSchritt % 250), kSchritt);
-      vorlauf.melde(bereich.anfang, bereich.anfang + bisher + kSchritt,
-                    bereich.anfang + (bisher < kWechsel ? kWechsel : kGroesse));
+      vorlauf.melde({bereich.anfang, bereich.anfang + bisher + kSchritt,
+                     bereich.anfang + (bisher < kWechsel ? kWechsel : kGroesse)});
     }
   }
   for (std::size_t bisher = 0; bisher < kGroesse; bisher += kSchritt) {
