@@ -47,9 +47,7 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Trennung& t
                         Feld& feld) {
   const char* const anfang = zeichen;
   if (trennung.trenner != 0) {
-    const auto* trenner = static_cast<const char*>(
-        std::memchr(zeichen, trennung.trenner, static_cast<std::size_t>(ende - zeichen)));
-    zeichen = trenner == nullptr ? ende : trenner;
+    zeichen = naechstesByte(zeichen, ende, trennung.trenner);
   } else {
     while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
       ++zeichen;
@@ -64,13 +62,6 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Trennung& t
 }
 
 }  // namespace
-
-const char* ueberspringeLeere(const char* zeichen, const char* ende, const Trennung& trennung) {
-  while (zeichen < ende && leer(*zeichen, trennung)) {
-    ++zeichen;
-  }
-  return zeichen;
-}
 
 const char* naechstesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
                           Feld& feld) {

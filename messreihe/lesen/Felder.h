@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_FELDER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -50,8 +51,62 @@ struct Feld {
   const char* stelle = nullptr;  // where, when fehlerhaft
 };
 
-// The steps of the walk over a line's fields, for geheFelder.
-const char* ueberspringeLeere(const char* zeichen, const char* ende, const Trennung& trennung);
+// The steps of the walk over a line's fields, for geheFelder. Inline, as the walk takes them
+// for every field of a long input.
+inline const char* ueberspringeLeere(const char* zeichen, const char* ende,
+                                     const Trennung& trennung) {
+  while (zeichen < ende && leerImFeld(*zeichen, trennung.trenner)) {
+    ++zeichen;
+  }
+  return zeichen;
+}
+
+// The first byte zeichen from anfang on, ende when none. Most fields and lines are a few dozen
+// bytes, where a call of memchr costs more than they: their first bytes are looked at eight at
+// a time in a word (the bytes equal to zeichen made 0, the lowest 0 byte found by its high bit:
+// a borrow marks only bytes above it), the rest of a long one by memchr.
+inline const char* naechstesByte(const char* anfang, const char* ende, char zeichen) {
+  constexpr std::ptrdiff_t kKurz = 64;
+  constexpr std::uint64_t kEins = 0x0101010101010101U;
+  constexpr std::uint64_t kHoch = 0x8080808080808080U;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  const std::uint64_t muster = kEins * static_cast<unsigned char>(zeichen);
+  const char* const kurzEnde = ende - anfang > kKurz ? anfang + kKurz : ende;
+  for (; kurzEnde - anfang >= 8; anfang += 8) {
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, anfang, sizeof wort);
+    wort ^= muster;
+    const std::uint64_t treffer = (wort - kEins) & ~wort & kHoch;
+    if (treffer != 0) {
+      return anfang + (__builtin_ctzll(treffer) / 8);
+    }
+  }
+#endif
+  if (ende - anfang > 16) {
+    const auto* fund = static_cast<const char*>(
+        std::memchr(anfang, zeichen, static_cast<std::size_t>(ende - anfang)));
+    return fund == nullptr ? ende : fund;
+  }
+  for (; anfang < ende; ++anfang) {
+    if (*anfang == zeichen) {
+      return anfang;
+    }
+  }
+  return ende;
+}
+
+// naechstesFeld for a field without quotes where the line has a separator of its own, the most
+// common field of all: inline, without the cases of quotes and blanks as separator.
+inline const char* offenesFeldMitTrenner(const char* zeichen, const char* ende,
+                                         const Trennung& trennung, Feld& feld) {
+  const char* const trenner = naechstesByte(zeichen, ende, trennung.trenner);
+  const char* inhaltEnde = trenner;
+  while (inhaltEnde > zeichen && leerImFeld(inhaltEnde[-1], trennung.trenner)) {
+    --inhaltEnde;
+  }
+  feld.inhalt = {zeichen, static_cast<std::size_t>(inhaltEnde - zeichen)};
+  return trenner == ende ? nullptr : ueberspringeLeere(trenner + 1, ende, trennung);
+}
 
 // Reads the field that starts at zeichen (blanks before it already skipped). Returns where the
 // next field starts, or nullptr when this was the line's last.
@@ -103,7 +158,9 @@ Gang geheFelder(std::string_view zeile, const Trennung& trennung, std::size_t le
       return gang;
     }
     Feld feld;
-    const char* const weiter = naechstesFeld(zeichen, ende, trennung, feld);
+    const char* const weiter = trennung.trenner != 0 && *zeichen != '"'
+                                   ? offenesFeldMitTrenner(zeichen, ende, trennung, feld)
+                                   : naechstesFeld(zeichen, ende, trennung, feld);
     if (feld.fehlerhaft) {
       gang.fehler = feld.grund;
       gang.stelle = feld.stelle;

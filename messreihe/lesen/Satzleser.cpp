@@ -40,11 +40,13 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   if (gescheitert) {
     return false;
   }
+  wahlGesehen = false;
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
   while (!block.empty() && !gescheitert) {
-    const auto* zeilenende =
-        static_cast<const char*>(std::memchr(block.data(), '\n', block.size()));
+    const char* const blockEnde = block.data() + block.size();
+    const char* zeilenende = naechstesByte(block.data(), blockEnde, '\n');
+    zeilenende = zeilenende == blockEnde ? nullptr : zeilenende;
     const std::size_t laenge =
         zeilenende == nullptr ? block.size() : static_cast<std::size_t>(zeilenende - block.data());
     const std::string_view teil = block.substr(0, laenge);
@@ -91,6 +93,7 @@ bool Satzleser::ende(Werteschub& werte) {
   if (offen.empty()) {
     return true;
   }
+  wahlGesehen = false;
   const std::string zeile = std::move(offen);
   offen.clear();
   return liesZeile(zeile, werte);
@@ -150,7 +153,11 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   if (ohneSatz(zeile, trennung.trenner)) {
     return true;
   }
-  const std::size_t letztes = ordneWahl();
+  if (!wahlGesehen) {
+    ordneWahl();
+  }
+  zeiger = 0;
+  const std::size_t letztes = letztesGewaehlt;
   if (gruppierer) {
     gruppierer->beginne();
   }
@@ -233,9 +240,9 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
 }
 
 // The selection may be filled in after the reader is made, so it is put in order when it is
-// first seen, or seen changed. Before each record: the cursor back at its start; the last
-// field selected.
-std::size_t Satzleser::ordneWahl() {
+// first seen, or seen changed; looked at once a block, as it cannot change while one is read.
+void Satzleser::ordneWahl() {
+  wahlGesehen = true;
   if (geordnet != wahl.feldnummern) {
     geordnet = wahl.feldnummern;
     nachFeld.clear();
@@ -250,8 +257,7 @@ std::size_t Satzleser::ordneWahl() {
       gruppierer.emplace(*gruppenArt, wertSpalten, ablage);
     }
   }
-  zeiger = 0;
-  return nachFeld.empty() ? 0 : nachFeld.back().first;
+  letztesGewaehlt = nachFeld.empty() ? 0 : nachFeld.back().first;
 }
 
 bool Satzleser::nimmFeld(std::size_t feld, std::string_view inhalt, const char* ort,

@@ -106,7 +106,7 @@ class Satzleser {
   // whole, and counted as missing in each column.
   bool ueberspringeSatz(Werteschub& werte);
   void zaehleFehlende(std::size_t anzahl);
-  std::size_t ordneWahl();
+  void ordneWahl();
 
   Trennung trennung;
   const char dezimalzeichen;
@@ -136,7 +136,9 @@ class Satzleser {
   // over all of them, which with thousands of columns took most of the time.
   std::vector<std::pair<std::size_t, std::size_t>> nachFeld;  // field, column
   std::vector<std::size_t> geordnet;                          // the fields nachFeld was made of
-  std::size_t zeiger = 0;  // into nachFeld, in the record being read
+  std::size_t zeiger = 0;           // into nachFeld, in the record being read
+  bool wahlGesehen = false;         // the selection compared with geordnet in this block
+  std::size_t letztesGewaehlt = 0;  // the last field selected
   Ablehnung abgelehnt;
   std::optional<Gruppierer> gruppierer;  // with groups, once the columns are known
 };

@@ -96,8 +96,16 @@ bool alsGruppierteZahl(std::string_view token, char dezimalzeichen, char tausend
 // that a value without groups costs one call, as every value of a plain file goes through it.
 inline bool alsZahl(std::string_view token, char dezimalzeichen, char tausender,
                     std::string& puffer, double& wert) {
-  return tausender == 0 ? alsZahl(token, dezimalzeichen, wert)
-                        : alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
+  if (tausender != 0) {
+    return alsGruppierteZahl(token, dezimalzeichen, tausender, puffer, wert);
+  }
+  // A plain value read here, without the call: alsZahl tries the same first.
+  const char* const ende = token.data() + token.size();
+  if (token.size() <= kMaxZahlLaenge &&
+      schlichteZahl(token.data(), ende, dezimalzeichen, wert) == ende) {
+    return true;
+  }
+  return alsZahl(token, dezimalzeichen, wert);
 }
 
 // The token with each no-break space U+00A0 and U+202F made tausender.

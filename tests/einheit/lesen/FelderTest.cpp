@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <lesen/Felder.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,55 @@ TEST(Felder, SplitsALineIntoItsFields) {
     EXPECT_EQ(grund.fall, messreihe::Ablehnung::Fall::Anfuehrung);
     EXPECT_FALSE(grund.grund.empty());
   }
+}
+
+// The search for a separator or a line end looks at eight bytes at a time, then hands a long
+// rest to memchr: the byte must be found where it first stands, in the first word or past it,
+// next to bytes with the high bit set (UTF-8), and not at all when it is not there.
+TEST(Felder, FindsTheFirstByteOnEitherSideOfAWord) {
+  struct Fall {
+    std::string text;
+    char zeichen;
+    std::size_t stelle;  // the text's length when it is not there
+  };
+  const std::string lang(70, 'x');
+  const Fall faelle[] = {
+      {";", ';', 0},
+      {"", ';', 0},
+      {"abc", ';', 3},
+      {"1234567;", ';', 7},
+      {"12345678;", ';', 8},
+      {"2026-12-22T12:00:00;17,697", ';', 19},
+      {"\xc3\xbc\xc3\xbc\xc3\xbc\xc3\xbc\xe2\x88\x92;", ';', 11},
+      {"\x80\xff\x3a\x3c;;", ';', 4},  // ':' and '<' are one bit from ';'
+      {"ab;cdefghijk;", ';', 2},
+      {lang + ";", ';', 70},
+      {lang, ';', 70},
+      {std::string(64, 'y') + "\n", '\n', 64},
+      {std::string(63, 'y') + "\n" + lang, '\n', 63},
+      {std::string(20, '\t') + "\t", '\t', 0},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text);
+    const char* const ende = fall.text.data() + fall.text.size();
+    EXPECT_EQ(messreihe::naechstesByte(fall.text.data(), ende, fall.zeichen) - fall.text.data(),
+              static_cast<std::ptrdiff_t>(fall.stelle));
+  }
+}
+
+// Fields longer than a word, blanks around them and bytes of UTF-8: split where the separator
+// stands, blanks left out.
+TEST(Felder, SplitsLongFieldsAtTheirSeparator) {
+  std::vector<std::string> felder;
+  messreihe::Ablehnung grund;
+  const std::string lang(40, 'z');
+  ASSERT_TRUE(
+      messreihe::teileZeile(" 2026-12-22T12:00:00 ;\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f 1,5 \t;" +
+                                lang + ";;  ;" + lang + "\r",
+                            messreihe::Trennung{';'}, felder, grund));
+  const std::vector<std::string> erwartet = {
+      "2026-12-22T12:00:00", "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f 1,5", lang, "", "", lang};
+  EXPECT_EQ(felder, erwartet);
 }
 
 // The separator a table's first line shows: ';', tab and '|' before ',', none inside quotes.

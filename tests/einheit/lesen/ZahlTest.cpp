@@ -84,6 +84,11 @@ TEST(Zahl, ReadsAPlainValueToTheBitAsFromCharsDoes) {
     wert = 1234.5;
     ASSERT_TRUE(messreihe::alsZahl(mitKomma, ',', wert));
     EXPECT_EQ(bits(wert), bits(erwartet));
+    // The reader's form, with no thousands grouped, takes the short way before the call.
+    std::string puffer;
+    wert = 1234.5;
+    ASSERT_TRUE(messreihe::alsZahl(mitKomma, ',', 0, puffer, wert));
+    EXPECT_EQ(bits(wert), bits(erwartet));
   };
   for (const char* fall : faelle) {
     vergleiche(fall);
@@ -124,6 +129,13 @@ TEST(Zahl, RefusesWhatIsNotADecimalNumberInRange) {
   }
   double wert = 0;
   EXPECT_FALSE(messreihe::alsZahl(std::string_view("1\0", 2), '.', wert));
+  // Longer than a value may be, though its few digits would fit the short way; in the reader's
+  // form too.
+  const std::string lang = std::string(120, '0') + "1,5";
+  std::string puffer;
+  EXPECT_FALSE(messreihe::alsZahl(lang, ',', wert));
+  EXPECT_FALSE(messreihe::alsZahl(lang, ',', 0, puffer, wert));
+  EXPECT_FALSE(messreihe::alsZahl("1,5;", ',', 0, puffer, wert));
 }
 
 TEST(Zahl, DecimalCommaTakesThePlaceOfThePoint) {
