@@ -134,12 +134,13 @@ struct Gang {
   const char* fehler = nullptr;  // what is wrong with a quoted field
   const char* stelle = nullptr;  // where
   bool angehalten = false;       // nimm said to stop
-  bool mehr = false;             // the walk ended at field letztes with more fields to come
+  bool mehr = false;             // the walk ended past field letztes with more fields to come
+  std::string_view rest;         // with mehr: the line from the next field on, without a quote
 };
 
 // Hands each field of a line to nimm(field number, content, where it stands in the line), quotes
 // undone (in puffer where a "" is), until nimm returns false. Past field letztes only a quote can
-// make the line wrong, so the walk ends there when none follows, with letztes + 1 fields.
+// make the line wrong, so the walk ends there when none follows, with the fields walked.
 template <typename Nimm>
 Gang geheFelder(std::string_view zeile, const Trennung& trennung, std::size_t letztes,
                 std::string& puffer, Nimm&& nimm) {
@@ -153,8 +154,8 @@ Gang geheFelder(std::string_view zeile, const Trennung& trennung, std::size_t le
   while (zeichen != nullptr) {
     if (gang.felder > letztes &&
         std::memchr(zeichen, '"', static_cast<std::size_t>(ende - zeichen)) == nullptr) {
-      gang.felder = letztes + 1;
       gang.mehr = true;
+      gang.rest = {zeichen, static_cast<std::size_t>(ende - zeichen)};
       return gang;
     }
     Feld feld;

@@ -161,18 +161,17 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   if (gruppierer) {
     gruppierer->beginne();
   }
-  // With a header, the walk goes on to its last field, to see whether more follow.
-  const std::size_t bis = std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
+  // With a header and fields split by blanks, the walk goes on to its last field, to see
+  // whether more follow; with a separator, those past the last selected are counted after it.
+  const std::size_t bis = trennung.trenner != 0
+                              ? letztes
+                              : std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   if (fehlend.size() < wahl.feldnummern.size()) {
     fehlend.resize(wahl.feldnummern.size());
   }
   const bool zurueck = luecken && wahl.kopfFelder > 0;  // a short record is taken back
   if (zurueck) {
-    standWerte.resize(werte.size());
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-      standWerte[i] = werte[i].size();
-    }
-    standFehlend = fehlend;
+    merkeStand(werte);
   }
   if (offenZeilen > 0) {  // its line ends must all be inside quoted fields
     if (const char* stelle = zeilenendeAusserhalb(zeile, trennung)) {
@@ -191,21 +190,46 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   if (gang.angehalten) {
     return std::exchange(kurzerSatz, false) && ueberspringeSatz(werte);
   }
-  if (wahl.kopfFelder > 0 && (gang.mehr || gang.felder > wahl.kopfFelder) &&
+  const std::size_t felder = felderIm(gang);
+  if (wahl.kopfFelder > 0 && felder > wahl.kopfFelder &&
       zaehleFelder(zeile, trennung, wahl.kopfFelder).belegt > wahl.kopfFelder) {
     return lehneAb(Ablehnung::Fall::ZuVieleFelder, 0);
   }
-  if (gang.felder < wahl.kopfBenannt) {
+  if (felder < wahl.kopfBenannt) {
     return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Fall::KurzerSatz, 0);
   }
   std::size_t fehlt = 0;
-  if (!luecken && fehltEinFeld(gang.felder, fehlt)) {  // where the field would have come
+  if (!luecken && fehltEinFeld(felder, fehlt)) {  // where the field would have come
     return lehneAb(Ablehnung::Fall::KeineSpalte, fehlt, {}, zeile.data() + zeile.size());
   }
   if (luecken) {
-    zaehleFehlende(gang.felder);
+    zaehleFehlende(felder);
   }
   return true;
+}
+
+// A record's fields, as far as the checks against its header need them. Where the walk ended
+// with more to come: with a separator and a header, those after it counted by their
+// separators, as no quote is among them (each separator starts one field more); else one more
+// than walked, all that is known, and all a record past its header's fields needs.
+std::size_t Satzleser::felderIm(const Gang& gang) const {
+  if (!gang.mehr) {
+    return gang.felder;
+  }
+  if (trennung.trenner == 0 || wahl.kopfFelder == 0) {
+    return gang.felder + 1;
+  }
+  return gang.felder + 1 +
+         static_cast<std::size_t>(std::count(gang.rest.begin(), gang.rest.end(), trennung.trenner));
+}
+
+// What a record that may be taken back whole finds: each column's values and skipped ones.
+void Satzleser::merkeStand(const Werteschub& werte) {
+  standWerte.resize(werte.size());
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    standWerte[i] = werte[i].size();
+  }
+  standFehlend = fehlend;
 }
 
 bool Satzleser::ueberspringeSatz(Werteschub& werte) {

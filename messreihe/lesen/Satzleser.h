@@ -106,6 +106,8 @@ class Satzleser {
   // whole, and counted as missing in each column.
   bool ueberspringeSatz(Werteschub& werte);
   void zaehleFehlende(std::size_t anzahl);
+  [[nodiscard]] std::size_t felderIm(const Gang& gang) const;
+  void merkeStand(const Werteschub& werte);
   void ordneWahl();
 
   Trennung trennung;

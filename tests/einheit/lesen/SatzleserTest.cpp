@@ -82,12 +82,15 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   messreihe::Satzart art;
   art.trennung.trenner = ';';
   art.fehlwerte = &fehlwerte;
-  const std::string eingabe = "a;1;x\r\n;;\r\nb; -999.0 ;x\nc;\"nan\";x\nd;2,5;x\n";
+  // Past the last selected field, a separator inside quotes or empty fields at the end are no
+  // fields too many.
+  const std::string eingabe =
+      "a;1;x\r\n;;\r\nb; -999.0 ;x\nc;\"nan\";x\nd;2,5;x\ne;3;\"x;y\"\nf;4;x;;\ng;5;\"x\";\r\n";
   messreihe::Satzart komma = art;
   komma.dezimalzeichen = ',';
   const Ergebnis gelesen = liesSaetzeInBloecken(eingabe, eingabe.size(), komma, zweite);
   EXPECT_TRUE(gelesen.angenommen);
-  EXPECT_EQ(gelesen.werte, (std::vector<double>{1, 2.5}));
+  EXPECT_EQ(gelesen.werte, (std::vector<double>{1, 2.5, 3, 4, 5}));
 
   struct Fall {
     const char* eingabe;
@@ -97,6 +100,11 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   const Fall faelle[] = {
       {"a;1;x\nb;2;x;y\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
       {"a;1;x\nb;zwei;drei;x\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      // Fields past the last selected one, a quote among them or not.
+      {"a;1;x\nb;2;\"x\";y\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\nb;2;\"x\";;y\r\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\nb;2;x;;y\n", 2, messreihe::Ablehnung::Fall::ZuVieleFelder},
+      {"a;1;x\nb;2;x;\"y\"z\n", 2, messreihe::Ablehnung::Fall::Anfuehrung},
       {"a;1;x\nb;NA;x\n", 2, messreihe::Ablehnung::Fall::KeinMesswert},
       {"a;1;x\nb\n", 2, messreihe::Ablehnung::Fall::KeineSpalte},
       // In a record of several lines, the line the fault is on: a field that holds "" is read
