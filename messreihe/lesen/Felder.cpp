@@ -152,13 +152,6 @@ void unquotiere(std::string_view inhalt, std::string& ziel) {
   }
 }
 
-std::string_view ohneZeilenende(std::string_view zeile) {
-  if (!zeile.empty() && zeile.back() == '\r') {
-    zeile.remove_suffix(1);
-  }
-  return zeile;
-}
-
 bool teileZeile(std::string_view zeile, const Trennung& trennung, std::vector<std::string>& teile,
                 Ablehnung& grund) {
   teile.clear();

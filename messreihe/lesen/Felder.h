@@ -125,8 +125,13 @@ bool ungeradeAnfuehrung(std::string_view text);
 // A quoted field's content with each "" back to one ".
 void unquotiere(std::string_view inhalt, std::string& ziel);
 
-// The line without a CR before its end.
-std::string_view ohneZeilenende(std::string_view zeile);
+// The line without a CR before its end. Inline: every record's walk starts here.
+inline std::string_view ohneZeilenende(std::string_view zeile) {
+  if (!zeile.empty() && zeile.back() == '\r') {
+    zeile.remove_suffix(1);
+  }
+  return zeile;
+}
 
 // How a walk over a line's fields ended.
 struct Gang {

@@ -84,4 +84,39 @@ bool Satzleser::lehneAb(Ablehnung::Fall art, std::size_t spalte, std::string_vie
   return false;
 }
 
+// A record's fields, as far as the checks against its header need them. Where the walk ended
+// with more to come: with a separator and a header, those after it counted by their
+// separators, as no quote is among them (each separator starts one field more); else one more
+// than walked, all that is known, and all a record past its header's fields needs.
+std::size_t Satzleser::felderIm(const Gang& gang) const {
+  if (!gang.mehr) {
+    return gang.felder;
+  }
+  if (trennung.trenner == 0 || wahl.kopfFelder == 0) {
+    return gang.felder + 1;
+  }
+  return gang.felder + 1 +
+         static_cast<std::size_t>(std::count(gang.rest.begin(), gang.rest.end(), trennung.trenner));
+}
+
+// What a record that may be taken back whole finds: each column's values and skipped ones.
+void Satzleser::merkeStand(const Werteschub& werte) {
+  standWerte.resize(werte.size());
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    standWerte[i] = werte[i].size();
+  }
+  standFehlend = fehlend;
+}
+
+bool Satzleser::ueberspringeSatz(Werteschub& werte) {
+  uebersprungen = true;
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    werte[i].resize(standWerte[i]);
+  }
+  for (std::size_t i = 0; i < fehlend.size(); ++i) {
+    fehlend[i] = standFehlend[i] + 1;
+  }
+  return true;
+}
+
 }  // namespace messreihe

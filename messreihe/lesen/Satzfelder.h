@@ -10,7 +10,8 @@ namespace messreihe {
 
 // A record's fields counted against its header's; Satzfelder.cpp also makes of them the
 // decision on a refusal (Satzleser::lehneAb): a record with more or fewer fields than its header
-// is refused as such, or skipped.
+// is refused as such, or skipped (Satzleser::ueberspringeSatz); and counts the fields of a
+// record as the reader walked them (Satzleser::felderIm).
 //
 // A record's fields, and how many of them reach up to its last that is not empty: empty fields
 // at its end are no fields too many (Excel writes a ';' for each column of the used range).
