@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 namespace messreihe {
 
@@ -27,14 +29,23 @@ bool reserviert(std::string_view name) {
   return klein(name[0]) == 'x' && klein(name[1]) == 'm' && klein(name[2]) == 'l';
 }
 
-// A row's start tag after its name, from stelle on, plainly written: true with the end at its
-// '>' (selbst where it closes itself) and its r attribute's value (hatR).
+// A row's or a cell's start tag after its name, plainly written: its end at its '>' (selbst
+// where it closes itself) and the attributes kept.
 struct Kopf {
   std::size_t ende = 0;
   bool selbst = false;
-  bool hatR = false;
-  std::string_view r;
+  std::array<std::pair<std::string_view, std::string_view>, 16> behalten{};
+  std::size_t anzahl = 0;
 };
+
+// What a reader of the sheet takes: of a row its r; of a cell all but the style 0 and the type
+// n, which it takes as it takes their absence.
+bool behalte(bool zelle, std::string_view name, std::string_view wert) {
+  if (!zelle) {
+    return name == "r";
+  }
+  return !((name == "s" && wert == "0") || (name == "t" && wert == "n"));
+}
 
 // One attribute name="value" from stelle on, moved past it; false where it is not plain.
 bool attribut(std::string_view text, std::size_t& stelle, std::string_view& name,
@@ -61,7 +72,7 @@ bool attribut(std::string_view text, std::size_t& stelle, std::string_view& name
   return true;
 }
 
-bool schlicht(std::string_view text, std::size_t stelle, Kopf& kopf) {
+bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf) {
   std::array<std::string_view, 16> namen{};
   std::size_t anzahl = 0;
   for (;;) {
@@ -93,11 +104,14 @@ bool schlicht(std::string_view text, std::size_t stelle, Kopf& kopf) {
       }
     }
     namen.at(anzahl++) = name;
-    if (name == "r") {
-      kopf.hatR = true;
-      kopf.r = wert;
+    if (behalte(zelle, name, wert)) {
+      kopf.behalten.at(kopf.anzahl++) = {name, wert};
     }
   }
+}
+
+bool beginntMit(std::string_view text, std::size_t stelle, std::string_view vorn) {
+  return text.size() - stelle >= vorn.size() && text.compare(stelle, vorn.size(), vorn) == 0;
 }
 
 }  // namespace
@@ -105,17 +119,23 @@ bool schlicht(std::string_view text, std::size_t stelle, Kopf& kopf) {
 void kuerzeZeilenkoepfe(std::string_view xml, std::string_view zeilenTag, std::string& ziel) {
   ziel.clear();
   ziel.reserve(xml.size());
+  // "<c" with the prefix of "<row".
+  const std::string zellTag =
+      std::string(zeilenTag.substr(0, zeilenTag.size() - std::string_view("row").size())) + "c";
   std::size_t von = 0;
-  for (std::size_t i = xml.find(zeilenTag); i != std::string_view::npos;
-       i = xml.find(zeilenTag, i + 1)) {
+  for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i + 1)) {
+    const bool zeile = beginntMit(xml, i, zeilenTag);
+    const bool zelle = !zeile && beginntMit(xml, i, zellTag);
+    const std::string_view tag = zeile ? zeilenTag : std::string_view(zellTag);
     Kopf kopf;
-    if (!schlicht(xml, i + zeilenTag.size(), kopf)) {
+    if ((!zeile && !zelle) || !schlicht(xml, i + tag.size(), zelle, kopf)) {
       continue;
     }
     ziel.append(xml.substr(von, i - von));
-    ziel.append(zeilenTag);
-    if (kopf.hatR) {
-      ziel.append(" r=\"").append(kopf.r).append("\"");
+    ziel.append(tag);
+    for (std::size_t k = 0; k < kopf.anzahl; ++k) {
+      const auto& [name, wert] = kopf.behalten.at(k);
+      ziel.append(" ").append(name).append("=\"").append(wert).append("\"");
     }
     ziel.append(kopf.selbst ? "/>" : ">");
     von = kopf.ende + 1;
