@@ -1,9 +1,9 @@
 #include "mappe/Zeilenkopf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
-#include <utility>
 
 namespace messreihe {
 
@@ -29,34 +29,39 @@ bool reserviert(std::string_view name) {
   return klein(name[0]) == 'x' && klein(name[1]) == 'm' && klein(name[2]) == 'l';
 }
 
+struct Attribut {
+  std::string_view name;
+  std::string_view wert;
+};
+
 // A row's or a cell's start tag after its name, plainly written: its end at its '>' (selbst
 // where it closes itself) and the attributes kept.
 struct Kopf {
   std::size_t ende = 0;
   bool selbst = false;
-  std::array<std::pair<std::string_view, std::string_view>, 16> behalten{};
+  std::array<Attribut, 16> behalten{};
   std::size_t anzahl = 0;
 };
 
 // What a reader of the sheet takes: of a row its r; of a cell all but the style 0 and the type
 // n, which it takes as it takes their absence.
-bool behalte(bool zelle, std::string_view name, std::string_view wert) {
+bool behalte(bool zelle, const Attribut& attribut) {
   if (!zelle) {
-    return name == "r";
+    return attribut.name == "r";
   }
-  return !((name == "s" && wert == "0") || (name == "t" && wert == "n"));
+  return !((attribut.name == "s" && attribut.wert == "0") ||
+           (attribut.name == "t" && attribut.wert == "n"));
 }
 
 // One attribute name="value" from stelle on, moved past it; false where it is not plain.
-bool attribut(std::string_view text, std::size_t& stelle, std::string_view& name,
-              std::string_view& wert) {
+bool liesAttribut(std::string_view text, std::size_t& stelle, Attribut& gelesen) {
   const std::size_t anfang = stelle;
   while (stelle < text.size() && buchstabe(text[stelle])) {
     ++stelle;
   }
-  name = text.substr(anfang, stelle - anfang);
-  if (name.empty() || reserviert(name) || stelle + 1 >= text.size() || text[stelle] != '=' ||
-      text[stelle + 1] != '"') {
+  gelesen.name = text.substr(anfang, stelle - anfang);
+  if (gelesen.name.empty() || reserviert(gelesen.name) || stelle + 1 >= text.size() ||
+      text[stelle] != '=' || text[stelle + 1] != '"') {
     return false;
   }
   stelle += 2;
@@ -67,9 +72,16 @@ bool attribut(std::string_view text, std::size_t& stelle, std::string_view& name
   if (stelle >= text.size() || text[stelle] != '"') {
     return false;
   }
-  wert = text.substr(wertAnfang, stelle - wertAnfang);
+  gelesen.wert = text.substr(wertAnfang, stelle - wertAnfang);
   ++stelle;
   return true;
+}
+
+// The tag's end at stelle, '>' or "/>", into kopf; false where it is a '/' alone.
+bool endetDort(std::string_view text, std::size_t stelle, Kopf& kopf) {
+  kopf.selbst = text[stelle] == '/';
+  kopf.ende = stelle + (kopf.selbst ? 1 : 0);
+  return !kopf.selbst || (kopf.ende < text.size() && text[kopf.ende] == '>');
 }
 
 bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf) {
@@ -80,32 +92,27 @@ bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf)
       return false;
     }
     if (text[stelle] == '>' || text[stelle] == '/') {
-      kopf.selbst = text[stelle] == '/';
-      kopf.ende = stelle + (kopf.selbst ? 1 : 0);
-      return !kopf.selbst || (kopf.ende < text.size() && text[kopf.ende] == '>');
+      return endetDort(text, stelle, kopf);
     }
     if (text[stelle] != ' ') {
       return false;
     }
-    while (stelle < text.size() && text[stelle] == ' ') {
-      ++stelle;
-    }
-    if (stelle < text.size() && (text[stelle] == '>' || text[stelle] == '/')) {
-      continue;
-    }
-    std::string_view name;
-    std::string_view wert;
-    if (!attribut(text, stelle, name, wert) || anzahl == namen.size()) {
+    stelle = text.find_first_not_of(' ', stelle);
+    if (stelle == std::string_view::npos) {
       return false;
     }
-    for (std::size_t i = 0; i < anzahl; ++i) {
-      if (namen.at(i) == name) {
-        return false;  // twice: the parser refuses it
-      }
+    if (text[stelle] == '>' || text[stelle] == '/') {
+      continue;
     }
-    namen.at(anzahl++) = name;
-    if (behalte(zelle, name, wert)) {
-      kopf.behalten.at(kopf.anzahl++) = {name, wert};
+    Attribut gelesen;
+    if (!liesAttribut(text, stelle, gelesen) || anzahl == namen.size() ||
+        std::find(namen.begin(), namen.begin() + static_cast<std::ptrdiff_t>(anzahl),
+                  gelesen.name) != namen.begin() + static_cast<std::ptrdiff_t>(anzahl)) {
+      return false;  // an attribute twice the parser refuses
+    }
+    namen.at(anzahl++) = gelesen.name;
+    if (behalte(zelle, gelesen)) {
+      kopf.behalten.at(kopf.anzahl++) = gelesen;
     }
   }
 }
@@ -134,8 +141,8 @@ void kuerzeZeilenkoepfe(std::string_view xml, std::string_view zeilenTag, std::s
     ziel.append(xml.substr(von, i - von));
     ziel.append(tag);
     for (std::size_t k = 0; k < kopf.anzahl; ++k) {
-      const auto& [name, wert] = kopf.behalten.at(k);
-      ziel.append(" ").append(name).append("=\"").append(wert).append("\"");
+      const Attribut& attribut = kopf.behalten.at(k);
+      ziel.append(" ").append(attribut.name).append("=\"").append(attribut.wert).append("\"");
     }
     ziel.append(kopf.selbst ? "/>" : ">");
     von = kopf.ende + 1;

@@ -91,6 +91,7 @@ inline std::string zipVon(const std::vector<Zipteil>& teile) {
 // A zip of the parts (path, bytes), stored, in their order.
 inline std::string zipAus(const std::vector<std::pair<std::string, std::string>>& teile) {
   std::vector<Zipteil> gespeichert;
+  gespeichert.reserve(teile.size());
   for (const auto& [pfad, daten] : teile) {
     gespeichert.push_back(
         {pfad, daten, 0, zipCrc(daten), static_cast<std::uint32_t>(daten.size())});

@@ -28,6 +28,7 @@ struct Ergebnis {
 
 // Everything the decompressor gives of ein, fed in pieces of einStueck bytes into outputs of
 // ausStueck bytes, until it ends, fails, or takes and gives nothing more.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the two pieces' sizes
 Ergebnis entpacke(Rohentpacker& entpacker, const std::string& ein, std::size_t einStueck,
                   std::size_t ausStueck) {
   Ergebnis ergebnis;

@@ -14,6 +14,7 @@ using messreihe::Zipbibliothek;
 using messreihe::Zipteile;
 
 // The part at pfad read whole in reads of 64 KiB, or "FEHLER: " and the refusal.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the zip's bytes, then a path in it
 std::string lies(const std::string& zip, const std::string& pfad, Zipbibliothek bibliothek) {
   const Speicherdatei datei(zip);
   Zipteile teile(datei.nummer, messreihe::kMaxTeilGroesse, bibliothek);
