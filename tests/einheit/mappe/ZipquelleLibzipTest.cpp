@@ -6,6 +6,7 @@
 
 #include "Xlsxbau.h"
 #include "Zipbau.h"
+#include "mappe/Zipquelle.h"
 #include "mappe/Zipteile.h"
 
 namespace {
@@ -35,6 +36,12 @@ std::string lies(const std::string& zip, const std::string& pfad, Zipbibliothek 
   }
 }
 
+// Whether libzip is built in (without it libarchive reads every zip, as its own tests show).
+bool mitLibzip() {
+  const Speicherdatei datei(zipVon({{"a.xml", "", 0, 0, 0}}));
+  return messreihe::libzipQuelle(datei.nummer, Zipbibliothek::beste) != nullptr;
+}
+
 std::vector<Zipbibliothek> bibliotheken() {
   std::vector<Zipbibliothek> alle{Zipbibliothek::zlib};
   if (messreihe::mitIsal()) {
@@ -47,6 +54,9 @@ std::vector<Zipbibliothek> bibliotheken() {
 // a size in the directory that its bytes do not have, or deflated bytes cut short, make it
 // damaged, after the bytes before the fault.
 TEST(ZipquelleLibzip, ChecksAPartsCrcAndSizeAsItsDirectorySays) {
+  if (!mitLibzip()) {
+    GTEST_SKIP() << "built without libzip";
+  }
   const std::string text = zipText();
   const auto groesse = static_cast<std::uint32_t>(text.size());
   const std::string roh = deflateRoh(text);
