@@ -136,15 +136,13 @@ std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen) {
   return gruppen;
 }
 
-std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
-                        const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
-                        Spaltenwahl& wahl, const std::function<void()>& zwischen) {
-  const std::vector<Dateistand> anfang = staende(dateien);
-  Summen erster;
-  std::string meldung = leseEingaben(dateien, lesart, abstimmung, erster);
-  if (!meldung.empty()) {
-    return meldung;
-  }
+namespace {
+
+// The second pass behind the values the first held: the rest of the inputs read, with the
+// check that none changed since anfang.
+std::string liesRest(const std::vector<std::string>& dateien, const Lesart& lesart,
+                     const Abstimmung& abstimmung, const Summen& erster, Summen& zweiter,
+                     const std::vector<Dateistand>& anfang, const std::function<void()>& zwischen) {
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
@@ -154,16 +152,37 @@ std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& l
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
-  Summen zweiter(Summen::mittelwerte(erster.ergebnis()));
-  meldung = leseEingaben(dateien, lesart, abstimmung, zweiter);
+  const std::string meldung =
+      leseEingabenAb(dateien, lesart, abstimmung, zweiter, erster.gehaltenBis());
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
+  return meldung;
+}
+
+}  // namespace
+
+std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
+                        const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
+                        Spaltenwahl& wahl, const std::function<void()>& zwischen,
+                        std::size_t vorrat) {
+  const std::vector<Dateistand> anfang = staende(dateien);
+  Summen erster(Summen::Vorrat{vorrat});
+  std::string meldung = leseEingaben(dateien, lesart, abstimmung, erster);
   if (!meldung.empty()) {
     return meldung;
   }
-  if (!gleicheAnzahlen(erster.ergebnis(), zweiter.ergebnis())) {
-    return geaendert(dateien.data(), dateien.data() + dateien.size());
+  Summen zweiter(Summen::mittelwerte(erster.ergebnis()));
+  erster.gibGehaltene(zweiter);
+  // Held whole, the inputs were read once: nothing can have changed between two readings.
+  if (!erster.alleGehalten()) {
+    meldung = liesRest(dateien, lesart, abstimmung, erster, zweiter, anfang, zwischen);
+    if (!meldung.empty()) {
+      return meldung;
+    }
+    if (!gleicheAnzahlen(erster.ergebnis(), zweiter.ergebnis())) {
+      return geaendert(dateien.data(), dateien.data() + dateien.size());
+    }
   }
   const std::vector<Summenzahlen> neu = Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
   zahlen.insert(zahlen.end(), neu.begin(), neu.end());

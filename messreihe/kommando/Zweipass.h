@@ -18,6 +18,10 @@ namespace messreihe {
 // the same time, of 256 KiB 23 MiB in 1.5 times it.
 constexpr std::size_t kZweipassBlock = std::size_t{1} << 19U;
 
+// The room for values the first pass holds, over all columns: as far as they go, the second
+// pass takes them from there and reads only the rest of the inputs.
+constexpr std::size_t kZweipassVorrat = std::size_t{64} << 20U;
+
 // Whether the run can do without holding the values, reading each input twice instead: a report
 // of the count, mean and spread only (--kurz, or --ausgabe without figures that need the values)
 // of series without groups, and every input a plain file, neither compressed nor an archive nor
@@ -28,15 +32,19 @@ bool ohneWerte(const Optionen& optionen);
 // The groups of inputs that are read together: all, or with --je-datei each file alone.
 std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen);
 
-// Reads one group of inputs twice, holding no values: the first pass sums each column in input
-// order, the second the squared deviations from the first's means. Appends the figures of each
-// column to zahlen; wahl gets the columns as the reading told them. "" when all was read, else
-// the message: the first pass's refusal as the reading gives it, or that an input changed
-// between the passes (its size, time of change or inode, or a column's count of values), never
-// other figures. zwischen runs between the passes (for tests, which change a file there).
+// Reads one group of inputs in two passes, holding no more than vorrat bytes of values: the
+// first sums each column in input order and holds its values as far as the room goes, the
+// second sums the squared deviations from the first's means, of the values held and then of
+// those it reads again behind them, where the room ran out (a line start after a piece of
+// input). Held whole, the inputs are read once. Appends the figures of each column to zahlen;
+// wahl gets the columns as the reading told them. "" when all was read, else the message: the
+// first pass's refusal as the reading gives it, or that an input changed between the passes
+// (its size, time of change or inode, or a column's count of values), never other figures.
+// zwischen runs between two passes (for tests, which change a file there).
 std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
                         const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
-                        Spaltenwahl& wahl, const std::function<void()>& zwischen = {});
+                        Spaltenwahl& wahl, const std::function<void()>& zwischen = {},
+                        std::size_t vorrat = kZweipassVorrat);
 
 }  // namespace messreihe
 

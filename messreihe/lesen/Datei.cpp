@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "basis/EinAus.h"
 
@@ -61,6 +63,18 @@ ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
   weiche->entscheide();
   Mappe* const mappe = weiche->mappe();
   return mappe != nullptr ? mappe->lies(ziel, anzahl) : wandler->lies(ziel, anzahl);
+}
+
+bool Datei::ueberspringe(std::uint64_t bytes) const {
+  std::vector<char> puffer(std::size_t{1} << 16U);
+  while (bytes > 0) {
+    const ssize_t n = lies(puffer.data(), std::min<std::uint64_t>(bytes, puffer.size()));
+    if (n <= 0) {
+      return n == 0;
+    }
+    bytes -= static_cast<std::uint64_t>(n);
+  }
+  return true;
 }
 
 }  // namespace messreihe

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ class Datei {
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
   // Wandler: decompressed and in UTF-8.
   ssize_t lies(char* ziel, std::size_t anzahl) const;
+  // Reads past the first bytes of its text as lies gives them, for a reading that goes on
+  // there; the input's end before them is left to that reading. False, with errno, when a read
+  // fails.
+  bool ueberspringe(std::uint64_t bytes) const;
   // Why a read failed where the Wandler (or the workbook) says, else "".
   [[nodiscard]] const std::string& fehlerText() const {
     return weiche->mappe() != nullptr ? weiche->mappe()->fehler() : wandler->fehler();

@@ -144,8 +144,8 @@ TEST(Zweipass, RefusesAFileThatChangedBetweenThePasses) {
     const std::string pfad = ordner.datei("w.txt", "1 2 3\n");
     std::vector<messreihe::Summenzahlen> zahlen;
     messreihe::Spaltenwahl wahl;
-    const std::string meldung =
-        messreihe::liesZweimal({pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); });
+    const std::string meldung = messreihe::liesZweimal(
+        {pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); }, 0);
     EXPECT_EQ(meldung, geaendert(pfad, true));
     EXPECT_TRUE(zahlen.empty());
   }
@@ -159,13 +159,72 @@ TEST(Zweipass, RefusesAGroupWhoseCountsChangedBetweenThePasses) {
   const std::string b = ordner.datei("b.txt", "1 2 3\n");
   std::vector<messreihe::Summenzahlen> zahlen;
   messreihe::Spaltenwahl wahl;
-  const std::string meldung = messreihe::liesZweimal({a, b}, {}, {}, zahlen, wahl, [&] {
-    const Zeitpunkt zeit = zeitVon(b);
-    schreibe(b, "12 3 \n");  // a value less, the same size
-    setzeZeit(b, zeit);
-  });
+  const std::string meldung = messreihe::liesZweimal(
+      {a, b}, {}, {}, zahlen, wahl,
+      [&] {
+        const Zeitpunkt zeit = zeitVon(b);
+        schreibe(b, "12 3 \n");  // a value less, the same size
+        setzeZeit(b, zeit);
+      },
+      0);
   EXPECT_EQ(meldung.substr(0, meldung.find(':')), a + " " + b);
   EXPECT_EQ(meldung, geaendert(a + " " + b, false));
+}
+
+// Room for the values of the first file, not the second's: the second pass reads the second
+// alone, and a change of either, held or not, is refused all the same. With room for all, the
+// files are read once.
+TEST(Zweipass, ReadsOnlyTheRestBehindTheValuesHeld) {
+  struct Fall {
+    const char* name;
+    std::size_t vorrat;
+    int geaendert;  // the file changed between the passes: 0 a, 1 b, -1 none
+    bool zweimal;
+  };
+  const std::vector<Fall> faelle = {
+      {"a held, b read again", 8 * 1024, -1, true},
+      {"a held and changed", 8 * 1024, 0, true},
+      {"b changed", 8 * 1024, 1, true},
+      {"both held", std::size_t{1} << 20U, -1, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ordner ordner;
+    // a: 1024 values, as many as the smallest block of room holds; b: 3000 more.
+    std::string werteA;
+    for (int i = 0; i < 1024; ++i) {
+      werteA += std::to_string(i % 10) + "\n";
+    }
+    std::string werteB;
+    for (int i = 0; i < 3000; ++i) {
+      werteB += "7\n";
+    }
+    const std::vector<std::string> dateien = {ordner.datei("a.txt", werteA.c_str()),
+                                              ordner.datei("b.txt", werteB.c_str())};
+    std::vector<messreihe::Summenzahlen> zahlen;
+    messreihe::Spaltenwahl wahl;
+    bool zwischen = false;
+    const std::string meldung = messreihe::liesZweimal(
+        dateien, {}, {}, zahlen, wahl,
+        [&] {
+          zwischen = true;
+          if (fall.geaendert >= 0) {
+            const std::string& pfad = dateien[static_cast<std::size_t>(fall.geaendert)];
+            const Zeitpunkt zeit = zeitVon(pfad);
+            schreibe(pfad, "1\n");
+            setzeZeit(pfad, zeit);
+          }
+        },
+        fall.vorrat);
+    EXPECT_EQ(zwischen, fall.zweimal);
+    if (fall.geaendert >= 0) {
+      EXPECT_EQ(meldung, geaendert(dateien[static_cast<std::size_t>(fall.geaendert)], true));
+      continue;
+    }
+    ASSERT_EQ(meldung, "");
+    ASSERT_EQ(zahlen.size(), 1U);
+    EXPECT_EQ(zahlen[0].anzahl, 4024);
+  }
 }
 
 // A refusal of the first pass is the reading's own, and ends the run before the second.
