@@ -83,13 +83,30 @@ std::string schwereWerte(Form form) {
   return text;
 }
 
+// A case: options, the inputs' bytes, and the bytes of values the first pass holds ("": the
+// program's own room).
+struct Vergleich {
+  const char* name;
+  std::vector<std::string> optionen;
+  std::vector<std::string> inhalte;
+  std::string vorrat = "";
+};
+
+// Each case's inputs written as files, then read by name and through pipes.
+void vergleicheAlle(const std::vector<Vergleich>& faelle) {
+  for (const Vergleich& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ordner ordner;
+    std::vector<std::string> dateien;
+    for (const std::string& inhalt : fall.inhalte) {
+      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
+    }
+    vergleiche(fall.optionen, dateien, fall.vorrat);
+  }
+}
+
 TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
-  struct Fall {
-    const char* name;
-    std::vector<std::string> optionen;
-    std::vector<std::string> inhalte;
-  };
-  const std::vector<Fall> faelle = {
+  const std::vector<Vergleich> faelle = {
       {"the report's values", {"-k"}, {"1 7 3.2 1.5\n"}},
       {"an empty file", {"-k"}, {""}},
       {"comments only", {"-k"}, {"# nichts\n"}},
@@ -132,15 +149,7 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"values of many pieces", {"-k", "-p", "17"}, {schwereWerte({200000, 1})}},
       {"many pieces, then a bad field", {"-k"}, {schwereWerte({100000, 1}) + "1 z\n"}},
   };
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    const Ordner ordner;
-    std::vector<std::string> dateien;
-    for (const std::string& inhalt : fall.inhalte) {
-      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
-    }
-    vergleiche(fall.optionen, dateien);
-  }
+  vergleicheAlle(faelle);
 }
 
 // Lines of text, each "CR LF"-ended where crlf.
@@ -156,12 +165,6 @@ std::string mitZeilenenden(const std::string& text, bool crlf) {
 // line start in the middle of a file (its pieces are 512 KiB), with the first line's settings
 // and the line count carried on: still the pipes' figures and messages, to the bit.
 TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
-  struct Fall {
-    const char* name;
-    std::vector<std::string> optionen;
-    std::vector<std::string> inhalte;
-    const char* vorrat;
-  };
   const std::string viele = schwereWerte({200000, 1});
   const std::string tabelle = schwereWerte({70000, 3});
   std::string kommentiert;  // a declared comment on every 1000th line
@@ -171,7 +174,7 @@ TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
         (zeile % 1000 == 0 ? "% Messpause\n" : "") + tabelle.substr(anfang, ende - anfang);
     anfang = ende;
   }
-  const std::vector<Fall> faelle = {
+  const std::vector<Vergleich> faelle = {
       {"values, none held", {"-k", "-p", "17"}, {viele}, "0"},
       {"values, a cut after a few pieces", {"-k", "-p", "17"}, {viele}, "1000000"},
       {"a header under comments, columns by name",
@@ -196,15 +199,7 @@ TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
        {viele, viele},
        "1000000"},
   };
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    const Ordner ordner;
-    std::vector<std::string> dateien;
-    for (const std::string& inhalt : fall.inhalte) {
-      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
-    }
-    vergleiche(fall.optionen, dateien, fall.vorrat);
-  }
+  vergleicheAlle(faelle);
 }
 
 // The project's own inputs: the tests' values, the pictures' series, R's reference and the
