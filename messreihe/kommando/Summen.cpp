@@ -47,7 +47,7 @@ void Summen::addiere(Spalte& spalte, std::size_t k, const std::vector<double>& w
 // budget of their room; false once it is reached.
 bool Summen::halte(const Werteschub& werte) {
   constexpr std::size_t kKleinsterBlock = std::size_t{1} << 10U;
-  constexpr std::size_t kGroessterBlock = std::size_t{1} << 16U;
+  constexpr std::size_t kGroessterBlock = std::size_t{1} << 18U;  // 2 MiB: a huge page
   gehalten.resize(std::max(gehalten.size(), werte.size()));
   for (std::size_t k = 0; k < werte.size(); ++k) {
     std::vector<std::vector<double>>& bloecke = gehalten[k];

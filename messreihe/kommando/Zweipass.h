@@ -20,13 +20,15 @@ constexpr std::size_t kZweipassBlock = std::size_t{1} << 19U;
 
 // The room for values the first pass holds, over all columns: as far as they go, the second
 // pass takes them from there and reads only the rest of the inputs.
-constexpr std::size_t kZweipassVorrat = std::size_t{64} << 20U;
+// On ten million values of six digits (76 MiB as doubles, all held) the peak was 124 MiB with
+// the reading band on 12 helpers, on 2^25 values of "1" (80 MiB held) 121 MiB.
+constexpr std::size_t kZweipassVorrat = std::size_t{80} << 20U;
 
 // Whether the run can do without holding the values, reading each input twice instead: a report
 // of the count, mean and spread only (--kurz, or --ausgabe without figures that need the values)
 // of series without groups, and every input a plain file, neither compressed nor an archive nor
-// a workbook, which reads the same the second time. Anything else holds the values, as standard
-// input must (it cannot be read again).
+// a workbook, which reads the same the second time: standard input too where it is one (read
+// again from where it was first read). Anything else holds the values, as a pipe must.
 bool ohneWerte(const Optionen& optionen);
 
 // The groups of inputs that are read together: all, or with --je-datei each file alone.

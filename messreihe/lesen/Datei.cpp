@@ -36,6 +36,7 @@ Datei::Datei(const std::string& name, const Lesart* lesart, const Abstimmung* ab
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
       grund(nummer < 0 ? errno : 0),
+      anfang(eigene ? 0 : std::max<off_t>(lseek(nummer, 0, SEEK_CUR), 0)),
       weiche(std::make_unique<Weiche>(nummer, lesart != nullptr ? lesart->blatt : std::string(),
                                       lesart != nullptr && lesart->dezimalkomma,
                                       abstimmung != nullptr
@@ -54,8 +55,8 @@ Datei::~Datei() {
 
 std::size_t Datei::groesse() const {
   struct stat daten {};
-  return fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode)
-             ? static_cast<std::size_t>(daten.st_size)
+  return fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode) && daten.st_size > anfang
+             ? static_cast<std::size_t>(daten.st_size - anfang)
              : 0;
 }
 

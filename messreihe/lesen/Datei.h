@@ -29,7 +29,8 @@ class Datei {
   // Why it could not be opened: errno of the open.
   [[nodiscard]] int oeffnungsFehler() const { return grund; }
 
-  // Its size when it is a plain file, else 0.
+  // Its size when it is a plain file, else 0: from where it was when opened, for standard input
+  // that a shell may have read in part.
   [[nodiscard]] std::size_t groesse() const;
 
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
@@ -50,6 +51,7 @@ class Datei {
   int nummer;
   bool eigene;
   int grund;
+  off_t anfang;                      // its offset when opened
   std::unique_ptr<Weiche> weiche;    // a workbook goes to its Mappe, not to the Wandler
   std::unique_ptr<Wandler> wandler;  // its reads change what is left, not the input
 };

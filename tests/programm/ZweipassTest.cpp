@@ -175,7 +175,7 @@ TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
     anfang = ende;
   }
   const std::vector<Vergleich> faelle = {
-      {"values, none held", {"-k", "-p", "17"}, {viele}, "0"},
+      {"values, none held", {"-k", "-p", "17"}, {viele}, "1"},
       {"values, a cut after a few pieces", {"-k", "-p", "17"}, {viele}, "1000000"},
       {"a header under comments, columns by name",
        {"-k", "-p", "17", "-K", "-s", "3,1,2"},
@@ -200,6 +200,42 @@ TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
        "1000000"},
   };
   vergleicheAlle(faelle);
+}
+
+// Standard input that is a plain file is read as a file by name, from where the shell left it:
+// what the same bytes give through a pipe, with room for all values and for some.
+TEST(Zweipass, ReadsStandardInputThatIsAPlainFileFromWhereItStands) {
+  const Ordner ordner;
+  const std::string datei = schreibe(ordner, 0, "1 2 3\n" + schwereWerte({200000, 1}));
+  struct Fall {
+    const char* name;
+    const char* skript;
+    const char* rohr;
+  };
+  const std::vector<Fall> faelle = {
+      {"all of it", R"(exec "$0" -k -p 17 <"$1")", R"(cat "$1" | "$0" -k -p 17)"},
+      {"the rest after a line the shell read", R"({ read -r kopf; exec "$0" -k -p 17; } <"$1")",
+       R"(tail -n +2 "$1" | "$0" -k -p 17)"},
+      {"the rest after bytes read", R"({ head -c 2 >/dev/null; exec "$0" -k; } <"$1")",
+       R"(tail -c +3 "$1" | "$0" -k)"},
+  };
+  for (const Fall& fall : faelle) {
+    for (const char* vorrat : {"", "1000000"}) {
+      SCOPED_TRACE(std::string(fall.name) + ", room " + vorrat);
+      Start start;
+      start.umgebung = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
+      if (*vorrat != '\0') {
+        start.umgebung.push_back(std::string("MESSREIHE_VORRAT=") + vorrat);
+      }
+      start.argumente = {"-c", fall.skript, kProgramm, datei};
+      const Lauf direkt = starte("/bin/bash", start);
+      start.argumente = {"-c", fall.rohr, kProgramm, datei};
+      const Lauf rohr = starte("/bin/bash", start);
+      EXPECT_EQ(direkt.ausgabe, rohr.ausgabe);
+      EXPECT_EQ(direkt.fehler, rohr.fehler);
+      EXPECT_TRUE(endeteMit(direkt, 0)) << direkt.status << direkt.fehler;
+    }
+  }
 }
 
 // The project's own inputs: the tests' values, the pictures' series, R's reference and the

@@ -59,7 +59,11 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
       {"--vergleich", [](messreihe::Optionen& o) { o.bericht.vergleich = true; }, false},
       {"--bild", [](messreihe::Optionen& o) { o.bericht.bild = "b.svg"; }, false},
       {"--gruppe", [](messreihe::Optionen& o) { o.lesart.gruppen.resize(1); }, false},
-      {"standard input", [](messreihe::Optionen& o) { o.dateien.emplace_back("-"); }, false},
+      {"standard input twice",
+       [](messreihe::Optionen& o) {
+         o.dateien = {"-", "-"};
+       },
+       false},
       {"no file", [](messreihe::Optionen& o) { o.dateien.clear(); }, false},
       {"gzip", [&](messreihe::Optionen& o) { o.dateien.push_back(gz); }, false},
       {"bzip2", [&](messreihe::Optionen& o) { o.dateien.push_back(bz2); }, false},
@@ -75,6 +79,41 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
     messreihe::Optionen optionen = kurz({werte});
     fall.aendere(optionen);
     EXPECT_EQ(messreihe::ohneWerte(optionen), fall.zweimal);
+  }
+}
+
+// Standard input in place of a file: read twice where it is a plain file of a table's bytes,
+// once (its values held) where it is a pipe, compressed, or named twice.
+TEST(Zweipass, ReadsStandardInputTwiceOnlyWhereItIsAPlainFile) {
+  const Ordner ordner;
+  const std::string werte = ordner.datei("w.txt", "1 7 3.2 1.5\n");
+  const std::string gz = ordner.datei("w.gz", "\x1f\x8b\x08 rest");
+  int rohr[2] = {-1, -1};
+  ASSERT_EQ(pipe(rohr), 0);
+  struct Fall {
+    const char* name;
+    int eingabe;
+    std::vector<std::string> dateien;
+    bool zweimal;
+  };
+  const int schlicht = open(werte.c_str(), O_RDONLY | O_CLOEXEC);
+  const int gepackt = open(gz.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::vector<Fall> faelle = {
+      {"a plain file", schlicht, {"-"}, true},
+      {"a plain file beside a file", schlicht, {werte, "-"}, true},
+      {"a plain file named twice", schlicht, {"-", "-"}, false},
+      {"a pipe", rohr[0], {"-"}, false},
+      {"gzip", gepackt, {"-"}, false},
+  };
+  const int gerettet = dup(STDIN_FILENO);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_EQ(dup2(fall.eingabe, STDIN_FILENO), STDIN_FILENO);
+    EXPECT_EQ(messreihe::ohneWerte(kurz(fall.dateien)), fall.zweimal);
+  }
+  dup2(gerettet, STDIN_FILENO);
+  for (const int nummer : {gerettet, schlicht, gepackt, rohr[0], rohr[1]}) {
+    close(nummer);
   }
 }
 
