@@ -98,6 +98,9 @@ void Summen::stelle(const Lesestelle& stelle) {
 
 void Summen::gibGehaltene(Summen& zweiterDurchgang) const {
   const std::vector<Spalte>& bis = haelt ? summen : anMarke;
+  if (summen.empty()) {  // no value came: the second pass's batches say the columns
+    return;
+  }
   zweiterDurchgang.bereite(summen.size());
   for (std::size_t k = 0; k < zweiterDurchgang.summen.size(); ++k) {
     Spalte& spalte = zweiterDurchgang.summen[k];
