@@ -96,7 +96,7 @@ void Summen::stelle(const Lesestelle& stelle) {
   }
 }
 
-void Summen::gibGehaltene(Summen& zweiterDurchgang) const {
+void Summen::gibGehaltene(Summen& zweiterDurchgang) {
   const std::vector<Spalte>& bis = haelt ? summen : anMarke;
   if (summen.empty()) {  // no value came: the second pass's batches say the columns
     return;
@@ -106,6 +106,7 @@ void Summen::gibGehaltene(Summen& zweiterDurchgang) const {
     Spalte& spalte = zweiterDurchgang.summen[k];
     for (std::size_t b = 0; k < gehalten.size() && b < gehalten[k].size(); ++b) {
       zweiterDurchgang.addiere(spalte, k, gehalten[k][b]);
+      std::vector<double>().swap(gehalten[k][b]);
     }
     spalte.fehlend += k < bis.size() ? bis[k].fehlend : 0;
   }

@@ -51,8 +51,8 @@ class Summen : public Empfaenger {
   // Where the values held end, when not all are: the second pass reads on from there.
   [[nodiscard]] const Lesestelle& gehaltenBis() const { return marke; }
   // To a second pass, in input order: the values held, and the counts of values skipped
-  // before them.
-  void gibGehaltene(Summen& zweiterDurchgang) const;
+  // before them. They are let go as they are given: the second pass's reading needs their room.
+  void gibGehaltene(Summen& zweiterDurchgang);
 
   [[nodiscard]] const std::vector<Spalte>& ergebnis() const { return summen; }
   // The columns as the reading told them.

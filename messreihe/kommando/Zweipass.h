@@ -20,8 +20,9 @@ constexpr std::size_t kZweipassBlock = std::size_t{1} << 19U;
 
 // The room for values the first pass holds, over all columns: as far as they go, the second
 // pass takes them from there and reads only the rest of the inputs.
-// On ten million values of six digits (76 MiB as doubles, all held) the peak was 124 MiB with
-// the reading band on 12 helpers, on 2^25 values of "1" (80 MiB held) 121 MiB.
+// The values held are let go before the second pass reads, so the peak is the first pass's:
+// room and reading band (12 helpers) together. On ten million values of six digits (76 MiB as
+// doubles, all held) it was 124 MiB, on 66 million 122 MiB, on 2^25 values of "1" 121 MiB.
 constexpr std::size_t kZweipassVorrat = std::size_t{80} << 20U;
 
 // Whether the run can do without holding the values, reading each input twice instead: a report
