@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,6 +19,13 @@
 #include <vector>
 
 namespace fuzz {
+
+// A value's bits, which tell NaNs and zeros apart.
+inline std::uint64_t bitsVon(double wert) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &wert, sizeof bits);
+  return bits;
+}
 
 // Gathers the values as Werteablage does, and each place told with each column's count there.
 class Stellenablage : public messreihe::Werteablage {
@@ -63,7 +71,7 @@ inline bool fortsetzbarWieGanz(const std::vector<std::string>& dateien,
       if (alle.size() != vorher + danach.size() ||
           !std::equal(danach.begin(), danach.end(),
                       alle.begin() + static_cast<std::ptrdiff_t>(vorher),
-                      [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; })) {
+                      [](double a, double b) { return bitsVon(a) == bitsVon(b); })) {
         return false;
       }
     }

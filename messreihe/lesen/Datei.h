@@ -39,7 +39,7 @@ class Datei {
   // Reads past the first bytes of its text as lies gives them, for a reading that goes on
   // there; the input's end before them is left to that reading. False, with errno, when a read
   // fails.
-  bool ueberspringe(std::uint64_t bytes) const;
+  [[nodiscard]] bool ueberspringe(std::uint64_t bytes) const;
   // Why a read failed where the Wandler (or the workbook) says, else "".
   [[nodiscard]] const std::string& fehlerText() const {
     return weiche->mappe() != nullptr ? weiche->mappe()->fehler() : wandler->fehler();

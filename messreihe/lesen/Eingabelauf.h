@@ -46,7 +46,7 @@ class Eingabelauf {
   Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel,
               const Lesestelle* ab = nullptr)
       : anzeige(sichtbar(datei)),
-        gegeben(ab != nullptr ? ab->stand->gegeben : std::move(art)),
+        gegeben(gegebene(std::move(art), ab)),
         lesart(ab != nullptr ? ab->stand->gelesen : gegeben),
         blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
         faeden(abstimmung.faeden),
@@ -66,6 +66,14 @@ class Eingabelauf {
         band(
             faeden + 2, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
+
+  // The Lesart the reading of the input began with: art, or the place's.
+  static Lesart gegebene(Lesart art, const Lesestelle* ab) {
+    if (ab != nullptr) {
+      return ab->stand->gegeben;
+    }
+    return art;
+  }
 
   // How the first line with content is looked for, and what is skipped around it.
   static ErsteZeile::Vorgabe ersteZeileArt(const Lesart& lesart) {

@@ -89,7 +89,7 @@ struct Vergleich {
   const char* name;
   std::vector<std::string> optionen;
   std::vector<std::string> inhalte;
-  std::string vorrat = "";
+  std::string vorrat{};
 };
 
 // Each case's inputs written as files, then read by name and through pipes.

@@ -221,9 +221,9 @@ TEST(Zweipass, ReadsOnlyTheRestBehindTheValuesHeld) {
     bool zweimal;
   };
   const std::vector<Fall> faelle = {
-      {"a held, b read again", 8 * 1024, -1, true},
-      {"a held and changed", 8 * 1024, 0, true},
-      {"b changed", 8 * 1024, 1, true},
+      {"a held, b read again", std::size_t{8} * 1024, -1, true},
+      {"a held and changed", std::size_t{8} * 1024, 0, true},
+      {"b changed", std::size_t{8} * 1024, 1, true},
       {"both held", std::size_t{1} << 20U, -1, false},
   };
   for (const Fall& fall : faelle) {
