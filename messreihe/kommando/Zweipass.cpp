@@ -177,8 +177,7 @@ std::string liesRest(const std::vector<std::string>& dateien, const Lesart& lesa
   if (eingabeAb >= 0) {
     lseek(STDIN_FILENO, eingabeAb, SEEK_SET);
   }
-  std::string meldung =
-      leseEingabenAb(dateien, lesart, abstimmung, zweiter, erster.gehaltenBis());
+  std::string meldung = leseEingabenAb(dateien, lesart, abstimmung, zweiter, erster.gehaltenBis());
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
