@@ -47,7 +47,7 @@ echo "| --- | --- | --- |"
 echo "| \`messreihe --kurz FILE\` (two passes) | $zweimal s | $(peak_mib "$work/zweimal") MiB |"
 echo "| \`cat FILE \| messreihe --kurz\` (values held) | $gehalten s | $(peak_mib "$work/gehalten") MiB |"
 echo
-echo "The file read twice takes $(ratio "$zweimal" "$gehalten")x the time of the values held and" \
+echo "The two passes take $(ratio "$zweimal" "$gehalten")x the time of the values held and" \
   "$(ratio "$(peak_mib "$work/zweimal")" "$(peak_mib "$work/gehalten")")x their peak memory."
 
 if $check; then
