@@ -62,7 +62,8 @@ Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten, Gruppensc
       gesehen(lesart.gruppen.size()),
       werte(werteSpalten),
       hatWert(werteSpalten),
-      schub(ablage != nullptr ? ablage : &eigene) {
+      schub(ablage != nullptr ? ablage : &eigene),
+      buch(lesart.gruppenbuch) {
   for (const Gruppenteil& teil : lesart.gruppen) {
     zeit.push_back(teil.zeit ? 1 : 0);
   }
@@ -93,14 +94,16 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   }
   // A key of one part is its text, or its stamp's span, as it stands.
   const std::string& text = teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
-  const std::size_t gruppe = suche(text, zeile);
+  const auto bis = fehlend.begin() + static_cast<std::ptrdiff_t>(std::min(spalten, fehlend.size()));
+  const bool fehlt = std::any_of(fehlend.begin(), bis, [](std::size_t n) { return n > 0; });
+  const std::uint32_t gruppe = suche(text, zeile, !fehlt);
   for (std::size_t spalte = 0; spalte < spalten; ++spalte) {
     if (!uebersprungen && hatWert[spalte] != 0) {
       listen[spalte].push_back(werte[spalte]);
-      schub->jeWert[spalte].push_back(static_cast<std::uint32_t>(gruppe));
+      schub->jeWert[spalte].push_back(gruppe);
     }
     if (spalte < fehlend.size() && fehlend[spalte] > 0) {
-      const std::size_t erste = gruppe * spalten;
+      const std::size_t erste = std::size_t{gruppe} * spalten;
       fehlendJeListe.resize(std::max(fehlendJeListe.size(), erste + spalten));
       fehlendJeListe[erste + spalte] += fehlend[spalte];
     }
@@ -171,15 +174,25 @@ bool Gruppierer::leseSpanne(std::size_t j) {
   return zeitspanne(teile[j], je, format, spanne);
 }
 
-std::size_t Gruppierer::suche(std::string_view text, std::size_t zeile) {
-  if (letzte < schub->anzahl() && schub->schluessel(letzte) == text) {
+// A key the book has is its run's group, marked, and else one of the batch's; mitBuch false: one
+// of the batch's in any case, whose skipped values are counted by it.
+std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool mitBuch) {
+  if (letzteGilt && (mitBuch || (letzte & Gruppenschub::kImBuch) == 0) && letzterText == text) {
     return letzte;
   }
   const std::uint64_t h = hashwert(text);
-  letzte = schub->finde(text, h);
-  if (letzte == Schluesseltafel::kKeine) {
-    letzte = schub->fuegeAn(text, h, zeile);
+  const std::size_t imBuch = mitBuch && buch != nullptr ? buch->finde(text, h) : Gruppenbuch::kKeine;
+  if (imBuch != Gruppenbuch::kKeine) {
+    letzte = static_cast<std::uint32_t>(imBuch) | Gruppenschub::kImBuch;
+  } else {
+    std::size_t g = schub->finde(text, h);
+    if (g == Schluesseltafel::kKeine) {
+      g = schub->fuegeAn(text, h, zeile);
+    }
+    letzte = static_cast<std::uint32_t>(g);
   }
+  letzterText.assign(text);
+  letzteGilt = true;
   return letzte;
 }
 
@@ -190,7 +203,7 @@ void Gruppierer::nimmGruppen(Gruppenschub& ziel) {
   } else {
     frisch = true;  // emptied when the next record comes, as ziel is read until then
   }
-  letzte = static_cast<std::size_t>(-1);
+  letzteGilt = false;
 }
 
 Fehlende Gruppierer::nimmFehlende() { return std::exchange(fehlendJeListe, {}); }

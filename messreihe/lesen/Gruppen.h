@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/Gruppenbuch.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -97,7 +98,11 @@ class Gruppenschub {
   std::vector<std::uint64_t> hashwerte;            // of each key, by hashwert
   std::vector<std::size_t> zeilen;                 // of each key's first record, from 1 at the
                                                    // batch's start
-  std::vector<std::vector<std::uint32_t>> jeWert;  // each list's: the key of each value
+  // Each list's: the key of each value, or, with kImBuch, its group in the run, where the
+  // parser found the key in the Lesart's Gruppenbuch (which only a sink that keeps that book
+  // reads); such a key is then none of the batch's, unless a record of it skipped a value.
+  std::vector<std::vector<std::uint32_t>> jeWert;
+  static constexpr std::uint32_t kImBuch = std::uint32_t{1} << 31U;
   std::size_t ohneSchluessel = 0;                  // records skipped for a key field they lack
 
   [[nodiscard]] std::size_t anzahl() const { return enden.size(); }
@@ -177,7 +182,7 @@ class Gruppierer {
  private:
   bool baueSchluessel();
   bool leseSpanne(std::size_t j);
-  std::size_t suche(std::string_view text, std::size_t zeile);
+  std::uint32_t suche(std::string_view text, std::size_t zeile, bool mitBuch);
 
   const std::size_t spalten;
   std::vector<char> zeit;  // each part: a span of time
@@ -194,8 +199,12 @@ class Gruppierer {
   std::size_t abgelehnt = 0;
   Gruppenschub eigene;
   Gruppenschub* schub;
+  const Gruppenbuch* buch;  // the run's keys so far; none without
   Fehlende fehlendJeListe;
-  std::size_t letzte = static_cast<std::size_t>(-1);  // the group of the record before
+  // The key of the record before, and what suche gave for it; none at a batch's start.
+  std::string letzterText;
+  std::uint32_t letzte = 0;
+  bool letzteGilt = false;
 };
 
 }  // namespace messreihe
