@@ -200,8 +200,12 @@ int berichte(const Optionen& optionen) {
   // Handed over, not copied: with many groups a copy of the titles was as much as their values.
   std::vector<Reihentitel> namen =
       titel(optionen, gelesen, zahlen ? zahlen->size() : reihen.size());
-  const std::string fehler = zahlen ? bericht.bereiteVor(std::move(namen), *zahlen)
-                                    : bericht.bereiteVor(std::move(namen));
+  std::string fehler;
+  if (zahlen) {
+    fehler = bericht.bereiteVor(std::move(namen), *zahlen);
+  } else {
+    fehler = bericht.bereiteVor(std::move(namen));
+  }
   if (!fehler.empty()) {
     melde(fehler);
     return 1;

@@ -64,8 +64,8 @@ void Gruppenbuch::fuegeAn(std::string_view text, std::uint64_t h) {
   const Plaetze* plaetze = aktuell.load(std::memory_order_relaxed);
   if (plaetze == nullptr || 2 * hashwerte.size() > plaetze->maske + 1) {
     // Twice the places, at least 64, the keys placed again before the parsers see them.
-    alle.push_back(std::make_unique<Plaetze>(
-        plaetze == nullptr ? std::size_t{64} : 2 * (plaetze->maske + 1)));
+    alle.push_back(
+        std::make_unique<Plaetze>(plaetze == nullptr ? std::size_t{64} : 2 * (plaetze->maske + 1)));
     for (std::size_t k = 0; k < hashwerte.size(); ++k) {
       setze(*alle.back(), hashwerte[k], k);
     }
@@ -103,6 +103,42 @@ std::string_view Gruppenbuch::ablegen(std::string_view text) {
   naechster += text.size();
   frei -= text.size();
   return abgelegt;
+}
+
+// FNV-1a: a few bytes a key, so a byte at a time is as fast as any.
+std::uint64_t hashwert(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char zeichen : text) {
+    h = (h ^ static_cast<unsigned char>(zeichen)) * 1099511628211ULL;
+  }
+  return h ^ (h >> 29U);
+}
+
+void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
+  hashwerte.resize(std::max(hashwerte.size(), index + 1));
+  hashwerte[index] = h;
+  if (2 * hashwerte.size() > plaetze.size()) {
+    wachse();
+    return;
+  }
+  setze(h, index);
+}
+
+void Schluesseltafel::setze(std::uint64_t h, std::size_t index) {
+  const std::size_t maske = plaetze.size() - 1;
+  std::size_t ort = h & maske;
+  while (plaetze[ort] != 0) {
+    ort = (ort + 1) & maske;
+  }
+  plaetze[ort] = (h & 0xffffffff00000000U) | (index + 1);
+}
+
+// Twice the places, at least 64, and the keys put in again.
+void Schluesseltafel::wachse() {
+  plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
+  for (std::size_t index = 0; index < hashwerte.size(); ++index) {
+    setze(hashwerte[index], index);
+  }
 }
 
 }  // namespace messreihe

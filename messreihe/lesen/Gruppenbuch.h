@@ -32,6 +32,19 @@ class Gruppenbuch {
   // The next group's key, with its hash; on one thread only, that of the sink. At most
   // kMaxGruppen keys.
   void fuegeAn(std::string_view text, std::uint64_t h);
+  // Few enough keys for their places to be at hand: a parser looks each key up as it comes,
+  // not a batch's at once; on any thread.
+  [[nodiscard]] bool klein() const {
+    const Plaetze* plaetze = aktuell.load(std::memory_order_acquire);
+    return plaetze == nullptr || plaetze->maske < kKleinPlaetze;
+  }
+  // Asks for the place of the hash h ahead of finde; on any thread.
+  void vorab(std::uint64_t h) const {
+    const Plaetze* plaetze = aktuell.load(std::memory_order_acquire);
+    if (plaetze != nullptr) {
+      __builtin_prefetch(&plaetze->platz[h & plaetze->maske]);
+    }
+  }
   // The keys added, for the thread that adds them.
   [[nodiscard]] std::size_t anzahl() const { return hashwerte.size(); }
 
@@ -51,6 +64,7 @@ class Gruppenbuch {
     std::size_t maske;
     std::unique_ptr<Platz[]> platz;
   };
+  static constexpr std::size_t kKleinPlaetze = 8192;  // 128 KiB of places
   void setze(const Plaetze& plaetze, std::uint64_t h, std::size_t index) const;
   [[nodiscard]] std::string_view ablegen(std::string_view text);
 

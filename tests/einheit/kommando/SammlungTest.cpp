@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,67 +88,87 @@ TEST(Sammlung, MakesTheColumnsSeriesWhereNoKeyCame) {
   EXPECT_TRUE(mitGruppen.schluessel().empty());
 }
 
-// The parsers look each key up in the sink's book of keys while the sink adds to it: pieces
-// parsed ahead find the keys of pieces before them, and keys that first come in a later piece,
-// some found there and some not, still come after the others in the order they first appear,
-// each series with its values and its values skipped in input order, whatever the blocks and
-// threads.
-TEST(Sammlung, KeepsFirstAppearanceWithTheParsersLookingKeysUp) {
-  // Record i has value i and key i * 7 mod 13, except that from record 1000 on, records 100 n
-  // and 100 n + 37 have the key Nn; every 17th record's value is missing (--luecken). The keys
-  // first come as 0, 7, 1, 8, 2, 9, 3, 10, 4, 11, 5, 12, 6 (records 0 to 12), then N10 to N29.
+// A file of records whose keys first come in an order worked out by hand: record i has value i
+// and key i * 7 mod m, which for a prime m first comes at record i < m, in that order; from
+// record max(1000, m) on, records 100 n and 100 n + 37 have the key Nn instead, which first
+// comes after all the others; every 17th record's value is missing (--luecken).
+struct Schluesseldatei {
   std::string text = "Wert;Sensor\n";
-  const auto schluesselVon = [](int i) {
-    const int n = i / 100;
-    return i >= 1000 && (i % 100 == 0 || i % 100 == 37) ? "N" + std::to_string(n)
-                                                          : "S" + std::to_string(i * 7 % 13);
-  };
-  std::vector<std::string> erwartet;
-  for (const int k : {0, 7, 1, 8, 2, 9, 3, 10, 4, 11, 5, 12, 6}) {
-    erwartet.push_back("S" + std::to_string(k));
+  std::vector<std::string> schluessel;     // in the order they first come
+  std::vector<std::vector<double>> werte;  // of each, in input order
+  std::vector<std::size_t> fehlend;        // of each
+};
+
+Schluesseldatei schluesseldatei(int m, int saetze) {
+  Schluesseldatei datei;
+  std::map<std::string, std::size_t> gruppe;
+  for (int i = 0; i < m; ++i) {
+    datei.schluessel.push_back("S" + std::to_string(i * 7 % m));
   }
-  for (int n = 10; n < 30; ++n) {
-    erwartet.push_back("N" + std::to_string(n));
+  for (int i = std::max(1000, m); i < saetze; i += 100) {
+    datei.schluessel.push_back("N" + std::to_string(i / 100));
   }
-  std::vector<std::vector<double>> werte(erwartet.size());
-  std::vector<std::size_t> fehlend(erwartet.size());
-  for (int i = 0; i < 3000; ++i) {
-    const std::string key = schluesselVon(i);
-    const std::size_t g = static_cast<std::size_t>(
-        std::find(erwartet.begin(), erwartet.end(), key) - erwartet.begin());
+  for (std::size_t g = 0; g < datei.schluessel.size(); ++g) {
+    gruppe[datei.schluessel[g]] = g;
+  }
+  datei.werte.resize(datei.schluessel.size());
+  datei.fehlend.resize(datei.schluessel.size());
+  for (int i = 0; i < saetze; ++i) {
+    const bool neu = i >= std::max(1000, m) && (i % 100 == 0 || i % 100 == 37);
+    const std::string key = neu ? "N" + std::to_string(i / 100) : "S" + std::to_string(i * 7 % m);
     const bool fehlt = i % 17 == 4;
-    text += (fehlt ? std::string() : std::to_string(i)) + ";" + key + "\n";
+    datei.text += (fehlt ? std::string() : std::to_string(i)) + ";" + key + "\n";
     if (fehlt) {
-      ++fehlend[g];
+      ++datei.fehlend[gruppe.at(key)];
     } else {
-      werte[g].push_back(i);
+      datei.werte[gruppe.at(key)].push_back(i);
     }
   }
+  return datei;
+}
+
+// The parsers look each key up in the sink's book of keys while the sink adds to it, one by
+// one while the book is small and a piece's keys at once when it has thousands: pieces parsed
+// ahead find the keys of pieces before them, and keys that first come in a later piece, some
+// found there and some not, still come after the others in the order they first appear, each
+// series with its values and its values skipped in input order, whatever the blocks and threads.
+TEST(Sammlung, KeepsFirstAppearanceWithTheParsersLookingKeysUp) {
+  struct Fall {
+    int m;
+    int saetze;
+    std::size_t block;
+    std::size_t faeden;
+  };
+  const Fall faelle[] = {{13, 3000, 7, 1},       {13, 3000, 16, 8},     {13, 3000, 64, 8},
+                         {13, 3000, 100000, 4},  {5003, 20000, 7, 1},   {5003, 20000, 64, 8},
+                         {5003, 20000, 1000, 8}, {5003, 20000, 4096, 2}};
   const Ordner ordner;
-  const std::string datei = ordner.datei("s.csv", text.c_str());
-  messreihe::Lesart lesart;
-  lesart.trennung.trenner = ';';
-  lesart.kopf = true;
-  lesart.luecken = true;
-  lesart.spalten = {{0, "Wert"}};
-  lesart.gruppen = {{{2, ""}, false}};
-  const std::pair<std::size_t, std::size_t> faelle[] = {{7, 1}, {16, 8}, {64, 8}, {100000, 4}};
-  for (const auto& [block, faeden] : faelle) {
-    SCOPED_TRACE(std::to_string(block) + " bytes a block, " + std::to_string(faeden) + " threads");
-    messreihe::Helferschar helfer(faeden + 1);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(std::to_string(fall.m) + " keys, " + std::to_string(fall.block) +
+                 " bytes a block, " + std::to_string(fall.faeden) + " threads");
+    const Schluesseldatei erwartet = schluesseldatei(fall.m, fall.saetze);
+    const std::string datei =
+        ordner.datei("s" + std::to_string(fall.m) + ".csv", erwartet.text.c_str());
+    messreihe::Lesart lesart;
+    lesart.trennung.trenner = ';';
+    lesart.kopf = true;
+    lesart.luecken = true;
+    lesart.spalten = {{0, "Wert"}};
+    lesart.gruppen = {{{2, ""}, false}};
+    messreihe::Helferschar helfer(fall.faeden + 1);
     std::deque<messreihe::Reihe> reihen;
     messreihe::Sammlung sammlung(reihen, helfer, 1);
-    messreihe::Lesart mitBuch = lesart;
-    mitBuch.gruppenbuch = &sammlung.gruppenbuch();
-    ASSERT_EQ(messreihe::leseEingaben({datei}, mitBuch, {block, faeden, &helfer}, sammlung), "");
-    EXPECT_EQ(sammlung.schluessel(), erwartet);
-    EXPECT_EQ(alle(reihen), werte);
-    std::vector<std::size_t> uebersprungen;
-    uebersprungen.reserve(reihen.size());
+    lesart.gruppenbuch = &sammlung.gruppenbuch();
+    ASSERT_EQ(
+        messreihe::leseEingaben({datei}, lesart, {fall.block, fall.faeden, &helfer}, sammlung), "");
+    EXPECT_EQ(sammlung.schluessel(), erwartet.schluessel);
+    EXPECT_EQ(alle(reihen), erwartet.werte);
+    std::vector<std::size_t> fehlend;
+    fehlend.reserve(reihen.size());
     for (const messreihe::Reihe& reihe : reihen) {
-      uebersprungen.push_back(reihe.fehlend);
+      fehlend.push_back(reihe.fehlend);
     }
-    EXPECT_EQ(uebersprungen, fehlend);
+    EXPECT_EQ(fehlend, erwartet.fehlend);
   }
 }
 

@@ -16,9 +16,8 @@ namespace {
 // key that is empty: each is its own.
 TEST(Gruppenbuch, KeepsKeysThatDifferInLengthOrLateBytesApart) {
   using namespace std::string_literals;
-  const std::vector<std::string> keys = {"",         "S",        "S\0"s,     "S\0\0"s,
-                                         "abcdefg",  "abcdefgh", "abcdefgi", "abcdefghi",
-                                         "abcdefgX", "\xff"s};
+  const std::vector<std::string> keys = {"",         "S",        "S\0"s,      "S\0\0"s,   "abcdefg",
+                                         "abcdefgh", "abcdefgi", "abcdefghi", "abcdefgX", "\xff"s};
   messreihe::Gruppenbuch buch;
   for (std::size_t k = 0; k < keys.size(); ++k) {
     SCOPED_TRACE(k);
