@@ -99,7 +99,17 @@ struct Schluesseldatei {
   std::vector<std::size_t> fehlend;        // of each
 };
 
-Schluesseldatei schluesseldatei(int m, int saetze) {
+// m keys, a prime, in so many records, read in blocks of so many bytes on so many threads.
+struct Fall {
+  int m;
+  int saetze;
+  std::size_t block;
+  std::size_t faeden;
+};
+
+Schluesseldatei schluesseldatei(const Fall& fall) {
+  const int m = fall.m;
+  const int saetze = fall.saetze;
   Schluesseldatei datei;
   std::map<std::string, std::size_t> gruppe;
   for (int i = 0; i < m; ++i) {
@@ -133,12 +143,6 @@ Schluesseldatei schluesseldatei(int m, int saetze) {
 // found there and some not, still come after the others in the order they first appear, each
 // series with its values and its values skipped in input order, whatever the blocks and threads.
 TEST(Sammlung, KeepsFirstAppearanceWithTheParsersLookingKeysUp) {
-  struct Fall {
-    int m;
-    int saetze;
-    std::size_t block;
-    std::size_t faeden;
-  };
   const Fall faelle[] = {{13, 3000, 7, 1},       {13, 3000, 16, 8},     {13, 3000, 64, 8},
                          {13, 3000, 100000, 4},  {5003, 20000, 7, 1},   {5003, 20000, 64, 8},
                          {5003, 20000, 1000, 8}, {5003, 20000, 4096, 2}};
@@ -146,7 +150,7 @@ TEST(Sammlung, KeepsFirstAppearanceWithTheParsersLookingKeysUp) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(std::to_string(fall.m) + " keys, " + std::to_string(fall.block) +
                  " bytes a block, " + std::to_string(fall.faeden) + " threads");
-    const Schluesseldatei erwartet = schluesseldatei(fall.m, fall.saetze);
+    const Schluesseldatei erwartet = schluesseldatei(fall);
     const std::string datei =
         ordner.datei("s" + std::to_string(fall.m) + ".csv", erwartet.text.c_str());
     messreihe::Lesart lesart;
