@@ -19,7 +19,9 @@ std::uint64_t kurzform(std::string_view text) {
     return kLang;
   }
   std::uint64_t wort = 0;
-  std::memcpy(&wort, text.data(), text.size());
+  if (!text.empty()) {  // an empty key's text may be no place at all
+    std::memcpy(&wort, text.data(), text.size());
+  }
   return wort | (std::uint64_t{text.size()} << 56U);
 }
 
