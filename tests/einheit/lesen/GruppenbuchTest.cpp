@@ -6,6 +6,7 @@
 #include <lesen/Gruppenbuch.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,36 @@ TEST(Gruppenbuch, KeepsKeysThatDifferInLengthOrLateBytesApart) {
             messreihe::Gruppenbuch::kKeine);
 }
 
+// What one of the threads looking keys up counts: keys found as another group than they were
+// added as, or not found though added before the search began; and keys found.
+struct Suche {
+  const messreihe::Gruppenbuch* buch;
+  const std::vector<std::string>* keys;
+  const std::atomic<std::size_t>* hinzugefuegt;
+  std::size_t erster;
+  std::size_t falsch = 0;
+  std::size_t gefunden = 0;
+
+  void einmal() {
+    for (std::size_t k = erster; k < keys->size(); k += 7) {
+      const std::size_t vorher = hinzugefuegt->load();
+      const std::size_t g = buch->finde((*keys)[k], messreihe::hashwert((*keys)[k]));
+      if (g == messreihe::Gruppenbuch::kKeine) {
+        falsch += k < vorher ? 1 : 0;  // added before the search began: must be there
+      } else {
+        falsch += g != k ? 1 : 0;
+        ++gefunden;
+      }
+    }
+  }
+  void operator()() {
+    while (hinzugefuegt->load() < keys->size()) {
+      einmal();
+    }
+    einmal();  // all added: each is found
+  }
+};
+
 // Four threads look keys up while the book grows from none to 50000 keys, its places made anew
 // many times: a key is either not found yet or found as the group it was added as.
 TEST(Gruppenbuch, FindsEachKeyAsItsGroupWhileItGrows) {
@@ -48,35 +79,26 @@ TEST(Gruppenbuch, FindsEachKeyAsItsGroupWhileItGrows) {
   }
   messreihe::Gruppenbuch buch;
   std::atomic<std::size_t> hinzugefuegt{0};
-  std::atomic<std::size_t> falsch{0};
-  std::atomic<std::size_t> gefunden{0};
-  std::vector<std::thread> suchende;
-  suchende.reserve(4);
+  std::vector<Suche> suchen;
   for (std::size_t t = 0; t < 4; ++t) {
-    suchende.emplace_back([&, t] {
-      for (std::size_t runde = 0; hinzugefuegt.load() < kAnzahl || runde < 2; ++runde) {
-        for (std::size_t k = t; k < kAnzahl; k += 7) {
-          const std::size_t vorher = hinzugefuegt.load();
-          const std::size_t g = buch.finde(keys[k], messreihe::hashwert(keys[k]));
-          if (g == messreihe::Gruppenbuch::kKeine) {
-            falsch += k < vorher ? 1 : 0;  // added before the search began: must be there
-          } else {
-            falsch += g != k ? 1 : 0;
-            ++gefunden;
-          }
-        }
-      }
-    });
+    suchen.push_back({&buch, &keys, &hinzugefuegt, t});
+  }
+  std::vector<std::thread> faeden;
+  faeden.reserve(suchen.size());
+  for (Suche& suche : suchen) {
+    faeden.emplace_back(std::ref(suche));
   }
   for (std::size_t k = 0; k < kAnzahl; ++k) {
     buch.fuegeAn(keys[k], messreihe::hashwert(keys[k]));
     hinzugefuegt.store(k + 1);
   }
-  for (std::thread& faden : suchende) {
+  for (std::thread& faden : faeden) {
     faden.join();
   }
-  EXPECT_EQ(falsch.load(), 0U);
-  EXPECT_GT(gefunden.load(), 0U);
+  for (const Suche& suche : suchen) {
+    EXPECT_EQ(suche.falsch, 0U);
+    EXPECT_GE(suche.gefunden, keys.size() / 7);  // the last round finds every one
+  }
 }
 
 }  // namespace
