@@ -99,6 +99,25 @@ void Entpacker::erzeuge() {
   einRest = p.einRest;
   ausVon = 0;
   ausBis = aus.size() - p.ausRest;
+  genommen.store(eingelesen - einRest, std::memory_order_relaxed);
+  gemacht.fetch_add(ausBis, std::memory_order_relaxed);
+  angesagt.store(verfahren->angesagt(), std::memory_order_relaxed);
+}
+
+std::size_t Entpacker::textGroesse(std::size_t rohGroesse) const {
+  const std::uint64_t bisher = genommen.load(std::memory_order_relaxed);
+  const auto laut = static_cast<std::size_t>(angesagt.load(std::memory_order_relaxed));
+  if (bisher == 0) {
+    return std::max(rohGroesse, laut);
+  }
+  // A decoder holds up to a block of what it took before it gives it, so the share so far is
+  // low; a guess too short costs the series a copy of itself, one too long only address space.
+  constexpr double kZuschlag = 1.25;
+  const double faktor = kZuschlag * static_cast<double>(gemacht.load(std::memory_order_relaxed)) /
+                        static_cast<double>(bisher);
+  const auto gemessen =
+      static_cast<std::size_t>(static_cast<double>(rohGroesse) * std::max(faktor, 1.0));
+  return std::max(gemessen, laut);
 }
 
 // The buffer of compressed bytes filled after those not yet taken, as far as the input goes:
@@ -124,6 +143,7 @@ ssize_t Entpacker::fuelle() {
     }
     quelleLeer = n == 0;
     einRest += static_cast<std::size_t>(n);
+    eingelesen += static_cast<std::size_t>(n);
   }
   if (einRest == vorher) {
     if (amEnde && einRest == 0) {

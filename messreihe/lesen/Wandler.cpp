@@ -216,6 +216,10 @@ bool Wandler::gestoert() {
 
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) { return zeilen.lies(ziel, anzahl); }
 
+std::size_t Wandler::textGroesse(std::size_t rohGroesse) const {
+  return entpacker != nullptr ? entpacker->textGroesse(rohGroesse) : rohGroesse;
+}
+
 ssize_t Wandler::liesText(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;
