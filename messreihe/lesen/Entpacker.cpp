@@ -47,8 +47,18 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
     if (fertig) {
       return 0;
     }
-    erzeuge();
-    if (ausVon == ausBis && grund.empty() && !fertig) {
+    // A read with room for the whole buffer takes the decoder's output itself, one copy less:
+    // the decoder has the same room for it either way.
+    const bool direkt = anzahl >= aus.size();
+    const std::size_t n = erzeuge(direkt ? ziel : aus.data());
+    if (direkt && n > 0) {
+      return static_cast<ssize_t>(n);
+    }
+    if (!direkt) {
+      ausVon = 0;
+      ausBis = n;
+    }
+    if (n == 0 && grund.empty() && !fertig) {
       return -1;  // the read source failed, with its errno
     }
   }
@@ -58,10 +68,11 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
   return static_cast<ssize_t>(n);
 }
 
-// Decompresses into the empty output buffer until some output is there, the input has ended
-// after a whole stream (fertig), a fault was found (grund) or the read source failed.
-void Entpacker::erzeuge() {
-  Schrittpuffer p{einVon, einRest, aus.data(), aus.size()};
+// Decompresses into ziel, room of the output buffer's size, until some output is there, the
+// input has ended after a whole stream (fertig), a fault was found (grund) or the read source
+// failed: how many bytes it made.
+std::size_t Entpacker::erzeuge(char* ziel) {
+  Schrittpuffer p{einVon, einRest, ziel, aus.size()};
   while (p.ausRest == aus.size()) {
     if (brauchtEingabe) {
       einVon = p.ein;
@@ -69,7 +80,7 @@ void Entpacker::erzeuge() {
       const ssize_t gefuellt = fuelle();
       if (gefuellt <= 0) {
         fertig = gefuellt == 0;
-        return;
+        return 0;
       }
       p.ein = einVon;
       p.einRest = einRest;
@@ -97,11 +108,11 @@ void Entpacker::erzeuge() {
   }
   einVon = p.ein;
   einRest = p.einRest;
-  ausVon = 0;
-  ausBis = aus.size() - p.ausRest;
+  const std::size_t n = aus.size() - p.ausRest;
   genommen.store(eingelesen - einRest, std::memory_order_relaxed);
-  gemacht.fetch_add(ausBis, std::memory_order_relaxed);
+  gemacht.fetch_add(n, std::memory_order_relaxed);
   angesagt.store(verfahren->angesagt(), std::memory_order_relaxed);
+  return n;
 }
 
 std::size_t Entpacker::textGroesse(std::size_t rohGroesse) const {

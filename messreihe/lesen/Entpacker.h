@@ -48,7 +48,7 @@ class Entpacker {
   [[nodiscard]] std::size_t textGroesse(std::size_t rohGroesse) const;
 
  private:
-  void erzeuge();
+  std::size_t erzeuge(char* ziel);
   ssize_t fuelle();
   ssize_t scheitere(std::string text);
   [[nodiscard]] std::string kaputt() const;
