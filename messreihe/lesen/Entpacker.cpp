@@ -71,6 +71,7 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
 // Decompresses into ziel, room of the output buffer's size, until some output is there, the
 // input has ended after a whole stream (fertig), a fault was found (grund) or the read source
 // failed: how many bytes it made.
+// NOLINTNEXTLINE(readability-non-const-parameter): the decoder writes through the Schrittpuffer
 std::size_t Entpacker::erzeuge(char* ziel) {
   Schrittpuffer p{einVon, einRest, ziel, aus.size()};
   while (p.ausRest == aus.size()) {
