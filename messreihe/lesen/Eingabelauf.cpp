@@ -176,11 +176,11 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
   const std::size_t werte = meisteWerte(stueck.werte);  // with groups too: a list a column
   const std::size_t text = offeneDatei->textGroesse();
   // A little more than the piece's share, and at most a value every two bytes, should the
-  // piece mislead.
+  // piece mislead (or a header claim more than there is).
   constexpr double kSpielraum = 1.05;
   const double anzahl = static_cast<double>(werte) * kSpielraum * static_cast<double>(text) /
                         static_cast<double>(stueck.laenge);
-  empfaenger.erwarte(std::min(static_cast<std::size_t>(anzahl), text / 2));
+  empfaenger.erwarte(static_cast<std::size_t>(std::min(anzahl, static_cast<double>(text / 2))));
 }
 
 bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung& grund,

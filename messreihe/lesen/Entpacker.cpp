@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace messreihe {
@@ -127,8 +128,9 @@ std::size_t Entpacker::textGroesse(std::size_t rohGroesse) const {
   constexpr double kZuschlag = 1.25;
   const double faktor = kZuschlag * static_cast<double>(gemacht.load(std::memory_order_relaxed)) /
                         static_cast<double>(bisher);
-  const auto gemessen =
-      static_cast<std::size_t>(static_cast<double>(rohGroesse) * std::max(faktor, 1.0));
+  const double grenze = static_cast<double>(std::numeric_limits<std::size_t>::max() / 2);
+  const auto gemessen = static_cast<std::size_t>(
+      std::min(static_cast<double>(rohGroesse) * std::max(faktor, 1.0), grenze));
   return std::max(gemessen, laut);
 }
 
