@@ -180,7 +180,7 @@ void Eingabelauf::schaetze(const Stueck& stueck) {
   constexpr double kSpielraum = 1.05;
   const double anzahl = static_cast<double>(werte) * kSpielraum * static_cast<double>(text) /
                         static_cast<double>(stueck.laenge);
-  empfaenger.erwarte(static_cast<std::size_t>(std::min(anzahl, static_cast<double>(text / 2))));
+  empfaenger.erwarte(static_cast<std::size_t>(std::min(anzahl, static_cast<double>(text) / 2)));
 }
 
 bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung& grund,

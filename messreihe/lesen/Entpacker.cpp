@@ -128,7 +128,7 @@ std::size_t Entpacker::textGroesse(std::size_t rohGroesse) const {
   constexpr double kZuschlag = 1.25;
   const double faktor = kZuschlag * static_cast<double>(gemacht.load(std::memory_order_relaxed)) /
                         static_cast<double>(bisher);
-  const double grenze = static_cast<double>(std::numeric_limits<std::size_t>::max() / 2);
+  const double grenze = static_cast<double>(std::numeric_limits<std::size_t>::max()) / 2;
   const auto gemessen = static_cast<std::size_t>(
       std::min(static_cast<double>(rohGroesse) * std::max(faktor, 1.0), grenze));
   return std::max(gemessen, laut);
