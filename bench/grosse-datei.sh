@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A short report of a large plain file holds no values: messreihe reads the file twice, the sums
-# in the first pass and the squared deviations from the mean in the second. VALUES draws of
-# N(20, 3) with six significant digits, 66 million unless given (about 520 MB). Each round runs
-#   messreihe --kurz FILE            (two passes, the values not held)
-#   messreihe --kurz < FILE          (standard input, read once, the values held)
+# A short report of a large plain file holds at most 80 MiB of values: messreihe reads the file
+# in two passes, the sums in the first, which holds the values as far as that room goes, and the
+# squared deviations from the mean in the second, of those held and then of the rest read again.
+# VALUES draws of N(20, 3) with six significant digits, 66 million unless given (about 520 MB).
+# Each round runs
+#   messreihe --kurz FILE            (two passes)
+#   cat FILE | messreihe --kurz      (a pipe, read once, the values held)
 # one after the other; the table gives the medians of the wall times and the largest peak
 # memory. It fails when the two reports differ, and with --check also when the file has fewer
 # than 500 MB or the two passes take more than 128 MiB. The time is shown, not checked: the
@@ -26,7 +28,7 @@ cat "$input" >/dev/null  # into the page cache, for both runs alike
 : >"$work/gehalten"
 for ((round = 1; round <= rounds; ++round)); do
   measure "$work/zweimal" "$messreihe" --kurz "$input" >"$work/zweimal.out"
-  measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
+  measure "$work/gehalten" sh -c 'cat "$2" | exec "$1" --kurz' sh "$messreihe" "$input" \
     >"$work/gehalten.out"
 done
 if ! cmp -s "$work/zweimal.out" "$work/gehalten.out"; then
@@ -42,10 +44,10 @@ echo "$size values, $bytes bytes, medians of $rounds rounds, $(nproc) processors
 echo
 echo "| run | wall time | peak memory |"
 echo "| --- | --- | --- |"
-echo "| \`messreihe --kurz FILE\` (read twice) | $zweimal s | $(peak_mib "$work/zweimal") MiB |"
-echo "| \`messreihe --kurz < FILE\` (values held) | $gehalten s | $(peak_mib "$work/gehalten") MiB |"
+echo "| \`messreihe --kurz FILE\` (two passes) | $zweimal s | $(peak_mib "$work/zweimal") MiB |"
+echo "| \`cat FILE \| messreihe --kurz\` (values held) | $gehalten s | $(peak_mib "$work/gehalten") MiB |"
 echo
-echo "The file read twice takes $(ratio "$zweimal" "$gehalten")x the time of the values held and" \
+echo "The two passes take $(ratio "$zweimal" "$gehalten")x the time of the values held and" \
   "$(ratio "$(peak_mib "$work/zweimal")" "$(peak_mib "$work/gehalten")")x their peak memory."
 
 if $check; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets messreihe beside datamash on the same input: ten million values, one a line, drawn from
 # N(20, 3) and written with six significant digits (about 79 MB). Each round runs
-#   messreihe --kurz FILE (read twice, the values not held), messreihe --kurz < FILE (read once,
-#   the values held), datamash count 1 mean 1 pstdev 1 < FILE, messreihe FILE > /dev/null,
+#   messreihe --kurz FILE (in two passes that hold the values up to 80 MiB: these fit, and the
+#   file is read once), messreihe --kurz < FILE (read as the file by name), cat FILE |
+#   messreihe --kurz (a pipe: the values held), datamash count 1 mean 1 pstdev 1 < FILE,
+#   messreihe FILE > /dev/null,
 #   messreihe --kurz --histogramm FILE, messreihe --kurz --statistik FILE,
 #   messreihe --ausgabe=json FILE, messreihe --kurz --quantile=0.01,0.99 FILE,
 #   messreihe --ausgabe=tsv --quantile=0.01,0.99 FILE,
@@ -17,9 +19,10 @@
 # sum, skewness, kurtosis and the 1 % and 99 % quantiles) or the histogram changes the report
 # above it, and with --check also when messreihe --kurz is not 30 times as fast as datamash,
 # or 8 times on one processor, its time does not fall from 1 to 2, 4, 8 and all processors,
-# the full report takes more than 5 times as long as --kurz < FILE, the histogram adds more
-# than 20 % to it, --statistik, or --quantile in the report or as tsv, more than 30 % or 60 % of
-# its peak memory (what holds the values is set beside the run that holds them too),
+# the full report takes more than 5 times as long as --kurz FILE, the histogram adds more
+# than 20 % to it, --statistik, or --quantile in the report or as tsv, more than 30 %, or
+# --statistik more than 60 % to the peak memory of the pipe (what holds the values is set beside
+# the run that holds them too),
 # --ausgabe=json (read twice, as --kurz FILE) more than 10 % to --kurz (about what two runs of
 # --kurz differ by on a busy machine), or a messreihe run needs more than 256 MiB.
 #
@@ -38,8 +41,11 @@ normal_values "$size" 20261222 >"$input"
 row() {
   case $1 in
     kurz) measure "$work/kurz" "$messreihe" --kurz "$input" >"$work/kurz.out" ;;
+    umgelenkt)
+      measure "$work/umgelenkt" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
+        >"$work/umgelenkt.out" ;;
     gehalten)
-      measure "$work/gehalten" sh -c 'exec "$1" --kurz <"$2"' sh "$messreihe" "$input" \
+      measure "$work/gehalten" sh -c 'cat "$2" | exec "$1" --kurz' sh "$messreihe" "$input" \
         >"$work/gehalten.out" ;;
     datamash)
       measure "$work/datamash" sh -c 'exec datamash count 1 mean 1 pstdev 1 <"$1"' sh "$input" \
@@ -66,7 +72,8 @@ row() {
   esac
 }
 kerne=(1 2 4 8)
-rows=(kurz gehalten datamash voll histogramm statistik json quantile tsv datamash-statistik datamash-1)
+rows=(kurz umgelenkt gehalten datamash voll histogramm statistik json quantile tsv datamash-statistik
+  datamash-1)
 for n in "${kerne[@]}"; do
   [ "$n" -lt "$(nproc)" ] && rows+=("kerne-$n")
 done
@@ -87,8 +94,9 @@ done
 # leaves behind would slow the runs after it.
 datamash sum 1 sskew 1 skurt 1 perc:1 1 perc:99 1 <"$input" >"$work/datamash-form.out"
 
-if ! cmp -s "$work/kurz.out" "$work/gehalten.out"; then
-  echo "the file read twice and the values held give other reports" >&2
+if ! cmp -s "$work/kurz.out" "$work/gehalten.out" ||
+  ! cmp -s "$work/kurz.out" "$work/umgelenkt.out"; then
+  echo "the file by name, as standard input and through a pipe give other reports" >&2
   exit 1
 fi
 if [ "$(head -n 3 "$work/histogramm.out")" != "$(cat "$work/kurz.out")" ]; then
@@ -127,23 +135,25 @@ grep -q '"anzahl": '"$count"',' "$work/json.out" || { echo "the JSON lost the co
 [ "$(wc -l <"$work/tsv.out")" -eq 2 ] || { echo "the tsv is not a header and a row" >&2; exit 1; }
 
 kurz=$(median "$work/kurz")
+umgelenkt=$(median "$work/umgelenkt")
 gehalten=$(median "$work/gehalten")
 twice_ratio=$(ratio "$kurz" "$gehalten")
+redirect_ratio=$(ratio "$umgelenkt" "$kurz")
 datamash=$(median "$work/datamash")
 voll=$(median "$work/voll")
 speedup=$(ratio "$datamash" "$kurz" %.1f)
-full_ratio=$(ratio "$voll" "$gehalten" %.1f)
+full_ratio=$(ratio "$voll" "$kurz" %.1f)
 histogramm=$(median "$work/histogramm")
-histogram_ratio=$(ratio "$histogramm" "$gehalten")
+histogram_ratio=$(ratio "$histogramm" "$kurz")
 statistik=$(median "$work/statistik")
-statistik_ratio=$(ratio "$statistik" "$gehalten")
+statistik_ratio=$(ratio "$statistik" "$kurz")
 statistik_memory=$(ratio "$(peak_mib "$work/statistik")" "$(peak_mib "$work/gehalten")")
 json=$(median "$work/json")
 json_ratio=$(ratio "$json" "$kurz")
 quantile_time=$(median "$work/quantile")
-quantile_ratio=$(ratio "$quantile_time" "$gehalten")
+quantile_ratio=$(ratio "$quantile_time" "$kurz")
 tsv=$(median "$work/tsv")
-tsv_ratio=$(ratio "$tsv" "$gehalten")
+tsv_ratio=$(ratio "$tsv" "$kurz")
 datamash_statistik=$(median "$work/datamash-statistik")
 datamash_1=$(median "$work/datamash-1")
 # The times on 1, 2, 4, 8 processors and all of them, as far as the machine has them.
@@ -158,8 +168,12 @@ echo "$size values, $(wc -c <"$input") bytes, medians of $rounds rounds, $(nproc
 echo
 echo "| run | wall time | peak memory |"
 echo "| --- | --- | --- |"
-echo "| \`messreihe --kurz\` (read twice) | $kurz s | $(peak_mib "$work/kurz") MiB |"
-echo "| \`messreihe --kurz < FILE\` (values held) | $gehalten s | $(peak_mib "$work/gehalten") MiB |"
+echo "| \`messreihe --kurz\` (two passes, the values held up to 80 MiB) | $kurz s |" \
+  "$(peak_mib "$work/kurz") MiB |"
+echo "| \`messreihe --kurz < FILE\` (as by name) | $umgelenkt s |" \
+  "$(peak_mib "$work/umgelenkt") MiB |"
+echo "| \`cat FILE \| messreihe --kurz\` (values held) | $gehalten s |" \
+  "$(peak_mib "$work/gehalten") MiB |"
 echo "| \`datamash count 1 mean 1 pstdev 1\` | $datamash s | $(peak_mib "$work/datamash") MiB |"
 echo "| \`messreihe\` (full report to /dev/null) | $voll s | $(peak_mib "$work/voll") MiB |"
 echo "| \`messreihe --kurz --histogramm\` | $histogramm s | $(peak_mib "$work/histogramm") MiB |"
@@ -178,11 +192,11 @@ done
 echo
 echo "On one processor messreihe --kurz is ${speedup_1}x as fast as datamash."
 echo "messreihe --kurz is ${speedup}x as fast as datamash, and takes ${twice_ratio}x the time of" \
-  "--kurz < FILE, which holds the values; the full report takes ${full_ratio}x the time of the" \
-  "values held, and --kurz --histogramm ${histogram_ratio}x; --kurz --statistik takes" \
-  "${statistik_ratio}x the time and ${statistik_memory}x the peak memory of the values held," \
-  "and --ausgabe=json ${json_ratio}x the time of --kurz; --kurz $quantile ${quantile_ratio}x" \
-  "and --ausgabe=tsv $quantile ${tsv_ratio}x the time of the values held."
+  "a pipe, which holds the values; --kurz < FILE takes ${redirect_ratio}x the time of the file" \
+  "by name; the full report takes ${full_ratio}x the time of --kurz, and --kurz --histogramm" \
+  "${histogram_ratio}x; --kurz --statistik takes ${statistik_ratio}x the time of --kurz and" \
+  "${statistik_memory}x the peak memory of the pipe, and --ausgabe=json ${json_ratio}x the time" \
+  "of --kurz; --kurz $quantile ${quantile_ratio}x and --ausgabe=tsv $quantile ${tsv_ratio}x."
 
 if $check; then
   failed=false
@@ -194,20 +208,20 @@ if $check; then
       { echo "FAIL: --kurz not faster on ${zeiten[i]%%:*} processors than on ${zeiten[i - 1]%%:*}" >&2; failed=true; }
   done
   awk -v r="$full_ratio" 'BEGIN { exit !(r <= 5) }' ||
-    { echo "FAIL: full report over 5x --kurz < FILE" >&2; failed=true; }
+    { echo "FAIL: full report over 5x --kurz" >&2; failed=true; }
   awk -v r="$histogram_ratio" 'BEGIN { exit !(r <= 1.2) }' ||
-    { echo "FAIL: the histogram adds over 20 % to --kurz < FILE" >&2; failed=true; }
+    { echo "FAIL: the histogram adds over 20 % to --kurz" >&2; failed=true; }
   awk -v r="$statistik_ratio" 'BEGIN { exit !(r <= 1.3) }' ||
-    { echo "FAIL: --statistik over 1.3x the time of --kurz < FILE" >&2; failed=true; }
+    { echo "FAIL: --statistik over 1.3x the time of --kurz" >&2; failed=true; }
   for pair in "--quantile:$quantile_ratio" "--ausgabe=tsv --quantile:$tsv_ratio"; do
     awk -v r="${pair##*:}" 'BEGIN { exit !(r <= 1.3) }' ||
-      { echo "FAIL: ${pair%:*} over 1.3x the time of --kurz < FILE" >&2; failed=true; }
+      { echo "FAIL: ${pair%:*} over 1.3x the time of --kurz" >&2; failed=true; }
   done
   awk -v r="$statistik_memory" 'BEGIN { exit !(r <= 1.6) }' ||
-    { echo "FAIL: --statistik over 1.6x the peak memory of --kurz < FILE" >&2; failed=true; }
+    { echo "FAIL: --statistik over 1.6x the peak memory of the pipe" >&2; failed=true; }
   awk -v r="$json_ratio" 'BEGIN { exit !(r <= 1.1) }' ||
     { echo "FAIL: --ausgabe=json over 1.1x the time of --kurz" >&2; failed=true; }
-  for run in kurz gehalten voll histogramm statistik json quantile tsv; do
+  for run in kurz umgelenkt gehalten voll histogramm statistik json quantile tsv; do
     [ "$(peak_mib "$work/$run")" -le 256 ] || { echo "FAIL: $run over 256 MiB" >&2; failed=true; }
   done
   ! $failed

@@ -13,7 +13,8 @@
 // gaps skipped, bit 3 a header, bits 4-5 the first column and bit 6 a second one (with a header,
 // bits 3-6 all set select "a,b", one name or a list as the header decides). The answer
 // (the values of each column, or the message) must again be the same for any block size, and
-// with the pieces parsed on helpers, also where quoted fields hold line ends. A third
+// with the pieces parsed on helpers, also where quoted fields hold line ends, and read on from
+// each place the reading tells (Fortsetzung.h), as a short report's second pass does. A third
 // byte from 0xf8 on (no byte of UTF-8 text) asks for more: bit 0 the separator found on the
 // first line, bit 1 the markers -999 and NaN of a missing reading, bit 2 thousands grouped (by
 // the no-break spaces too), with bit 1 by ' instead of the default; the byte after it the
@@ -58,6 +59,7 @@
 #include <vector>
 
 #include "Bloecke.h"
+#include "Fortsetzung.h"
 #include "Gzipzwei.h"
 #include "Packer.h"
 #include "SchlichteRegeln.h"
@@ -263,6 +265,10 @@ void pruefeAlsDatei(std::string_view eingabe, messreihe::Lesart lesart, std::siz
   if (alsDatei(datei, lesart, block, werteParallel, &helfer) != meldungGanz ||
       !gleich(werteGanz, werteParallel)) {
     zeige("the answer read on helpers differs", eingabe, block, dezimalkomma);
+  }
+  // The two passes of a short report read on behind the values they held: no groups there.
+  if (!fuzz::fortsetzbar(datei, lesart, {block, 3, &helfer})) {
+    zeige("the answer read on from a place differs", eingabe, block, dezimalkomma);
   }
   if (!lesart.spalten.empty()) {
     pruefeGruppen(datei, lesart, block, helfer);

@@ -4,6 +4,7 @@
 // Bytes compressed in memory by each compression's own library, as its tool writes them, so
 // that the fuzz target can read every compression of an input beside the input itself.
 
+#include <Deflate.h>
 #include <bzlib.h>
 #include <lesen/EntpackerVerfahren.h>
 #include <lz4frame.h>
@@ -22,23 +23,7 @@ inline constexpr messreihe::Kompression kAlleKompressionen[] = {
     messreihe::Kompression::gzip, messreihe::Kompression::xz, messreihe::Kompression::bzip2,
     messreihe::Kompression::zstd, messreihe::Kompression::lz4};
 
-inline std::string gzip(std::string_view text) {
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    std::abort();
-  }
-  std::string aus(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  z.avail_in = static_cast<uInt>(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(aus.data());
-  z.avail_out = static_cast<uInt>(aus.size());
-  if (deflate(&z, Z_FINISH) != Z_STREAM_END) {
-    std::abort();
-  }
-  aus.resize(z.total_out);
-  deflateEnd(&z);
-  return aus;
-}
+inline std::string gzip(std::string_view text) { return deflateMit(text, 16 + MAX_WBITS, 1); }
 
 // The fastest level of each: the fuzzer runs them on every input.
 inline std::string packe(messreihe::Kompression art, std::string_view eingabe) {

@@ -19,7 +19,11 @@ Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar
               reihen[ab + k].fuegeAn((*auftrag.werte)[k]);
             }
           },
-          gruppen, schar) {}
+          gruppen, schar) {
+  if (nutzbareProzessoren() >= kVorlaufAb) {
+    vorlauf.emplace(schar);
+  }
+}
 
 void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
   for (std::size_t k = 0; k < werte.size(); ++k) {
@@ -35,7 +39,14 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
       band.naechstes() = {&werte, 1 + g * weitere / gruppen, 1 + (g + 1) * weitere / gruppen};
       band.gib();  // may fail to get a helper after it has handed the batch over
     }
-    reihen[ab].fuegeAn(werte[0]);
+    Reihe& erste = reihen[ab];
+    erste.fuegeAn(werte[0]);
+    if (vorlauf) {
+      const std::vector<double>& store = erste.alleWerte();
+      const auto* const anfang = reinterpret_cast<const char*>(store.data());
+      vorlauf->melde({anfang, anfang + store.size() * sizeof(double),
+                      anfang + store.capacity() * sizeof(double)});
+    }
   } catch (...) {
     fehler = std::current_exception();
   }

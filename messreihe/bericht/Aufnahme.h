@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "basis/Fliessband.h"
 #include "bericht/Reihe.h"
+#include "bericht/Vorlauf.h"
 
 namespace messreihe {
 
@@ -51,6 +53,10 @@ class Aufnahme {
   std::size_t grenze;
   std::size_t gruppen;  // of the columns after the first
   Fliessband<Auftrag> band;
+  // The first series' store, which this thread writes; on a machine of a few processors
+  // faulting in beside the reading only takes a processor from it.
+  static constexpr unsigned kVorlaufAb = 4;  // processors
+  std::optional<Vorlauf> vorlauf;
 };
 
 }  // namespace messreihe

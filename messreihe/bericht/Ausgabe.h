@@ -20,6 +20,7 @@ namespace messreihe {
 class Ausgabe {
  public:
   static constexpr std::size_t kBlock = std::size_t{1} << 20U;
+  static constexpr std::size_t kDirekt = std::size_t{1} << 14U;  // from here on not copied
 
   explicit Ausgabe(int ziel) : datei(ziel), puffer(new char[kBlock]) {}
   Ausgabe(const Ausgabe&) = delete;
@@ -52,14 +53,18 @@ class Ausgabe {
   // The significant digits of every double from now on.
   void setzeStellen(int stellen) { ziffern = stellen; }
 
-  // Text too large to be worth a copy: what is gathered goes out first, then the text itself.
+  // Text too large to be worth a copy: what is gathered and the text go out in one write. The
+  // listing's parts (about 200 KiB each) were copied into the block, and that copy of the whole
+  // listing on the writing thread was a good share of a long report.
   void schreibeDirekt(std::string_view text) {
-    if (text.size() < kBlock / 4) {
+    if (text.size() < kDirekt) {
       *this << text;
       return;
     }
-    leere();
-    schreibe(text.data(), text.size());
+    if (fehlerNummer == 0) {
+      fehlerNummer = schreibeAlles(datei, {std::string_view(puffer.get(), belegt), text});
+    }
+    belegt = 0;
   }
 
   // Writes what is left; true when every byte went out.

@@ -1,16 +1,52 @@
 #include "bericht/Liste.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace messreihe {
 
 namespace {
 
+// A line's number as text, counted on from line to line: writing each one anew took a good
+// share of a line.
+class Nummer {
+ public:
+  explicit Nummer(std::int64_t zahl)
+      : laenge(static_cast<std::size_t>(std::to_chars(text, text + kPlatz, zahl).ptr - text)) {}
+
+  // The text, and kPlatz bytes from ziel on written; returns its end.
+  char* schreibe(char* ziel) const {
+    std::memcpy(ziel, text, kPlatz);
+    return ziel + laenge;
+  }
+
+  void zaehleWeiter() {
+    std::size_t stelle = laenge;
+    while (stelle > 0 && text[stelle - 1] == '9') {
+      text[--stelle] = '0';
+    }
+    if (stelle == 0) {  // 99 is 100
+      text[0] = '1';
+      text[laenge++] = '0';
+    } else {
+      ++text[stelle - 1];
+    }
+  }
+
+ private:
+  static constexpr std::size_t kPlatz = 16;  // more than an int has digits
+  char text[kPlatz] = {};
+  std::size_t laenge;
+};
+
 char* formatiere(char* ziel, const Listenteil::Abschnitt& abschnitt, int stellen) {
   const double* const werte = abschnitt.werte;
+  Nummer nummer(abschnitt.von);
   for (std::int64_t i = abschnitt.von; i < abschnitt.bis; ++i) {
-    ziel = std::copy(Listenteil::kAnfang.begin(), Listenteil::kAnfang.end(), ziel);
-    ziel = schreibeZahl(ziel, static_cast<int>(i));
+    std::memcpy(ziel, Listenteil::kAnfang.data(), Listenteil::kAnfang.size());
+    ziel = nummer.schreibe(ziel + Listenteil::kAnfang.size());
+    nummer.zaehleWeiter();
     *ziel++ = ':';
     *ziel++ = ' ';
     ziel = schreibeZahl(ziel, werte[i], stellen);

@@ -67,6 +67,12 @@ inline std::uint64_t gerundet(const Zweierform& zahl, int s) {
   return ganz;
 }
 
+// "00" to "99", for two digits at a time.
+constexpr char kPaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 }  // namespace detail
 
 // Where %g writes the number without an exponent (10^-4 <= |zahl| < 10^stellen, after rounding)
@@ -79,6 +85,7 @@ inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStelle
   };
   constexpr int kMinExponent = -4;
   constexpr int kMaxStellen = 9;
+  constexpr std::size_t kKurz = 16;  // bytes copied at once, more than kMaxStellen
   const double betrag = std::fabs(zahl);
   if (stellen < 1 || stellen > kMaxStellen || !(betrag >= 1e-4) || !(betrag < 1e9)) {
     return allgemein();
@@ -101,10 +108,17 @@ inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStelle
     return allgemein();  // written with an exponent
   }
 
-  char text[kMaxStellen] = {};
-  for (int i = stellen - 1; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + ziffern % 10);
-    ziffern /= 10;
+  // The digits two at a time, and every piece copied whole: copies of a few bytes of varying
+  // length were calls of memmove, a good share of a line of the listing. The room is there:
+  // the fast case writes 27 bytes at most.
+  char text[2 * kKurz] = {};
+  int rest = stellen;
+  for (; rest >= 2; rest -= 2) {
+    std::memcpy(text + rest - 2, detail::kPaare + 2 * (ziffern % 100), 2);
+    ziffern /= 100;
+  }
+  if (rest == 1) {
+    text[0] = static_cast<char>('0' + ziffern);
   }
   int genutzt = stellen;  // trailing zeros of a fraction are left out
   while (text[genutzt - 1] == '0') {
@@ -114,18 +128,19 @@ inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStelle
     *ziel++ = '-';
   }
   if (exponent < 0) {
-    *ziel++ = '0';
-    *ziel++ = '.';
-    ziel = std::fill_n(ziel, -exponent - 1, '0');
-    return std::copy(text, text + genutzt, ziel);
+    const int nullen = 1 - exponent;  // "0." and the zeros after the point
+    std::memcpy(ziel, "0.000000", kKurz / 2);
+    std::memcpy(ziel + nullen, text, kKurz);
+    return ziel + nullen + genutzt;
   }
   const int vorKomma = exponent + 1;
-  ziel = std::copy(text, text + vorKomma, ziel);
-  if (genutzt > vorKomma) {
-    *ziel++ = '.';
-    ziel = std::copy(text + vorKomma, text + genutzt, ziel);
+  std::memcpy(ziel, text, kKurz);
+  if (genutzt <= vorKomma) {
+    return ziel + vorKomma;
   }
-  return ziel;
+  ziel[vorKomma] = '.';
+  std::memcpy(ziel + vorKomma + 1, text + vorKomma, kKurz);
+  return ziel + genutzt + 1;
 }
 
 // The same as a string.

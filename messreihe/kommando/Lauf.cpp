@@ -93,6 +93,17 @@ void zeigeFortschritt(const Optionen& optionen, std::optional<Fortschrittsfaden>
   }
 }
 
+// The room the first of two passes holds values in: kZweipassVorrat, or in bytes what the
+// hidden setting MESSREIHE_VORRAT says, so that the tests can make the reading behind the values
+// held run on small inputs.
+std::size_t zweipassVorrat() {
+  const char* vorgabe =
+      std::getenv("MESSREIHE_VORRAT");  // NOLINT(concurrency-mt-unsafe): no thread yet
+  int bytes = 0;
+  return vorgabe != nullptr && leseZahl(vorgabe, 1 << 30, bytes) ? static_cast<std::size_t>(bytes)
+                                                                 : kZweipassVorrat;
+}
+
 // Why the picture's file could not be written, with what to do.
 std::string bildFehler(const std::string& pfad, int grund) {
   return sichtbar(pfad) + ": das Bild lässt sich hier nicht schreiben: " + std::strerror(grund) +
@@ -101,12 +112,12 @@ std::string bildFehler(const std::string& pfad, int grund) {
 
 // Reads the inputs into their series, a group of inputs after the other: all together, or with
 // --je-datei each alone; gelesen gets each group's columns and keys. With zahlen, the values are
-// not held: each group is read twice and zahlen gets each column's figures instead of reihen its
-// series. The progress line shows while it reads and is erased by its end. "" when all was read,
-// else the message.
+// not held beyond vorrat bytes: each group is read in two passes and zahlen gets each column's
+// figures instead of reihen its series. The progress line shows while it reads and is erased by
+// its end. "" when all was read, else the message.
 std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::size_t faeden,
                      std::deque<Reihe>& reihen, std::vector<Gelesen>& gelesen,
-                     std::vector<Summenzahlen>* zahlen) {
+                     std::vector<Summenzahlen>* zahlen, std::size_t vorrat) {
   const std::vector<std::vector<std::string>> gruppen = eingabeGruppen(optionen);
   gelesen.resize(gruppen.size());
   Lesart lesart = optionen.lesart;
@@ -118,7 +129,8 @@ std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::si
   for (std::size_t g = 0; g < gruppen.size(); ++g) {
     if (zahlen != nullptr) {
       gelesen[g] = {};
-      std::string meldung = liesZweimal(gruppen[g], lesart, abstimmung, *zahlen, gelesen[g].wahl);
+      std::string meldung =
+          liesZweimal(gruppen[g], lesart, abstimmung, *zahlen, gelesen[g].wahl, {}, vorrat);
       if (!meldung.empty()) {
         return meldung;
       }
@@ -168,6 +180,7 @@ int berichte(const Optionen& optionen) {
   }
   // The helpers of the whole run: never more threads than the run has processors, whatever the
   // number of columns, files or histograms asks for.
+  const std::size_t vorrat = zweipassVorrat();
   const unsigned prozessoren = nutzbareProzessoren();
   Helferschar helferschar(prozessoren);
   // Beyond twelve threads the adding, which is serial, is the bound (records, whose fields cost
@@ -181,7 +194,7 @@ int berichte(const Optionen& optionen) {
     zahlen.emplace();
   }
   const std::string meldung =
-      liesAlle(optionen, helferschar, faeden, reihen, gelesen, zahlen ? &*zahlen : nullptr);
+      liesAlle(optionen, helferschar, faeden, reihen, gelesen, zahlen ? &*zahlen : nullptr, vorrat);
   if (!meldung.empty()) {
     melde(meldung);
     return 1;

@@ -14,27 +14,102 @@ void Summen::spalten(const Spaltenwahl& wahl) {
 std::size_t Summen::nimm(const Werteschub& werte, const Gruppenschub& /*gruppen*/,
                          std::size_t /*vorher*/) {
   bereite(werte.size());
+  if (haelt && !halte(werte)) {
+    gibAuf();
+  }
   for (std::size_t k = 0; k < werte.size() && k < summen.size(); ++k) {
-    Spalte& spalte = summen[k];
-    double summe = spalte.summe;
-    if (!zweiter) {
-      for (const double wert : werte[k]) {
-        summe = summe + wert;
-      }
-    } else {
-      const double mittelwert = k < mittel.size() ? mittel[k] : 0.0;
-      bool abweichend = spalte.abweichend;
-      for (const double wert : werte[k]) {
-        const double abweichung = wert - mittelwert;
-        summe = abweichung * abweichung + summe;
-        abweichend = abweichend || wert != mittelwert;
-      }
-      spalte.abweichend = abweichend;
-    }
-    spalte.summe = summe;
-    spalte.anzahl += static_cast<std::int64_t>(werte[k].size());
+    addiere(summen[k], k, werte[k]);
   }
   return kKeine;
+}
+
+void Summen::addiere(Spalte& spalte, std::size_t k, const std::vector<double>& werte) const {
+  double summe = spalte.summe;
+  if (!zweiter) {
+    for (const double wert : werte) {
+      summe = summe + wert;
+    }
+  } else {
+    const double mittelwert = k < mittel.size() ? mittel[k] : 0.0;
+    bool abweichend = spalte.abweichend;
+    for (const double wert : werte) {
+      const double abweichung = wert - mittelwert;
+      summe = abweichung * abweichung + summe;
+      abweichend = abweichend || wert != mittelwert;
+    }
+    spalte.abweichend = abweichend;
+  }
+  spalte.summe = summe;
+  spalte.anzahl += static_cast<std::int64_t>(werte.size());
+}
+
+// Appends the batch to the values held, in blocks that grow with their column, up to the
+// budget of their room; false once it is reached.
+bool Summen::halte(const Werteschub& werte) {
+  constexpr std::size_t kKleinsterBlock = std::size_t{1} << 10U;
+  constexpr std::size_t kGroessterBlock = std::size_t{1} << 18U;  // 2 MiB: a huge page
+  gehalten.resize(std::max(gehalten.size(), werte.size()));
+  for (std::size_t k = 0; k < werte.size(); ++k) {
+    std::vector<std::vector<double>>& bloecke = gehalten[k];
+    for (std::size_t von = 0; von < werte[k].size();) {
+      if (bloecke.empty() || bloecke.back().size() == bloecke.back().capacity()) {
+        const std::size_t bisher =
+            k < summen.size() ? static_cast<std::size_t>(summen[k].anzahl) : 0;
+        const std::size_t neu = std::clamp(bisher, kKleinsterBlock, kGroessterBlock);
+        if (belegt + neu > budget) {
+          return false;
+        }
+        bloecke.emplace_back().reserve(neu);
+        belegt += neu;
+      }
+      std::vector<double>& block = bloecke.back();
+      const std::size_t anzahl = std::min(werte[k].size() - von, block.capacity() - block.size());
+      const auto anfang = werte[k].begin() + static_cast<std::ptrdiff_t>(von);
+      block.insert(block.end(), anfang, anfang + static_cast<std::ptrdiff_t>(anzahl));
+      von += anzahl;
+    }
+  }
+  return true;
+}
+
+// The budget is reached: only the values up to the last place told stay held.
+void Summen::gibAuf() {
+  haelt = false;
+  for (std::size_t k = 0; k < gehalten.size(); ++k) {
+    auto bleiben = static_cast<std::size_t>(k < anMarke.size() ? anMarke[k].anzahl : 0);
+    std::vector<std::vector<double>>& bloecke = gehalten[k];
+    std::size_t b = 0;
+    for (; b < bloecke.size() && bleiben > 0; ++b) {
+      const std::size_t hier = std::min(bleiben, bloecke[b].size());
+      bloecke[b].resize(hier);
+      bleiben -= hier;
+    }
+    bloecke.erase(bloecke.begin() + static_cast<std::ptrdiff_t>(b), bloecke.end());
+    bloecke.shrink_to_fit();
+  }
+}
+
+void Summen::stelle(const Lesestelle& stelle) {
+  if (haelt) {
+    marke = stelle;
+    anMarke = summen;
+  }
+}
+
+void Summen::gibGehaltene(Summen& zweiterDurchgang) {
+  const std::vector<Spalte>& bis = haelt ? summen : anMarke;
+  if (summen.empty()) {  // no value came: the second pass's batches say the columns
+    return;
+  }
+  zweiterDurchgang.bereite(summen.size());
+  for (std::size_t k = 0; k < zweiterDurchgang.summen.size(); ++k) {
+    Spalte& spalte = zweiterDurchgang.summen[k];
+    for (std::size_t b = 0; k < gehalten.size() && b < gehalten[k].size(); ++b) {
+      zweiterDurchgang.addiere(spalte, k, gehalten[k][b]);
+      std::vector<double>().swap(gehalten[k][b]);
+    }
+    spalte.fehlend += k < bis.size() ? bis[k].fehlend : 0;
+  }
 }
 
 void Summen::fehlen(const Fehlende& anzahl) {

@@ -17,6 +17,8 @@ namespace messreihe {
 // MesswerteA's loop, the same additions in the same order from the first value on, so the
 // figures are the library's to the bit; the count is 64 bits wide, not the library's int. The
 // columns as Sammlung makes them without groups: as the first batch, or the reading's end, says.
+// The first pass may also hold the values as they come, up to a budget: as far as they go, the
+// second pass takes them from there (gibGehaltene), and reads on only behind them.
 class Summen : public Empfaenger {
  public:
   // One column's sums so far.
@@ -31,11 +33,26 @@ class Summen : public Empfaenger {
   Summen() = default;
   explicit Summen(std::vector<double> mittelwerte)
       : mittel(std::move(mittelwerte)), zweiter(true) {}
+  // The first pass, holding the values up to vorrat bytes of room for them over all columns.
+  struct Vorrat {
+    std::size_t bytes = 0;
+  };
+  explicit Summen(Vorrat vorrat) : budget(vorrat.bytes / sizeof(double)), haelt(true) {}
 
   void spalten(const Spaltenwahl& wahl) override;
   std::size_t nimm(const Werteschub& werte, const Gruppenschub& gruppen,
                    std::size_t vorher) override;
   void fehlen(const Fehlende& anzahl) override;
+  void stelle(const Lesestelle& stelle) override;
+  [[nodiscard]] bool fragtStellen() const override { return haelt; }
+
+  // Held, every value of the pass: the second needs no reading.
+  [[nodiscard]] bool alleGehalten() const { return haelt; }
+  // Where the values held end, when not all are: the second pass reads on from there.
+  [[nodiscard]] const Lesestelle& gehaltenBis() const { return marke; }
+  // To a second pass, in input order: the values held, and the counts of values skipped
+  // before them. They are let go as they are given: the second pass's reading needs their room.
+  void gibGehaltene(Summen& zweiterDurchgang);
 
   [[nodiscard]] const std::vector<Spalte>& ergebnis() const { return summen; }
   // The columns as the reading told them.
@@ -50,12 +67,22 @@ class Summen : public Empfaenger {
 
  private:
   void bereite(std::size_t spalten);
+  void addiere(Spalte& spalte, std::size_t k, const std::vector<double>& werte) const;
+  bool halte(const Werteschub& werte);
+  void gibAuf();
 
   std::vector<double> mittel;
   bool zweiter = false;
   bool bereit = false;
   std::vector<Spalte> summen;
   Spaltenwahl ersteWahl;
+  // Held: each column's values in blocks, and the room they take, in values.
+  std::size_t budget = 0;
+  bool haelt = false;  // all values so far are held
+  std::vector<std::vector<std::vector<double>>> gehalten;
+  std::size_t belegt = 0;
+  Lesestelle marke;             // the last place told while all was held
+  std::vector<Spalte> anMarke;  // the sums there
 };
 
 }  // namespace messreihe

@@ -20,30 +20,50 @@ namespace messreihe {
 
 namespace {
 
-// Whether a plain file's first bytes are a table's own: not compressed, not an archive, not a
-// workbook, each of which is read through a decoder and keeps its values held. What it cannot
-// tell is taken for one of those.
-bool schlichteDatei(const std::string& name) {
-  // Looked at before it is opened: a FIFO's open would wait for its writer, and take its bytes.
-  struct stat daten {};
-  if (stat(name.c_str(), &daten) != 0 || !S_ISREG(daten.st_mode)) {
-    return false;
-  }
-  const int nummer = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (nummer < 0) {
-    return false;
-  }
-  constexpr std::size_t kKopf = 512;  // a tar's magic is at byte 257, a zip's first part's name
+// The first bytes of an open plain file, from where a read of it starts (standard input may
+// have been read in part), without reading them; false where it is no plain file.
+constexpr std::size_t kKopf = 512;  // a tar's magic is at byte 257, a zip's first part's name
+
+bool liesAnfang(int nummer, std::string& anfang) {
   std::array<char, kKopf> kopf{};
-  ssize_t gelesen = -1;
-  if (fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode)) {
-    gelesen = pread(nummer, kopf.data(), kopf.size(), 0);
+  struct stat daten {};
+  const off_t ab = lseek(nummer, 0, SEEK_CUR);
+  if (fstat(nummer, &daten) != 0 || !S_ISREG(daten.st_mode) || ab < 0) {
+    return false;
   }
-  close(nummer);
+  const ssize_t gelesen = pread(nummer, kopf.data(), kopf.size(), ab);
   if (gelesen < 0) {
     return false;
   }
-  const std::string_view anfang(kopf.data(), static_cast<std::size_t>(gelesen));
+  anfang.assign(kopf.data(), static_cast<std::size_t>(gelesen));
+  return true;
+}
+
+// Whether a plain file's first bytes are a table's own: not compressed, not an archive, not a
+// workbook, each of which is read through a decoder and keeps its values held. What it cannot
+// tell is taken for one of those. Standard input ("-") is one when it is a plain file.
+bool schlichteDatei(const std::string& name) {
+  std::string anfang;
+  if (name == "-") {
+    if (!liesAnfang(STDIN_FILENO, anfang)) {
+      return false;
+    }
+  } else {
+    // Looked at before it is opened: a FIFO's open would wait for its writer, and take its bytes.
+    struct stat daten {};
+    if (stat(name.c_str(), &daten) != 0 || !S_ISREG(daten.st_mode)) {
+      return false;
+    }
+    const int nummer = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nummer < 0) {
+      return false;
+    }
+    const bool gelesen = liesAnfang(nummer, anfang);
+    close(nummer);
+    if (!gelesen) {
+      return false;
+    }
+  }
   Kompression art{};
   return !istZip(anfang) && !istTar(anfang) && !erkenneKompression(anfang, art) &&
          erkenneMappe(anfang, anfang.size() < kKopf) == Mappenart::Keine;
@@ -69,7 +89,7 @@ std::vector<Dateistand> staende(const std::vector<std::string>& dateien) {
   std::vector<Dateistand> liste(dateien.size());
   for (std::size_t i = 0; i < dateien.size(); ++i) {
     struct stat daten {};
-    if (stat(dateien[i].c_str(), &daten) == 0) {
+    if ((dateien[i] == "-" ? fstat(STDIN_FILENO, &daten) : stat(dateien[i].c_str(), &daten)) == 0) {
       liste[i] = {daten.st_dev,         daten.st_ino,          daten.st_size,
                   daten.st_mtim.tv_sec, daten.st_mtim.tv_nsec, true};
     }
@@ -117,11 +137,11 @@ bool ohneWerte(const Optionen& optionen) {
   const bool nurGrundzahlen = (art.kurz || art.format != Format::Bericht) && !art.statistik &&
                               !art.histogramm && art.quantile.empty() && !art.vergleich &&
                               art.bild.empty();
+  // Standard input can be gone back to once, not twice.
   return nurGrundzahlen && optionen.lesart.gruppen.empty() && optionen.lesart.blatt.empty() &&
          !optionen.dateien.empty() &&
-         std::all_of(
-             optionen.dateien.begin(), optionen.dateien.end(),
-             [](const std::string& datei) { return datei != "-" && schlichteDatei(datei); });
+         std::count(optionen.dateien.begin(), optionen.dateien.end(), "-") <= 1 &&
+         std::all_of(optionen.dateien.begin(), optionen.dateien.end(), schlichteDatei);
 }
 
 std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen) {
@@ -136,15 +156,14 @@ std::vector<std::vector<std::string>> eingabeGruppen(const Optionen& optionen) {
   return gruppen;
 }
 
-std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
-                        const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
-                        Spaltenwahl& wahl, const std::function<void()>& zwischen) {
-  const std::vector<Dateistand> anfang = staende(dateien);
-  Summen erster;
-  std::string meldung = leseEingaben(dateien, lesart, abstimmung, erster);
-  if (!meldung.empty()) {
-    return meldung;
-  }
+namespace {
+
+// The second pass behind the values the first held: the rest of the inputs read, with the
+// check that none changed since anfang.
+std::string liesRest(const std::vector<std::string>& dateien, const Lesart& lesart,
+                     const Abstimmung& abstimmung, const Summen& erster, Summen& zweiter,
+                     const std::vector<Dateistand>& anfang, off_t eingabeAb,
+                     const std::function<void()>& zwischen) {
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
@@ -154,16 +173,43 @@ std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& l
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
-  Summen zweiter(Summen::mittelwerte(erster.ergebnis()));
-  meldung = leseEingaben(dateien, lesart, abstimmung, zweiter);
+  // Standard input, a plain file, is read again from where the first pass began.
+  if (eingabeAb >= 0) {
+    lseek(STDIN_FILENO, eingabeAb, SEEK_SET);
+  }
+  std::string meldung = leseEingabenAb(dateien, lesart, abstimmung, zweiter, erster.gehaltenBis());
   if (const std::string* datei = veraendert(dateien, anfang); datei != nullptr) {
     return geaendert(datei, datei + 1);
   }
+  return meldung;
+}
+
+}  // namespace
+
+std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& lesart,
+                        const Abstimmung& abstimmung, std::vector<Summenzahlen>& zahlen,
+                        Spaltenwahl& wahl, const std::function<void()>& zwischen,
+                        std::size_t vorrat) {
+  const std::vector<Dateistand> anfang = staende(dateien);
+  const off_t eingabeAb = std::find(dateien.begin(), dateien.end(), "-") != dateien.end()
+                              ? lseek(STDIN_FILENO, 0, SEEK_CUR)
+                              : -1;
+  Summen erster(Summen::Vorrat{vorrat});
+  std::string meldung = leseEingaben(dateien, lesart, abstimmung, erster);
   if (!meldung.empty()) {
     return meldung;
   }
-  if (!gleicheAnzahlen(erster.ergebnis(), zweiter.ergebnis())) {
-    return geaendert(dateien.data(), dateien.data() + dateien.size());
+  Summen zweiter(Summen::mittelwerte(erster.ergebnis()));
+  erster.gibGehaltene(zweiter);
+  // Held whole, the inputs were read once: nothing can have changed between two readings.
+  if (!erster.alleGehalten()) {
+    meldung = liesRest(dateien, lesart, abstimmung, erster, zweiter, anfang, eingabeAb, zwischen);
+    if (!meldung.empty()) {
+      return meldung;
+    }
+    if (!gleicheAnzahlen(erster.ergebnis(), zweiter.ergebnis())) {
+      return geaendert(dateien.data(), dateien.data() + dateien.size());
+    }
   }
   const std::vector<Summenzahlen> neu = Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
   zahlen.insert(zahlen.end(), neu.begin(), neu.end());

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "basis/EinAus.h"
 
@@ -34,6 +36,7 @@ Datei::Datei(const std::string& name, const Lesart* lesart, const Abstimmung* ab
     : nummer(name == "-" ? STDIN_FILENO : oeffne(name)),
       eigene(name != "-"),
       grund(nummer < 0 ? errno : 0),
+      anfang(eigene ? 0 : std::max<off_t>(lseek(nummer, 0, SEEK_CUR), 0)),
       weiche(std::make_unique<Weiche>(nummer, lesart != nullptr ? lesart->blatt : std::string(),
                                       lesart != nullptr && lesart->dezimalkomma,
                                       abstimmung != nullptr
@@ -52,8 +55,8 @@ Datei::~Datei() {
 
 std::size_t Datei::groesse() const {
   struct stat daten {};
-  return fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode)
-             ? static_cast<std::size_t>(daten.st_size)
+  return fstat(nummer, &daten) == 0 && S_ISREG(daten.st_mode) && daten.st_size > anfang
+             ? static_cast<std::size_t>(daten.st_size - anfang)
              : 0;
 }
 
@@ -61,6 +64,18 @@ ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
   weiche->entscheide();
   Mappe* const mappe = weiche->mappe();
   return mappe != nullptr ? mappe->lies(ziel, anzahl) : wandler->lies(ziel, anzahl);
+}
+
+bool Datei::ueberspringe(std::uint64_t bytes) const {
+  std::vector<char> puffer(std::size_t{1} << 16U);
+  while (bytes > 0) {
+    const ssize_t n = lies(puffer.data(), std::min<std::uint64_t>(bytes, puffer.size()));
+    if (n <= 0) {
+      return n == 0;
+    }
+    bytes -= static_cast<std::uint64_t>(n);
+  }
+  return true;
 }
 
 }  // namespace messreihe

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,8 @@ class Datei {
   // Why it could not be opened: errno of the open.
   [[nodiscard]] int oeffnungsFehler() const { return grund; }
 
-  // Its size when it is a plain file, else 0.
+  // Its size when it is a plain file, else 0: from where it was when opened, for standard input
+  // that a shell may have read in part.
   [[nodiscard]] std::size_t groesse() const;
   // About how many bytes of text it gives when it is a plain file, else 0: its size, or what
   // its compressed bytes come to as far as they have been decompressed (Wandler::textGroesse).
@@ -39,6 +41,10 @@ class Datei {
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
   // Wandler: decompressed and in UTF-8.
   ssize_t lies(char* ziel, std::size_t anzahl) const;
+  // Reads past the first bytes of its text as lies gives them, for a reading that goes on
+  // there; the input's end before them is left to that reading. False, with errno, when a read
+  // fails.
+  [[nodiscard]] bool ueberspringe(std::uint64_t bytes) const;
   // Why a read failed where the Wandler (or the workbook) says, else "".
   [[nodiscard]] const std::string& fehlerText() const {
     return weiche->mappe() != nullptr ? weiche->mappe()->fehler() : wandler->fehler();
@@ -50,6 +56,7 @@ class Datei {
   int nummer;
   bool eigene;
   int grund;
+  off_t anfang;                      // its offset when opened
   std::unique_ptr<Weiche> weiche;    // a workbook goes to its Mappe, not to the Wandler
   std::unique_ptr<Wandler> wandler;  // its reads change what is left, not the input
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,8 +66,10 @@ bool istKlein(const std::string& name, std::size_t blockGroesse) {
 // argument that may be one name or a list (Lesart::ganzeNamen) for every input after it.
 class Eingaben {
  public:
-  Eingaben(const Lesart& art, const Abstimmung& abstimmung, Empfaenger& ziel)
-      : lesart(art),
+  Eingaben(const std::vector<std::string>& namen, const Lesart& art, const Abstimmung& abstimmung,
+           Empfaenger& ziel)
+      : dateien(namen),
+        lesart(art),
         danach(art),
         abstimmen(abstimmung),
         empfaenger(ziel),
@@ -80,13 +84,21 @@ class Eingaben {
     }
   }
 
-  std::string eine(const std::string& name) {
-    const Datei datei(name, &danach, &abstimmen);
-    Eingabelauf lauf(name, danach, abstimmen, empfaenger);
+  // The i-th input, from its start or from a place in it.
+  std::string eine(std::size_t i, const Lesestelle* ab = nullptr) {
+    const Datei datei(dateien[i], &danach, &abstimmen);
+    Eingabelauf lauf(dateien[i], danach, abstimmen, empfaenger, ab);
+    lauf.nummeriere(i);
     const bool gelesen = lauf.lies(datei);
     merke(lauf.spalten(), lauf.hatteKopf());
+    if (gelesen) {
+      gelesenBis(i);
+    }
     return gelesen ? "" : lauf.meldung();
   }
+
+  // A reading that goes on from a place at an input's start: as the inputs before it left it.
+  void nimmStand(const Fortsetzung& stand) { danach = stand.gegeben; }
 
   // Inputs that are small plain files, one after the other.
   struct Folge {
@@ -116,6 +128,9 @@ class Eingaben {
         empfaenger.fehlen(datei.fehlend);
       }
       meldung = datei.meldung;
+      if (datei.gelesen) {
+        gelesenBis(static_cast<std::size_t>(datei.name - dateien.data()));
+      }
       return datei.gelesen;
     };
     for (const std::string* name = folge.von; name != folge.bis; ++name) {
@@ -143,6 +158,15 @@ class Eingaben {
     datei.hatteKopf = lauf.hatteKopf();
   }
 
+  // The i-th input was read whole: the place after it.
+  void gelesenBis(std::size_t i) {
+    if (empfaenger.fragtStellen()) {
+      empfaenger.stelle(
+          {i + 1, 0, 0,
+           std::make_shared<const Fortsetzung>(Fortsetzung{danach, {}, {}, std::nullopt})});
+    }
+  }
+
   // An input without a header (empty, or comments only) names no column; a later one may.
   void merke(const Spaltenwahl& wahl, bool hatteKopf) {
     folgeDemKopf(danach, wahl);
@@ -153,6 +177,7 @@ class Eingaben {
     }
   }
 
+  const std::vector<std::string>& dateien;
   const Lesart& lesart;  // as given: for inputs read side by side
   Lesart danach;         // as the first header decided it: for inputs read in order
   const Abstimmung abstimmen;
@@ -166,12 +191,12 @@ class Eingaben {
 
 }  // namespace
 
-std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
-                         const Abstimmung& abstimmung, Empfaenger& empfaenger) {
-  // The key's columns are read as selected ones after the others.
-  const Lesart art = lesart.gruppen.empty() ? lesart : mitSchluesselspalten(lesart);
-  Eingaben eingaben(art, abstimmung, empfaenger);
-  for (std::size_t i = 0; i < dateien.size();) {
+namespace {
+
+// Reads the inputs from the i-th on.
+std::string liesAb(Eingaben& eingaben, const std::vector<std::string>& dateien,
+                   const Abstimmung& abstimmung, std::size_t i) {
+  while (i < dateien.size()) {
     std::size_t ende = i;  // the small plain files from i on
     while (ende < dateien.size() && istKlein(dateien[ende], abstimmung.blockGroesse)) {
       ++ende;
@@ -181,7 +206,7 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
       meldung = eingaben.kleine({&dateien[i], dateien.data() + ende});
       i = ende;
     } else {
-      meldung = eingaben.eine(dateien[i]);
+      meldung = eingaben.eine(i);
       ++i;
     }
     if (!meldung.empty()) {
@@ -191,6 +216,40 @@ std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& 
   }
   eingaben.nenneSpalten();
   return "";
+}
+
+// The key's columns are read as selected ones after the others.
+Lesart mitSchluessel(const Lesart& lesart) {
+  return lesart.gruppen.empty() ? lesart : mitSchluesselspalten(lesart);
+}
+
+}  // namespace
+
+std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
+                         const Abstimmung& abstimmung, Empfaenger& empfaenger) {
+  const Lesart art = mitSchluessel(lesart);
+  Eingaben eingaben(dateien, art, abstimmung, empfaenger);
+  return liesAb(eingaben, dateien, abstimmung, 0);
+}
+
+std::string leseEingabenAb(const std::vector<std::string>& dateien, const Lesart& lesart,
+                           const Abstimmung& abstimmung, Empfaenger& empfaenger,
+                           const Lesestelle& ab) {
+  const Lesart art = mitSchluessel(lesart);
+  Eingaben eingaben(dateien, art, abstimmung, empfaenger);
+  std::size_t i = ab.datei;
+  if (ab.stand) {
+    eingaben.nimmStand(*ab.stand);
+  }
+  if (ab.byte > 0 && ab.stand && i < dateien.size()) {
+    std::string meldung = eingaben.eine(i, &ab);
+    if (!meldung.empty()) {
+      eingaben.nenneSpalten();
+      return meldung;
+    }
+    ++i;
+  }
+  return liesAb(eingaben, dateien, abstimmung, i);
 }
 
 std::size_t Werteablage::nimm(const Werteschub& neu, const Gruppenschub& neuGruppen,

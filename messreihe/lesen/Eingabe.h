@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,21 @@
 #include "lesen/Lesart.h"
 
 namespace messreihe {
+
+// What the reading of a plain file had learned of it by its first line (the separator, the
+// header's columns, the lines skipped): what a reading that goes on in the middle of it needs.
+struct Fortsetzung;
+
+// A place in the inputs where a reading can go on, after the values taken: the start of a line
+// of an input, or an input's start.
+struct Lesestelle {
+  std::size_t datei = 0;   // the input, by its place among those read
+  std::uint64_t byte = 0;  // the bytes of its text before it, a byte order mark included
+  std::size_t zeilen = 0;  // its line ends before it
+  // With byte > 0 the input's, else how the inputs before it left the reading (a header's
+  // columns for those after it); none at the first input's start.
+  std::shared_ptr<const Fortsetzung> stand;
+};
 
 // Where the values of leseEingaben go, with what the reading learns of them on the way: the one
 // way out of it.
@@ -42,6 +58,12 @@ class Empfaenger {
   // The values skipped in each column (--luecken, --fehlwert), as many as a batch has lists;
   // told with the batches they were skipped from, in input order, after the batch's nimm.
   virtual void fehlen(const Fehlende& /*anzahl*/) {}
+
+  // A place the reading could go on from, after the batches so far and their fehlen: told after
+  // each piece of a plain file the reading could be resumed behind, and after each input.
+  virtual void stelle(const Lesestelle& /*stelle*/) {}
+  // Whether it wants them told.
+  [[nodiscard]] virtual bool fragtStellen() const { return false; }
 };
 
 // An Empfaenger that gathers each column's values, one after the other: as many lists as the
@@ -76,6 +98,14 @@ class Werteablage : public Empfaenger {
 // std::bad_alloc from any thread comes out here.
 std::string leseEingaben(const std::vector<std::string>& dateien, const Lesart& lesart,
                          const Abstimmung& abstimmung, Empfaenger& empfaenger);
+
+// As leseEingaben, from a place an earlier reading of the same inputs told (Empfaenger::stelle)
+// on: the inputs before it left out, its own from that byte on, read with the settings its first
+// line gave then and its lines counted on, so that values and messages are those of a reading
+// from the start. The inputs must be as they were.
+std::string leseEingabenAb(const std::vector<std::string>& dateien, const Lesart& lesart,
+                           const Abstimmung& abstimmung, Empfaenger& empfaenger,
+                           const Lesestelle& ab);
 
 }  // namespace messreihe
 

@@ -37,8 +37,12 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
   }
   offeneDatei = &datei;
   Stueckschneider schneider(datei, blockGroesse, !lesart.spalten.empty());
-  if (!schneider.ueberspringeBom()) {
+  // Read on from a place: its byte order mark is among the bytes before it.
+  if (fortgesetzt ? !datei.ueberspringe(bytesVorher) : !schneider.ueberspringeBom()) {
     return lehneAb(errno);
+  }
+  if (!fortgesetzt) {
+    bytesVorher = schneider.uebersprungen();
   }
   if (datei.mappe() != nullptr) {
     // A sheet comes as a table with a separator of its own, whatever -t says.
@@ -47,6 +51,9 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
     lesart.trennerAusDatei = false;
   }
   dateiGroesse = datei.groesse();
+  if (fortgesetzt) {  // what is left of it
+    dateiGroesse -= std::min<std::size_t>(dateiGroesse, bytesVorher);
+  }
   Erzeugt erzeugt;
   if (!liesParallel(schneider, erzeugt)) {
     erzeugt = erzeuge(schneider, true);
@@ -114,6 +121,8 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       return {};
     }
     Stueck& stueck = band.naechstes();
+    // Decided before its bytes are seen, none of them blanked: a reading can go on behind it.
+    const bool fortsetzbar = ersteZeile.erledigt() && ersteGesehen && !kopfWartet;
     const Gefuellt gefuellt =
         schneider.fuelle(stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); });
     const int grund = errno;
@@ -132,6 +141,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     stueck.trennung = lesart.trennung;
     stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
+    stueck.fortsetzbar = fortsetzbar && !stueck.abgebrochen;
     if (gefuellt == Gefuellt::Zeilen ||
         ((gefuellt == Gefuellt::Ende || stueck.abgebrochen) && stueck.laenge > 0)) {
       band.gib();
@@ -160,8 +170,25 @@ void Eingabelauf::sammleZuEnde(const Datei& datei) {
 // Takes a piece back and its values on; false, with the refusal, at one.
 bool Eingabelauf::nimmStueck(const Stueck& stueck) {
   schaetze(stueck);
-  return uebernimm({stueck.werte, stueck.fehlend, stueck.gruppen}, stueck.angenommen, stueck.grund,
-                   stueck.zeilenenden);
+  if (!uebernimm({stueck.werte, stueck.fehlend, stueck.gruppen}, stueck.angenommen, stueck.grund,
+                 stueck.zeilenenden)) {
+    return false;
+  }
+  bytesVorher += stueck.laenge;
+  if (stueck.fortsetzbar && empfaenger.fragtStellen()) {
+    sageStelle();
+  }
+  return true;
+}
+
+// The place behind the pieces taken, with what the first line decided. Those settings are made
+// on the reading thread, but before the first piece that can be read on behind goes out, and
+// that thread only looks at them from then on.
+void Eingabelauf::sageStelle() {
+  if (!stand) {
+    stand = std::make_shared<const Fortsetzung>(Fortsetzung{gegeben, lesart, wahl, ersteZeile});
+  }
+  empfaenger.stelle({eingabeNummer, bytesVorher, zeilenVorher, stand});
 }
 
 // From the first piece of a plain file: how many values the file holds, as far as the piece

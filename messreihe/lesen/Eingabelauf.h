@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,15 @@
 
 namespace messreihe {
 
+// What the reading of an input had decided by its first line, kept for a reading that goes on
+// behind a piece of it (Lesestelle); at an input's start, only how the inputs before left it.
+struct Fortsetzung {
+  Lesart gegeben;  // as the reading of the input began with it
+  Lesart gelesen;  // as its first line left it: the separator found, the header read
+  Spaltenwahl wahl;
+  std::optional<ErsteZeile> ersteZeile;  // done with: found, and every line to skip skipped
+};
+
 // Reads one input in blocks. Whole lines go on the band to be parsed while the next block is
 // read; what follows the last line end is kept for the next piece. A line longer than a block
 // would have to be gathered whole, so from such a line on the rest of the input is read in
@@ -30,21 +41,39 @@ namespace messreihe {
 // any piece after it is handed on: it may be the header that says where the columns are.
 class Eingabelauf {
  public:
-  // ziel must outlive it; datei is the input's name, as its messages show it.
-  Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel)
+  // ziel must outlive it; datei is the input's name, as its messages show it. ab: a place in
+  // it with a Fortsetzung, where the reading goes on, as the reading that told it had it.
+  Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel,
+              const Lesestelle* ab = nullptr)
       : anzeige(sichtbar(datei)),
-        lesart(std::move(art)),
+        gegeben(gegebene(std::move(art), ab)),
+        lesart(ab != nullptr ? ab->stand->gelesen : gegeben),
         blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
         faeden(abstimmung.faeden),
         empfaenger(ziel),
-        ersteZeile(ersteZeileArt(lesart)),
-        kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
-        wahl(ohneKopf(lesart.spalten)),  // numbers; names come with the header
+        zeilenVorher(ab != nullptr ? ab->zeilen : 0),
+        bytesVorher(ab != nullptr ? ab->byte : 0),
+        fortgesetzt(ab != nullptr),
+        geschaetzt(fortgesetzt),
+        ersteGesehen(fortgesetzt),
+        ersteZeile(ab != nullptr ? *ab->stand->ersteZeile : ErsteZeile(ersteZeileArt(lesart))),
+        // Comments are found as the first line found them, with the separator as given.
+        kommentare(gegeben.kommentar != 0 ? std::optional<Kommentare>(gegeben) : std::nullopt),
+        // numbers; names come with the header
+        wahl(ab != nullptr ? ab->stand->wahl : ohneKopf(lesart.spalten)),
         // A piece for each helper, one being filled and one being taken back: each piece's
         // room is fresh memory on its first use, and more in flight gained nothing.
         band(
             faeden + 2, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
+
+  // The Lesart the reading of the input began with: art, or the place's.
+  static Lesart gegebene(Lesart art, const Lesestelle* ab) {
+    if (ab != nullptr) {
+      return ab->stand->gegeben;
+    }
+    return art;
+  }
 
   // How the first line with content is looked for, and what is skipped around it.
   static ErsteZeile::Vorgabe ersteZeileArt(const Lesart& lesart) {
@@ -89,6 +118,8 @@ class Eingabelauf {
   }
   // Whether the input had a header, which then named the columns.
   [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
+  // The input's place among those read, as the places it tells the Empfaenger have it.
+  void nummeriere(std::size_t nummer) { eingabeNummer = nummer; }
 
  private:
   // How the reading of the pieces ended.
@@ -117,6 +148,7 @@ class Eingabelauf {
   [[nodiscard]] std::size_t ersteWerteZeile(std::size_t spalte) const;
   bool keineKopfzeile();
   bool nimmStueck(const Stueck& stueck);
+  void sageStelle();
   bool nimmAeltestes() {
     return band.nimmAeltestes([this](const Stueck& stueck) { return nimmStueck(stueck); });
   }
@@ -144,14 +176,19 @@ class Eingabelauf {
   }
 
   const std::string anzeige;  // the name as a message shows it
+  const Lesart gegeben;       // as given, for a Fortsetzung
   Lesart lesart;              // its own: the separator may be this input's, found on its first line
   const std::size_t blockGroesse;
   const std::size_t faeden;
   Empfaenger& empfaenger;
-  std::size_t zeilenVorher = 0;  // line ends before the next piece to take back
-  std::size_t dateiGroesse = 0;  // of a plain file
-  bool geschaetzt = false;
-  bool ersteGesehen = false;               // the first line with content found and looked at
+  std::size_t zeilenVorher;   // line ends before the next piece to take back
+  std::uint64_t bytesVorher;  // bytes of the text before it
+  const bool fortgesetzt;     // read on from a Lesestelle
+  std::size_t eingabeNummer = 0;
+  std::shared_ptr<const Fortsetzung> stand;  // made once, with the first place told
+  std::size_t dateiGroesse = 0;              // of a plain file
+  bool geschaetzt;
+  bool ersteGesehen;                       // the first line with content found and looked at
   const Datei* offeneDatei = nullptr;      // the input being read
   bool ausMappe = false;                   // it is a workbook, read as a table
   std::string blatt;                       // its sheet, as a message names it

@@ -92,7 +92,8 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   if (text != nullptr) {  // else the cutter showed it the bytes
     vorher(text, laenge);
   }
-  if (amEnde) {
+  // Once done with, it is not written to again: a Fortsetzung may be copied from it meanwhile.
+  if (amEnde && !ersteZeile.erledigt()) {
     ersteZeile.ende();
   }
   if (kopfWartet) {

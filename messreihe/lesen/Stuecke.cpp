@@ -98,6 +98,7 @@ bool Stueckschneider::ueberspringeBom() {
   }
   if (restLaenge == 3 && std::memcmp(rest.data(), "\xef\xbb\xbf", 3) == 0) {
     restLaenge = 0;
+    bom = 3;
   }
   return true;
 }

@@ -82,6 +82,9 @@ struct Stueck {
   // A read failed after it: what it holds is read as far as it goes, its last token left open,
   // so that a fault in it comes before the read's, whatever the block size.
   bool abgebrochen = false;
+  // The first line's settings were all decided, and every line to skip blanked, before its
+  // bytes were read: a reading may go on behind it with those settings (Fortsetzung).
+  bool fortsetzbar = false;
   Werteschub werte;
   Fehlende fehlend;
   Gruppenschub gruppen;  // kept with its room, as werte, for the next piece
@@ -106,6 +109,8 @@ class Stueckschneider {
   // A UTF-8 byte order mark, as spreadsheets write it before CSV: left out. What else the first
   // three bytes are stays for the first piece. False, with errno, when reading fails.
   bool ueberspringeBom();
+  // The bytes of the byte order mark left out: 3 or 0.
+  [[nodiscard]] std::size_t uebersprungen() const { return bom; }
 
   // Fills a piece with what the last one left over and reads behind it, so that the block
   // needs no copy, until a line ends in it (Zeilen), the input ends, a read fails (errno says
@@ -124,6 +129,7 @@ class Stueckschneider {
   std::size_t restLaenge = 0;
   bool restUngerade = false;   // a quoted field is open at the rest's end
   bool anfangGesehen = false;  // the bytes read to look for a byte order mark went to vorher
+  std::size_t bom = 0;
 };
 
 }  // namespace messreihe

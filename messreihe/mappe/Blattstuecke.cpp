@@ -4,6 +4,7 @@
 
 #include "mappe/Blattleser.h"
 #include "mappe/XlsxBlatt.h"
+#include "mappe/Zeilenkopf.h"
 
 namespace messreihe {
 
@@ -80,10 +81,12 @@ void Blattstuecke::arbeite(Stueck& stueck) const {
   Xmlleser xml(teil);
   blatt.setze(xml);
   teil.setze(xml);
+  std::string kurz;
+  kuerzeZeilenkoepfe(stueck.xml, zeilenTag, kurz);
   using Weiter = Xmlleser::Stand;
   stueck.gut =
       xml.nimm(vorspann.data(), vorspann.size(), false) == Weiter::Weiter &&
-      xml.nimm(stueck.xml.data(), stueck.xml.size(), stueck.letztes) == Weiter::Weiter &&
+      xml.nimm(kurz.data(), kurz.size(), stueck.letztes) == Weiter::Weiter &&
       (stueck.letztes || xml.nimm(nachspann.data(), nachspann.size(), true) == Weiter::Weiter);
 }
 

@@ -1,70 +1,15 @@
 #include "mappe/Zipteile.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <expat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <vector>
+
+#include "mappe/Zipquelle.h"
 
 namespace messreihe {
 
-struct Zipteile::Zustand {
-  archive* zip = nullptr;
-  int datei = -1;
-  off_t stelle = 0;
-  std::vector<char> puffer = std::vector<char>(std::size_t{1} << 16U);
-  bool offen = false;
-};
-
 namespace {
-
-la_ssize_t liesZip(archive* zip, void* daten, const void** block) {
-  auto& zustand = *static_cast<Zipteile::Zustand*>(daten);
-  for (;;) {
-    const ssize_t n =
-        pread(zustand.datei, zustand.puffer.data(), zustand.puffer.size(), zustand.stelle);
-    if (n >= 0) {
-      zustand.stelle += n;
-      *block = zustand.puffer.data();
-      return n;
-    }
-    if (errno != EINTR) {
-      archive_set_error(zip, errno, "Lesefehler");
-      return -1;
-    }
-  }
-}
-
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): libarchive's callback
-la_int64_t sucheZip(archive* /*zip*/, void* daten, la_int64_t wohin, int woher) {
-  auto& zustand = *static_cast<Zipteile::Zustand*>(daten);
-  const off_t ende = lseek(zustand.datei, 0, SEEK_END);
-  const off_t basis = woher == SEEK_SET ? 0 : woher == SEEK_CUR ? zustand.stelle : ende;
-  if (ende < 0 || basis + wohin < 0) {
-    return ARCHIVE_FATAL;
-  }
-  zustand.stelle = static_cast<off_t>(basis + wohin);
-  return zustand.stelle;
-}
-
-la_int64_t ueberspringeZip(archive* zip, void* daten, la_int64_t anzahl) {
-  auto& zustand = *static_cast<Zipteile::Zustand*>(daten);
-  const la_int64_t neu = sucheZip(zip, daten, anzahl, SEEK_CUR);
-  return neu < 0 ? 0 : anzahl + (zustand.stelle - neu);
-}
-
-// libarchive's reason, without the line end it may have.
-std::string archivFehler(archive* zip) {
-  const char* text = archive_error_string(zip);
-  std::string grund = text != nullptr ? text : "unbekannter Fehler";
-  while (!grund.empty() && (grund.back() == '\n' || grund.back() == ' ')) {
-    grund.pop_back();
-  }
-  return grund;
-}
 
 // Whether a part's path stays inside the archive.
 bool sichererPfad(std::string_view pfad) {
@@ -84,22 +29,18 @@ bool sichererPfad(std::string_view pfad) {
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a descriptor and a size
-Zipteile::Zipteile(int datei, std::uint64_t hoechstens)
-    : zustand(std::make_unique<Zustand>()), grenze(hoechstens) {
-  zustand->datei = datei;
-  zustand->zip = archive_read_new();
-  archive_read_support_format_zip(zustand->zip);
-  archive_read_set_read_callback(zustand->zip, liesZip);
-  archive_read_set_seek_callback(zustand->zip, sucheZip);
-  archive_read_set_skip_callback(zustand->zip, ueberspringeZip);
-  archive_read_set_callback_data(zustand->zip, zustand.get());
-  zustand->offen = archive_read_open1(zustand->zip) == ARCHIVE_OK;
-  if (!zustand->offen) {
-    scheitere(std::string("kein lesbares Zip-Archiv (") + archivFehler(zustand->zip) + ")");
+Zipteile::Zipteile(int datei, std::uint64_t hoechstens, Zipbibliothek bibliothek)
+    : quelle(libzipQuelle(datei, bibliothek)), grenze(hoechstens) {
+  if (quelle == nullptr) {
+    std::string fehler;
+    quelle = archivQuelle(datei, fehler);
+    if (!fehler.empty()) {
+      scheitere(std::move(fehler));
+    }
   }
 }
 
-Zipteile::~Zipteile() { archive_read_free(zustand->zip); }
+Zipteile::~Zipteile() = default;
 
 bool Zipteile::scheitere(std::string text) {
   if (grund.empty()) {
@@ -112,27 +53,22 @@ bool Zipteile::naechster(std::string& name) {
   if (!grund.empty()) {
     return false;
   }
-  archive_entry* eintrag = nullptr;
-  const int status = archive_read_next_header(zustand->zip, &eintrag);
-  if (status == ARCHIVE_EOF) {
-    return false;
+  Zipeintrag eintrag;
+  std::string fehler;
+  const int status = quelle->naechster(eintrag, fehler);
+  if (status <= 0) {
+    return status == 0 ? false : scheitere(std::move(fehler));
   }
-  if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
-    return scheitere(std::string("ein beschädigtes Zip-Archiv (") + archivFehler(zustand->zip) +
-                     ")");
-  }
-  const char* pfad = archive_entry_pathname(eintrag);
-  name = pfad != nullptr ? pfad : "";
+  name = eintrag.name;
   teil = name;
   teilGelesen = 0;
   if (!sichererPfad(name)) {
     return scheitere("ein Teil mit dem Pfad „" + name + "“, der aus dem Archiv führt");
   }
-  if (archive_entry_is_encrypted(eintrag) != 0) {
+  if (eintrag.verschluesselt) {
     return scheitere("der Teil „" + name + "“ ist verschlüsselt");
   }
-  if (archive_entry_size_is_set(eintrag) != 0 &&
-      static_cast<std::uint64_t>(archive_entry_size(eintrag)) > grenze) {
+  if (eintrag.groesseBekannt && eintrag.groesse > grenze) {
     return scheitere("der Teil „" + name + "“ ist entpackt größer als " + std::to_string(grenze) +
                      " Bytes (eine Zip-Bombe?)");
   }
@@ -153,9 +89,10 @@ ssize_t Zipteile::lies(char* ziel, std::size_t anzahl) {
   if (!grund.empty()) {
     return -1;
   }
-  const la_ssize_t n = archive_read_data(zustand->zip, ziel, anzahl);
+  std::string fehler;
+  const ssize_t n = quelle->lies(ziel, anzahl, fehler);
   if (n < 0) {
-    scheitere("der Teil „" + teil + "“ ist beschädigt (" + archivFehler(zustand->zip) + ")");
+    scheitere("der Teil „" + teil + "“ ist beschädigt (" + fehler + ")");
     return -1;
   }
   teilGelesen += static_cast<std::uint64_t>(n);

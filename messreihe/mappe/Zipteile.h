@@ -9,20 +9,27 @@
 #include <string>
 #include <string_view>
 
+#include "mappe/Rohentpacker.h"
+
 namespace messreihe {
 
 // The most bytes one part of a workbook may decompress to: more is a zip bomb, not a sheet (a
 // sheet of 10^6 rows of 3 numbers is some 100 MB of XML).
 constexpr std::uint64_t kMaxTeilGroesse = std::uint64_t{2} << 30U;
 
-// The parts of a zip, one after the other as they stand in it, read with libarchive and
-// decompressed as they are read. A part whose path leaves the archive (.., /), is encrypted, or
-// grows past grenze is refused, never read.
+class Zipquelle;
+
+// The parts of a zip, one after the other as its directory has them, decompressed as they are
+// read: through libzip, the deflated parts inflated with ISA-L (or zlib), their CRC-32 and size
+// checked; a zip libzip does not open (one cut off, with no directory) through libarchive, which
+// reads what it can of it. A part whose path leaves the archive (.., /), is encrypted, or grows
+// past grenze is refused, never read.
 class Zipteile {
  public:
   // datei: an open file that can be read at any offset, read from its start; hoechstens: what
-  // a part may decompress to.
-  explicit Zipteile(int datei, std::uint64_t hoechstens = kMaxTeilGroesse);
+  // a part may decompress to; bibliothek: what inflates.
+  explicit Zipteile(int datei, std::uint64_t hoechstens = kMaxTeilGroesse,
+                    Zipbibliothek bibliothek = Zipbibliothek::beste);
   Zipteile(const Zipteile&) = delete;
   Zipteile& operator=(const Zipteile&) = delete;
   ~Zipteile();
@@ -36,12 +43,10 @@ class Zipteile {
   ssize_t lies(char* ziel, std::size_t anzahl);
   [[nodiscard]] const std::string& fehler() const { return grund; }
 
-  struct Zustand;
-
  private:
   bool scheitere(std::string text);
 
-  std::unique_ptr<Zustand> zustand;
+  std::unique_ptr<Zipquelle> quelle;
   std::uint64_t grenze;
   std::uint64_t teilGelesen = 0;
   std::string teil;

@@ -2,7 +2,8 @@
 #define MESSWERTE_TESTS_HARNESS_XLSXBAU_H
 
 // Workbooks made in a test: an xlsx of one sheet "Messung", its sheet's XML as given, in a zip
-// whose parts are stored (not compressed), on an open file of its own.
+// whose parts are stored (not compressed), on an open file of its own; and zips of parts as
+// given, stored or deflated, whose headers may say what their bytes are not.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -33,42 +34,48 @@ inline void zipZahl(std::string& ziel, std::uint32_t wert, int bytes) {
   }
 }
 
-// The fields a part's local header and its entry in the directory share: version 1.0, no
-// flags, stored, no time, its CRC and sizes, its path's length, no extra field.
-inline void zipFelder(std::string& ziel, std::uint32_t crc, std::uint32_t groesse,
-                      std::uint32_t laenge) {
-  zipZahl(ziel, 10, 2);
+// A part as a zip holds it: its bytes as they stand there (stored, or deflated: methode 8), and
+// the CRC-32 and size its headers give, which a damaged zip's bytes do not have.
+struct Zipteil {
+  std::string pfad;
+  std::string daten;
+  std::uint16_t methode = 0;
+  std::uint32_t crc = 0;
+  std::uint32_t groesse = 0;  // decompressed
+};
+
+// The fields a part's local header and its entry in the directory share: version 2.0, no
+// flags, its method, no time, its CRC and sizes, its path's length, no extra field.
+inline void zipFelder(std::string& ziel, const Zipteil& teil) {
+  zipZahl(ziel, 20, 2);
   zipZahl(ziel, 0, 2);
-  zipZahl(ziel, 0, 2);
+  zipZahl(ziel, teil.methode, 2);
   zipZahl(ziel, 0, 4);
-  zipZahl(ziel, crc, 4);
-  zipZahl(ziel, groesse, 4);
-  zipZahl(ziel, groesse, 4);
-  zipZahl(ziel, laenge, 2);
+  zipZahl(ziel, teil.crc, 4);
+  zipZahl(ziel, static_cast<std::uint32_t>(teil.daten.size()), 4);
+  zipZahl(ziel, teil.groesse, 4);
+  zipZahl(ziel, static_cast<std::uint32_t>(teil.pfad.size()), 2);
   zipZahl(ziel, 0, 2);
 }
 
-// A zip of the parts (path, bytes), stored, in their order.
-inline std::string zipAus(const std::vector<std::pair<std::string, std::string>>& teile) {
+// A zip of the parts in their order.
+inline std::string zipVon(const std::vector<Zipteil>& teile) {
   std::string zip;
   std::string verzeichnis;
-  for (const auto& [pfad, daten] : teile) {
+  for (const Zipteil& teil : teile) {
     const auto stelle = static_cast<std::uint32_t>(zip.size());
-    const std::uint32_t crc = zipCrc(daten);
-    const auto groesse = static_cast<std::uint32_t>(daten.size());
-    const auto laenge = static_cast<std::uint32_t>(pfad.size());
     zip += "PK\x03\x04";
-    zipFelder(zip, crc, groesse, laenge);
-    zip += pfad + daten;
+    zipFelder(zip, teil);
+    zip += teil.pfad + teil.daten;
     verzeichnis += "PK\x01\x02";
-    zipZahl(verzeichnis, 10, 2);  // made by
-    zipFelder(verzeichnis, crc, groesse, laenge);
+    zipZahl(verzeichnis, 20, 2);  // made by
+    zipFelder(verzeichnis, teil);
     zipZahl(verzeichnis, 0, 2);  // comment
     zipZahl(verzeichnis, 0, 2);  // disk
     zipZahl(verzeichnis, 0, 2);  // internal attributes
     zipZahl(verzeichnis, 0, 4);  // external attributes
     zipZahl(verzeichnis, stelle, 4);
-    verzeichnis += pfad;
+    verzeichnis += teil.pfad;
   }
   const auto anfang = static_cast<std::uint32_t>(zip.size());
   zip += verzeichnis + "PK\x05\x06";
@@ -79,6 +86,17 @@ inline std::string zipAus(const std::vector<std::pair<std::string, std::string>>
   zipZahl(zip, anfang, 4);
   zipZahl(zip, 0, 2);
   return zip;
+}
+
+// A zip of the parts (path, bytes), stored, in their order.
+inline std::string zipAus(const std::vector<std::pair<std::string, std::string>>& teile) {
+  std::vector<Zipteil> gespeichert;
+  gespeichert.reserve(teile.size());
+  for (const auto& [pfad, daten] : teile) {
+    gespeichert.push_back(
+        {pfad, daten, 0, zipCrc(daten), static_cast<std::uint32_t>(daten.size())});
+  }
+  return zipVon(gespeichert);
 }
 
 // An xlsx whose one sheet "Messung" is blatt, with the shared strings texte (<si> elements).

@@ -82,8 +82,9 @@ run "ulimit -v 2000000, a guess too large for it" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && exec "$1" -k "$2"' sh "$work/messreihe" "$work/hinweis.txt"
 run "ulimit -v 2000000, the same bytes through a pipe" "$hint" "" 0 no -- \
   bash -c 'ulimit -v 2000000 && cat "$2" | "$1" -k' sh "$work/messreihe" "$work/hinweis.txt"
-# A plain file that a short report reads twice holds no values: 2^25 of them, 256 MiB as doubles,
-# in at most 128 MiB of resident memory (a pipe of the same bytes holds them all).
+# A plain file that a short report reads in two passes holds at most 80 MiB of values: 2^25 of
+# them, 256 MiB as doubles, the first 80 MiB held and the rest read again behind them, in at
+# most 128 MiB of resident memory (a pipe of the same bytes holds them all).
 # yes ends by SIGPIPE, which pipefail would take for a failure; the count below checks the file.
 { yes 1 || true; } | head -n 33554432 >"$work/dicht.txt"
 dense=$'AnzahlA=33554432\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0'

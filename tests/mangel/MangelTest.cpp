@@ -43,13 +43,20 @@ struct KleineDateien {
                                  ordner.datei("c.txt", "1.5")};
 };
 
+// The room for values of a plain file's first pass that holds the first two of the four blocks
+// of 2^20 values: the second pass reads on behind them.
+const char* const kTeilVorrat = "MESSREIHE_VORRAT=3000000";
+
 Lauf unterMangel(const std::string& mangel, const std::vector<std::string>& argumente,
-                 const std::string& eingabe) {
+                 const std::string& eingabe, const char* vorrat = nullptr) {
   Start start;
   start.argumente = argumente;
   start.eingabe = Eingabe::Daten;
   start.daten = eingabe;
   start.umgebung = {std::string("LD_PRELOAD=") + MESSWERTE_MANGEL, mangel};
+  if (vorrat != nullptr) {
+    start.umgebung.emplace_back(vorrat);
+  }
   return starte(kProgramm, start);
 }
 
@@ -102,6 +109,14 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
     const Lauf spaltenZweimal = unterMangel(mangel, {"--kurz", "-s", "1,2", tabelleDatei}, "");
     EXPECT_EQ(spaltenZweimal.ausgabe, spalten.ausgabe);
     EXPECT_TRUE(endeteMit(spaltenZweimal, 0)) << spaltenZweimal.fehler;
+    // Room for some of the values: the second pass reads on behind those held.
+    const Lauf teils = unterMangel(mangel, {"--kurz", eingabeDatei}, "", kTeilVorrat);
+    EXPECT_EQ(teils.ausgabe, kGrosserKurzbericht);
+    EXPECT_TRUE(endeteMit(teils, 0)) << teils.fehler;
+    const Lauf spaltenTeils =
+        unterMangel(mangel, {"--kurz", "-s", "1,2", tabelleDatei}, "", kTeilVorrat);
+    EXPECT_EQ(spaltenTeils.ausgabe, spalten.ausgabe);
+    EXPECT_TRUE(endeteMit(spaltenTeils, 0)) << spaltenTeils.fehler;
     const Lauf dateiAbgelehnt = unterMangel(mangel, {"--kurz", falschDatei}, "");
     EXPECT_EQ(dateiAbgelehnt.fehler,
               "messreihe: " + falschDatei + ':' + std::to_string(kWerte + 2) +
@@ -122,10 +137,11 @@ TEST(Mangel, ThreadsThatCannotStartChangeNoAnswer) {
 // Every allocation from the n-th on fails, for each n until a run needs no more: each run ends
 // with the full report or with the one line (written without allocating, or it would abort).
 void pruefeJedesVersagen(const std::string& eingabe, const std::vector<std::string>& argumente,
-                         const std::string& bericht) {
+                         const std::string& bericht, const char* vorrat = nullptr) {
   bool fertig = false;
   for (int erlaubt = 0; erlaubt < 20000 && !fertig; ++erlaubt) {
-    const Lauf lauf = unterMangel("MANGEL_SPEICHER=" + std::to_string(erlaubt), argumente, eingabe);
+    const Lauf lauf =
+        unterMangel("MANGEL_SPEICHER=" + std::to_string(erlaubt), argumente, eingabe, vorrat);
     fertig = endeteMit(lauf, 0);
     if (fertig) {
       EXPECT_TRUE(lauf.ausgabe == bericht) << erlaubt << " allocations";
@@ -148,6 +164,7 @@ TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   const Ordner ordner;
   const std::string grosseDatei = ordner.datei("gross.txt", grosseEingabe().c_str());
   pruefeJedesVersagen("", {"--kurz", grosseDatei}, kGrosserKurzbericht);
+  pruefeJedesVersagen("", {"--kurz", grosseDatei}, kGrosserKurzbericht, kTeilVorrat);
   const std::string tabelle = ordner.datei("t.txt", "1;10\n7;70\n;3\n");
   const std::vector<std::string> zeilen = {"--ausgabe=tsv", "-s", "1,2", "-l", tabelle};
   pruefeJedesVersagen("", zeilen,

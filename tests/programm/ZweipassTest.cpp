@@ -27,16 +27,23 @@ std::string ohneNamen(std::string text, const std::vector<std::string>& dateien)
 }
 
 // The same options and files, once as plain files and once each through a pipe of its own
-// (bash's process substitution), both runs' output, messages and status compared.
-void vergleiche(const std::vector<std::string>& optionen, const std::vector<std::string>& dateien) {
+// (bash's process substitution), both runs' output, messages and status compared. vorrat: the
+// bytes of values the plain files' first pass holds, where not the program's own room.
+void vergleiche(const std::vector<std::string>& optionen, const std::vector<std::string>& dateien,
+                const std::string& vorrat = "") {
   std::vector<std::string> argumente = optionen;
   argumente.insert(argumente.end(), dateien.begin(), dateien.end());
-  const Lauf direkt = laufe(argumente);
+  Start start;
+  start.argumente = argumente;
+  start.umgebung = {"LC_ALL=C"};
+  if (!vorrat.empty()) {
+    start.umgebung.push_back("MESSREIHE_VORRAT=" + vorrat);
+  }
+  const Lauf direkt = starte(kProgramm, start);
   std::string skript = R"(exec "$0" "$@")";
   for (const std::string& datei : dateien) {
     skript += " <(exec cat '" + datei + "')";
   }
-  Start start;
   start.argumente = {"-c", skript, kProgramm};
   start.argumente.insert(start.argumente.end(), optionen.begin(), optionen.end());
   start.umgebung = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
@@ -76,13 +83,30 @@ std::string schwereWerte(Form form) {
   return text;
 }
 
+// A case: options, the inputs' bytes, and the bytes of values the first pass holds ("": the
+// program's own room).
+struct Vergleich {
+  const char* name;
+  std::vector<std::string> optionen;
+  std::vector<std::string> inhalte;
+  std::string vorrat{};
+};
+
+// Each case's inputs written as files, then read by name and through pipes.
+void vergleicheAlle(const std::vector<Vergleich>& faelle) {
+  for (const Vergleich& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ordner ordner;
+    std::vector<std::string> dateien;
+    for (const std::string& inhalt : fall.inhalte) {
+      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
+    }
+    vergleiche(fall.optionen, dateien, fall.vorrat);
+  }
+}
+
 TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
-  struct Fall {
-    const char* name;
-    std::vector<std::string> optionen;
-    std::vector<std::string> inhalte;
-  };
-  const std::vector<Fall> faelle = {
+  const std::vector<Vergleich> faelle = {
       {"the report's values", {"-k"}, {"1 7 3.2 1.5\n"}},
       {"an empty file", {"-k"}, {""}},
       {"comments only", {"-k"}, {"# nichts\n"}},
@@ -125,14 +149,92 @@ TEST(Zweipass, GivesWhatPipesGiveInEachCase) {
       {"values of many pieces", {"-k", "-p", "17"}, {schwereWerte({200000, 1})}},
       {"many pieces, then a bad field", {"-k"}, {schwereWerte({100000, 1}) + "1 z\n"}},
   };
+  vergleicheAlle(faelle);
+}
+
+// Lines of text, each "CR LF"-ended where crlf.
+std::string mitZeilenenden(const std::string& text, bool crlf) {
+  std::string neu;
+  for (const char zeichen : text) {
+    neu += zeichen == '\n' && crlf ? "\r\n" : std::string(1, zeichen);
+  }
+  return neu;
+}
+
+// With room for only some of the values, the second pass reads on behind those held, from a
+// line start in the middle of a file (its pieces are 512 KiB), with the first line's settings
+// and the line count carried on: still the pipes' figures and messages, to the bit.
+TEST(Zweipass, GivesWhatPipesGiveBehindTheValuesHeld) {
+  const std::string viele = schwereWerte({200000, 1});
+  const std::string tabelle = schwereWerte({70000, 3});
+  std::string kommentiert;  // a declared comment on every 1000th line
+  for (std::size_t anfang = 0, zeile = 0; anfang < tabelle.size(); ++zeile) {
+    const std::size_t ende = tabelle.find('\n', anfang) + 1;
+    kommentiert +=
+        (zeile % 1000 == 0 ? "% Messpause\n" : "") + tabelle.substr(anfang, ende - anfang);
+    anfang = ende;
+  }
+  const std::vector<Vergleich> faelle = {
+      {"values, none held", {"-k", "-p", "17"}, {viele}, "1"},
+      {"values, a cut after a few pieces", {"-k", "-p", "17"}, {viele}, "1000000"},
+      {"a header under comments, columns by name",
+       {"-k", "-p", "17", "-K", "-s", "3,1,2"},
+       {"# Messreihe 7\n# Ort: Halle\na;b;c\n" + tabelle},
+       "1000000"},
+      {"declared comments and lines skipped",
+       {"-k", "-p", "17", "--kommentar=%", "-s", "2,3", "--ab=4"},
+       {"Gerät 12\n\nKanal;2;3\n" + kommentiert},
+       "2000000"},
+      {"a bad field behind the cut", {"-k"}, {schwereWerte({100000, 1}) + "1 z\n"}, "300000"},
+      {"CR LF and a byte order mark, the separator found on the first line",
+       {"-k", "-p", "17", "-s", "1,3"},
+       {"\xEF\xBB\xBF" + mitZeilenenden(tabelle, true)},
+       "1500000"},
+      {"several files, the cut in the second",
+       {"-k", "-p", "17"},
+       {"1 2 3\n", viele, "", "4e-5\n", viele},
+       "2500000"},
+      {"several files, --je-datei",
+       {"--ausgabe=tsv", "--je-datei", "-p", "17"},
+       {viele, viele},
+       "1000000"},
+  };
+  vergleicheAlle(faelle);
+}
+
+// Standard input that is a plain file is read as a file by name, from where the shell left it:
+// what the same bytes give through a pipe, with room for all values and for some.
+TEST(Zweipass, ReadsStandardInputThatIsAPlainFileFromWhereItStands) {
+  const Ordner ordner;
+  const std::string datei = schreibe(ordner, 0, "1 2 3\n" + schwereWerte({200000, 1}));
+  struct Fall {
+    const char* name;
+    const char* skript;
+    const char* rohr;
+  };
+  const std::vector<Fall> faelle = {
+      {"all of it", R"(exec "$0" -k -p 17 <"$1")", R"(cat "$1" | "$0" -k -p 17)"},
+      {"the rest after a line the shell read", R"({ read -r kopf; exec "$0" -k -p 17; } <"$1")",
+       R"(tail -n +2 "$1" | "$0" -k -p 17)"},
+      {"the rest after bytes read", R"({ head -c 2 >/dev/null; exec "$0" -k; } <"$1")",
+       R"(tail -c +3 "$1" | "$0" -k)"},
+  };
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    const Ordner ordner;
-    std::vector<std::string> dateien;
-    for (const std::string& inhalt : fall.inhalte) {
-      dateien.push_back(schreibe(ordner, dateien.size(), inhalt));
+    for (const char* vorrat : {"", "1000000"}) {
+      SCOPED_TRACE(std::string(fall.name) + ", room " + vorrat);
+      Start start;
+      start.umgebung = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
+      if (*vorrat != '\0') {
+        start.umgebung.push_back(std::string("MESSREIHE_VORRAT=") + vorrat);
+      }
+      start.argumente = {"-c", fall.skript, kProgramm, datei};
+      const Lauf direkt = starte("/bin/bash", start);
+      start.argumente = {"-c", fall.rohr, kProgramm, datei};
+      const Lauf rohr = starte("/bin/bash", start);
+      EXPECT_EQ(direkt.ausgabe, rohr.ausgabe);
+      EXPECT_EQ(direkt.fehler, rohr.fehler);
+      EXPECT_TRUE(endeteMit(direkt, 0)) << direkt.status << direkt.fehler;
     }
-    vergleiche(fall.optionen, dateien);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,6 +28,62 @@ TEST(Liste, FormatsAPartOfTheValuesWithTheirNumbers) {
   messreihe::formatiere(teil, 7);
   EXPECT_EQ(std::string(teil.text.get(), teil.laenge),
             "WertA Nr.1: 1.5\nWertA Nr.2: -3\nWertA Nr.3: 1234567\n");
+}
+
+// The lines of a part from any line on: the numbers counted on from line to line pass from
+// 9 to 10 and from 99 to 100 as written anew.
+TEST(Liste, NumbersTheLinesOnFromWhereThePartStarts) {
+  const std::vector<double> werte(1002, 2.5);
+  struct Fall {
+    std::int64_t von;
+    std::int64_t bis;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {8, 11, "WertA Nr.8: 2.5\nWertA Nr.9: 2.5\nWertA Nr.10: 2.5\n"},
+      {99, 101, "WertA Nr.99: 2.5\nWertA Nr.100: 2.5\n"},
+      {998, 1001, "WertA Nr.998: 2.5\nWertA Nr.999: 2.5\nWertA Nr.1000: 2.5\n"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.von);
+    messreihe::Listenteil teil;
+    teil.werte = werte.data();
+    teil.von = fall.von;
+    teil.bis = fall.bis;
+    messreihe::formatiere(teil, 6);
+    EXPECT_EQ(std::string(teil.text.get(), teil.laenge), fall.text);
+  }
+}
+
+// Text too large to be copied goes out with what was gathered before it, in one write, and
+// what comes after follows it.
+TEST(Ausgabe, WritesLargeTextAfterWhatWasGathered) {
+  const int datei = memfd_create("ausgabe", MFD_CLOEXEC);
+  ASSERT_GE(datei, 0);
+  const std::string gross(messreihe::Ausgabe::kDirekt + 3, 'x');
+  {
+    messreihe::Ausgabe aus(datei);
+    aus << "Kopf " << 3 << '\n';
+    aus.schreibeDirekt(gross);
+    aus.schreibeDirekt("klein\n");
+    aus.schreibeDirekt(gross);
+    aus << 2.5;
+    EXPECT_TRUE(aus.schliesse());
+  }
+  std::string text(static_cast<std::size_t>(lseek(datei, 0, SEEK_END)), '\0');
+  EXPECT_EQ(pread(datei, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  close(datei);
+  EXPECT_TRUE(text == "Kopf 3\n" + gross + "klein\n" + gross + "2.5");
+
+  // A descriptor that cannot be written: the large text's write fails, and says why.
+  int rohr[2] = {-1, -1};
+  ASSERT_EQ(pipe(rohr), 0);
+  messreihe::Ausgabe nurLesen(rohr[0]);
+  nurLesen.schreibeDirekt(gross);
+  EXPECT_FALSE(nurLesen.schliesse());
+  EXPECT_EQ(nurLesen.fehler(), EBADF);
+  close(rohr[0]);
+  close(rohr[1]);
 }
 
 // The listings of reihen, each between "[k" and "]k", as written to a file by three helpers.

@@ -46,6 +46,15 @@ TEST(Ausgabe, WritesANumberAsPrintfsGeneralForm) {
       {-0.0, 6, "-0"},
       {1.0 / 3, 17, "0.33333333333333331"},
       {1e300, 6, "1e+300"},
+      // Every form of the integer way, with an odd and an even number of digits (from printf).
+      {0.000123456789, 9, "0.000123456789"},
+      {-0.00999999, 6, "-0.00999999"},
+      {120000, 6, "120000"},
+      {123456780, 9, "123456780"},
+      {98765.4321, 9, "98765.4321"},
+      {0.1000005, 7, "0.1000005"},
+      {5, 1, "5"},
+      {0.5, 1, "0.5"},
       {std::numeric_limits<double>::infinity(), 6, "inf"},
   };
   for (const Fall& fall : faelle) {

@@ -120,4 +120,61 @@ TEST(Summen, KeepsEachColumnAndSaysWhatTheSpreadLost) {
   EXPECT_FALSE(g[0].unterlaufen);
 }
 
+// The first pass holds the values as they come, as far as its room goes, and from where it ran
+// out only those up to the last place the reading told: the second pass takes them, reads the
+// rest, and its figures are the library's to the bit; with room for all, the held values alone
+// give them. Three batches: the first two fill three blocks of 1024 values (two of the first
+// column, one of the second), the third a block of 2048 more (a block grows with its column).
+TEST(Summen, HoldsTheValuesUpToTheLastPlaceWithinTheRoom) {
+  Werte erste;  // the first column, large and small magnitudes, in three batches
+  for (int i = 0; i < 2548; ++i) {
+    erste.push_back(std::sin(i * 0.7) * (i % 7 == 0 ? 1e15 : 1e-3));
+  }
+  const auto teil = [&](std::ptrdiff_t von, std::ptrdiff_t bis) {
+    return Werte(erste.begin() + von, erste.begin() + bis);
+  };
+  const std::vector<messreihe::Werteschub> schuebe = {
+      {teil(0, 1024), {1, 2, 3}}, {teil(1024, 2048), {4, 5}}, {teil(2048, 2548), {6}}};
+  const std::vector<messreihe::Fehlende> fehlend = {{0, 1}, {2, 0}, {0, 4}};
+  MesswerteA bibliothek;
+  for (const double wert : erste) {
+    bibliothek.add(wert);
+  }
+  struct Fall {
+    const char* name;
+    std::size_t bytes;
+    bool alle;
+  };
+  for (const Fall& fall : {Fall{"room for two batches", 3072 * sizeof(double), false},
+                           Fall{"room for all", 5120 * sizeof(double), true}}) {
+    SCOPED_TRACE(fall.name);
+    messreihe::Summen erster(messreihe::Summen::Vorrat{fall.bytes});
+    for (std::size_t b = 0; b < schuebe.size(); ++b) {
+      erster.nimm(schuebe[b], {}, 0);
+      erster.fehlen(fehlend[b]);
+      erster.stelle({0, 100 * (b + 1), 10 * (b + 1), nullptr});
+    }
+    ASSERT_EQ(erster.alleGehalten(), fall.alle);
+    messreihe::Summen zweiter(messreihe::Summen::mittelwerte(erster.ergebnis()));
+    erster.gibGehaltene(zweiter);
+    if (!fall.alle) {
+      EXPECT_EQ(erster.gehaltenBis().byte, 200U);
+      EXPECT_EQ(erster.gehaltenBis().zeilen, 20U);
+      zweiter.nimm(schuebe[2], {}, 0);  // the rest, read again
+      zweiter.fehlen(fehlend[2]);
+    }
+    ASSERT_EQ(zweiter.ergebnis().size(), 2U);
+    EXPECT_EQ(zweiter.ergebnis()[0].anzahl, 2548);
+    EXPECT_EQ(zweiter.ergebnis()[1].anzahl, 6);
+    EXPECT_EQ(zweiter.ergebnis()[0].fehlend, 2);
+    EXPECT_EQ(zweiter.ergebnis()[1].fehlend, 5);
+    const std::vector<messreihe::Summenzahlen> z =
+        messreihe::Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
+    EXPECT_EQ(z[0].grundzahlen.mittelwert, bibliothek.berechneMittelwert());
+    EXPECT_EQ(z[0].grundzahlen.streuung, bibliothek.berechneStreuung());
+    EXPECT_EQ(z[1].grundzahlen.mittelwert, 3.5);
+    EXPECT_EQ(z[1].grundzahlen.streuung, std::sqrt(17.5) / 6);  // 2 * (2.5² + 1.5² + 0.5²)
+  }
+}
+
 }  // namespace

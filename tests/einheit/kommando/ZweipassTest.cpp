@@ -59,7 +59,11 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
       {"--vergleich", [](messreihe::Optionen& o) { o.bericht.vergleich = true; }, false},
       {"--bild", [](messreihe::Optionen& o) { o.bericht.bild = "b.svg"; }, false},
       {"--gruppe", [](messreihe::Optionen& o) { o.lesart.gruppen.resize(1); }, false},
-      {"standard input", [](messreihe::Optionen& o) { o.dateien.emplace_back("-"); }, false},
+      {"standard input twice",
+       [](messreihe::Optionen& o) {
+         o.dateien = {"-", "-"};
+       },
+       false},
       {"no file", [](messreihe::Optionen& o) { o.dateien.clear(); }, false},
       {"gzip", [&](messreihe::Optionen& o) { o.dateien.push_back(gz); }, false},
       {"bzip2", [&](messreihe::Optionen& o) { o.dateien.push_back(bz2); }, false},
@@ -75,6 +79,41 @@ TEST(Zweipass, ReadsTwiceOnlyAShortReportOfPlainFiles) {
     messreihe::Optionen optionen = kurz({werte});
     fall.aendere(optionen);
     EXPECT_EQ(messreihe::ohneWerte(optionen), fall.zweimal);
+  }
+}
+
+// Standard input in place of a file: read twice where it is a plain file of a table's bytes,
+// once (its values held) where it is a pipe, compressed, or named twice.
+TEST(Zweipass, ReadsStandardInputTwiceOnlyWhereItIsAPlainFile) {
+  const Ordner ordner;
+  const std::string werte = ordner.datei("w.txt", "1 7 3.2 1.5\n");
+  const std::string gz = ordner.datei("w.gz", "\x1f\x8b\x08 rest");
+  int rohr[2] = {-1, -1};
+  ASSERT_EQ(pipe(rohr), 0);
+  struct Fall {
+    const char* name;
+    int eingabe;
+    std::vector<std::string> dateien;
+    bool zweimal;
+  };
+  const int schlicht = open(werte.c_str(), O_RDONLY | O_CLOEXEC);
+  const int gepackt = open(gz.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::vector<Fall> faelle = {
+      {"a plain file", schlicht, {"-"}, true},
+      {"a plain file beside a file", schlicht, {werte, "-"}, true},
+      {"a plain file named twice", schlicht, {"-", "-"}, false},
+      {"a pipe", rohr[0], {"-"}, false},
+      {"gzip", gepackt, {"-"}, false},
+  };
+  const int gerettet = dup(STDIN_FILENO);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    ASSERT_EQ(dup2(fall.eingabe, STDIN_FILENO), STDIN_FILENO);
+    EXPECT_EQ(messreihe::ohneWerte(kurz(fall.dateien)), fall.zweimal);
+  }
+  dup2(gerettet, STDIN_FILENO);
+  for (const int nummer : {gerettet, schlicht, gepackt, rohr[0], rohr[1]}) {
+    close(nummer);
   }
 }
 
@@ -144,8 +183,8 @@ TEST(Zweipass, RefusesAFileThatChangedBetweenThePasses) {
     const std::string pfad = ordner.datei("w.txt", "1 2 3\n");
     std::vector<messreihe::Summenzahlen> zahlen;
     messreihe::Spaltenwahl wahl;
-    const std::string meldung =
-        messreihe::liesZweimal({pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); });
+    const std::string meldung = messreihe::liesZweimal(
+        {pfad}, {}, {}, zahlen, wahl, [&] { fall.aendere(pfad, ordner); }, 0);
     EXPECT_EQ(meldung, geaendert(pfad, true));
     EXPECT_TRUE(zahlen.empty());
   }
@@ -159,13 +198,72 @@ TEST(Zweipass, RefusesAGroupWhoseCountsChangedBetweenThePasses) {
   const std::string b = ordner.datei("b.txt", "1 2 3\n");
   std::vector<messreihe::Summenzahlen> zahlen;
   messreihe::Spaltenwahl wahl;
-  const std::string meldung = messreihe::liesZweimal({a, b}, {}, {}, zahlen, wahl, [&] {
-    const Zeitpunkt zeit = zeitVon(b);
-    schreibe(b, "12 3 \n");  // a value less, the same size
-    setzeZeit(b, zeit);
-  });
+  const std::string meldung = messreihe::liesZweimal(
+      {a, b}, {}, {}, zahlen, wahl,
+      [&] {
+        const Zeitpunkt zeit = zeitVon(b);
+        schreibe(b, "12 3 \n");  // a value less, the same size
+        setzeZeit(b, zeit);
+      },
+      0);
   EXPECT_EQ(meldung.substr(0, meldung.find(':')), a + " " + b);
   EXPECT_EQ(meldung, geaendert(a + " " + b, false));
+}
+
+// Room for the values of the first file, not the second's: the second pass reads the second
+// alone, and a change of either, held or not, is refused all the same. With room for all, the
+// files are read once.
+TEST(Zweipass, ReadsOnlyTheRestBehindTheValuesHeld) {
+  struct Fall {
+    const char* name;
+    std::size_t vorrat;
+    int geaendert;  // the file changed between the passes: 0 a, 1 b, -1 none
+    bool zweimal;
+  };
+  const std::vector<Fall> faelle = {
+      {"a held, b read again", std::size_t{8} * 1024, -1, true},
+      {"a held and changed", std::size_t{8} * 1024, 0, true},
+      {"b changed", std::size_t{8} * 1024, 1, true},
+      {"both held", std::size_t{1} << 20U, -1, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ordner ordner;
+    // a: 1024 values, as many as the smallest block of room holds; b: 3000 more.
+    std::string werteA;
+    for (int i = 0; i < 1024; ++i) {
+      werteA += std::to_string(i % 10) + "\n";
+    }
+    std::string werteB;
+    for (int i = 0; i < 3000; ++i) {
+      werteB += "7\n";
+    }
+    const std::vector<std::string> dateien = {ordner.datei("a.txt", werteA.c_str()),
+                                              ordner.datei("b.txt", werteB.c_str())};
+    std::vector<messreihe::Summenzahlen> zahlen;
+    messreihe::Spaltenwahl wahl;
+    bool zwischen = false;
+    const std::string meldung = messreihe::liesZweimal(
+        dateien, {}, {}, zahlen, wahl,
+        [&] {
+          zwischen = true;
+          if (fall.geaendert >= 0) {
+            const std::string& pfad = dateien[static_cast<std::size_t>(fall.geaendert)];
+            const Zeitpunkt zeit = zeitVon(pfad);
+            schreibe(pfad, "1\n");
+            setzeZeit(pfad, zeit);
+          }
+        },
+        fall.vorrat);
+    EXPECT_EQ(zwischen, fall.zweimal);
+    if (fall.geaendert >= 0) {
+      EXPECT_EQ(meldung, geaendert(dateien[static_cast<std::size_t>(fall.geaendert)], true));
+      continue;
+    }
+    ASSERT_EQ(meldung, "");
+    ASSERT_EQ(zahlen.size(), 1U);
+    EXPECT_EQ(zahlen[0].anzahl, 4024);
+  }
 }
 
 // A refusal of the first pass is the reading's own, and ends the run before the second.
