@@ -9,36 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "Lesequelle.h"
+
 namespace fuzz {
 
 // What an Entpacker with one of gzip's decoders makes of bytes read in blocks: the text, and
 // the reason it stopped ("" at a good end).
-struct Entpackt {
-  std::string text;
-  std::string fehler;
-};
-
-inline Entpackt entpackeMit(messreihe::Gzipbibliothek bibliothek, std::string_view bytes,
-                            std::size_t block) {
-  std::size_t gelesen = 0;
-  messreihe::Entpacker entpacker(
-      [&](char* ziel, std::size_t anzahl) {
-        const std::size_t n = std::min({anzahl, block, bytes.size() - gelesen});
-        std::copy_n(bytes.data() + gelesen, n, ziel);
-        gelesen += n;
-        return static_cast<ssize_t>(n);
-      },
-      messreihe::Kompression::gzip, messreihe::macheGzip(bibliothek));
-  Entpackt ergebnis;
-  std::string puffer(block, '\0');
-  for (;;) {
-    const ssize_t n = entpacker.lies(puffer.data(), puffer.size());
-    if (n <= 0) {
-      ergebnis.fehler = n < 0 ? entpacker.fehler() : "";
-      return ergebnis;
-    }
-    ergebnis.text.append(puffer.data(), static_cast<std::size_t>(n));
-  }
+inline Gelesen entpackeMit(messreihe::Gzipbibliothek bibliothek, std::string_view bytes,
+                           std::size_t block) {
+  messreihe::Entpacker entpacker(ausBytes(bytes, block), messreihe::Kompression::gzip,
+                                 messreihe::macheGzip(bibliothek));
+  return liesZuEnde(entpacker, block);
 }
 
 // Whether ISA-L's decoder and zlib's make the same of bytes that start as gzip: the same text
@@ -49,8 +30,8 @@ inline bool gzipWieZlib(std::string_view bytes, std::size_t block) {
   if (bytes.rfind("\x1f\x8b", 0) != 0) {
     return true;
   }
-  const Entpackt isal = entpackeMit(messreihe::Gzipbibliothek::isal, bytes, block);
-  const Entpackt zlib = entpackeMit(messreihe::Gzipbibliothek::zlib, bytes, block);
+  const Gelesen isal = entpackeMit(messreihe::Gzipbibliothek::isal, bytes, block);
+  const Gelesen zlib = entpackeMit(messreihe::Gzipbibliothek::zlib, bytes, block);
   if (isal.fehler != zlib.fehler) {
     return false;
   }

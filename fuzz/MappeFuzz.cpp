@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Bloecke.h"
+#include "Lesequelle.h"
 
 namespace {
 
@@ -60,18 +61,9 @@ std::string mappenText(std::string_view inhalt, messreihe::Mappenart art, const 
   const int datei = alsDatei(inhalt);
   lseek(datei, 0, SEEK_SET);
   messreihe::Mappe mappe(art, datei, "", blatt, false, hilfe);
-  std::string text;
-  std::vector<char> block(groesse);
-  for (;;) {
-    const ssize_t n = mappe.lies(block.data(), block.size());
-    if (n <= 0) {
-      text += n < 0 ? "FEHLER: " + mappe.fehler() : "";
-      break;
-    }
-    text.append(block.data(), static_cast<std::size_t>(n));
-  }
+  const Gelesen gelesen = liesZuEnde(mappe, groesse);
   close(datei);
-  return text;
+  return gelesen.abgelehnt ? gelesen.text + "FEHLER: " + gelesen.fehler : gelesen.text;
 }
 
 [[noreturn]] void zeige(const char* was, std::string_view eingabe) {

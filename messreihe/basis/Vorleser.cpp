@@ -16,9 +16,11 @@ namespace messreihe {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a size and a count
 Vorleser::Vorleser(std::function<ssize_t(char*, std::size_t)> lesen, std::size_t groesse,
                    std::size_t anzahl, bool wartet)
-    : quelle(std::move(lesen)), bloecke(anzahl < 2 ? 2 : anzahl) {
+    : quelle(std::move(lesen)),
+      blockGroesse(groesse < 1 ? 1 : groesse),
+      bloecke(anzahl < 2 ? 2 : anzahl) {
   for (Block& block : bloecke) {
-    block.bytes.resize(groesse < 1 ? 1 : groesse);
+    block.bytes.reset(new char[blockGroesse]);
   }
   // Without the pipe that could stop it, a source that may wait is read on the caller's thread.
   if (wartet && pipe2(wecker.data(), O_CLOEXEC) != 0) {
@@ -59,8 +61,8 @@ Vorleser::~Vorleser() {
 void Vorleser::fuelle(Block& block, Schluss& danach) {
   std::size_t voll = 0;
   block.fehler = 0;
-  while (voll < block.bytes.size()) {
-    const ssize_t n = quelle(block.bytes.data() + voll, block.bytes.size() - voll);
+  while (voll < blockGroesse) {
+    const ssize_t n = quelle(block.bytes.get() + voll, blockGroesse - voll);
     if (n <= 0) {
       if (voll == 0) {
         block.n = n;
@@ -124,7 +126,7 @@ ssize_t Vorleser::naechster(const char*& daten) {
     haeltEinen = true;
     block = &bloecke[freigegeben % bloecke.size()];
   }
-  daten = block->bytes.data();
+  daten = block->bytes.get();
   if (block->n <= 0) {
     schluss = block->n;
     schlussFehler = block->fehler;

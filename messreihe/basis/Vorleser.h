@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,7 +40,9 @@ class Vorleser {
 
  private:
   struct Block {
-    std::vector<char> bytes;
+    // Left uninitialised: a short source touches only the pages it fills, however many blocks
+    // are read ahead.
+    std::unique_ptr<char[]> bytes;
     ssize_t n = 0;
     int fehler = 0;
   };
@@ -53,6 +56,7 @@ class Vorleser {
   void lauf();
 
   std::function<ssize_t(char*, std::size_t)> quelle;
+  std::size_t blockGroesse;
   std::vector<Block> bloecke;
   std::mutex mutex;
   std::condition_variable platzFrei;

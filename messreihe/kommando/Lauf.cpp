@@ -136,7 +136,9 @@ std::string liesAlle(const Optionen& optionen, Helferschar& helferschar, std::si
       }
     } else {
       Sammlung sammlung(reihen, helferschar, lesart.gruppen.size());
-      std::string meldung = leseEingaben(gruppen[g], lesart, abstimmung, sammlung);
+      Lesart mitBuch = lesart;
+      mitBuch.gruppenbuch = &sammlung.gruppenbuch();
+      std::string meldung = leseEingaben(gruppen[g], mitBuch, abstimmung, sammlung);
       if (!meldung.empty()) {
         return meldung;
       }
@@ -208,10 +210,15 @@ int berichte(const Optionen& optionen) {
     art.breite = ausgabeBreite();
   }
   Berichte bericht(reihen, art, helferschar, faeden);
-  const std::vector<Reihentitel> namen =
+  // Handed over, not copied: with many groups a copy of the titles was as much as their values.
+  std::vector<Reihentitel> namen =
       titel(optionen, gelesen, zahlen ? zahlen->size() : reihen.size());
-  const std::string fehler =
-      zahlen ? bericht.bereiteVor(namen, *zahlen) : bericht.bereiteVor(namen);
+  std::string fehler;
+  if (zahlen) {
+    fehler = bericht.bereiteVor(std::move(namen), *zahlen);
+  } else {
+    fehler = bericht.bereiteVor(std::move(namen));
+  }
   if (!fehler.empty()) {
     melde(fehler);
     return 1;

@@ -80,36 +80,24 @@ void Sammlung::bereite(std::size_t spalten) {
 }
 
 // The group of each key of a batch, a new key's series made after the others; the key that
-// would be one group too many, or kKeine.
+// would be one group too many, or kKeine. The keys the parsers found in the book are none of the
+// batch's; a key new to the run may have been added for a batch after the parser looked.
 std::size_t Sammlung::ordne(const Gruppenschub& gruppen) {
   if (gruppen.anzahl() > 0) {  // a batch without keys may count the columns otherwise
     spaltenJeGruppe = gruppen.spalten;
   }
   ohne += gruppen.ohneSchluessel;
   lokal.clear();
-  // The places of the keys kVoraus ahead are asked for, and of those half as far ahead, whose
-  // places are then at hand, the keys to compare.
-  constexpr std::size_t kVoraus = 16;
   for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
-    if (g + kVoraus < gruppen.anzahl()) {
-      tafel.vorab(gruppen.hashwerte[g + kVoraus]);
-    }
-    if (g + kVoraus / 2 < gruppen.anzahl()) {
-      const std::size_t vermutlich = tafel.vermutlich(gruppen.hashwerte[g + kVoraus / 2]);
-      if (vermutlich != Schluesseltafel::kKeine) {
-        __builtin_prefetch(&keys[vermutlich]);
-      }
-    }
     const std::string_view schluessel = gruppen.schluessel(g);
-    std::size_t ort = tafel.finde(schluessel, gruppen.hashwerte[g],
-                                  [this](std::size_t k) { return std::string_view(keys[k]); });
-    if (ort == Schluesseltafel::kKeine) {
+    std::size_t ort = buch.finde(schluessel, gruppen.hashwerte[g]);
+    if (ort == Gruppenbuch::kKeine) {
       if (keys.size() == kMaxGruppen) {
         return g;
       }
       ort = keys.size();
       keys.emplace_back(schluessel);
-      tafel.fuegeEin(gruppen.hashwerte[g], ort);
+      buch.fuegeAn(schluessel, gruppen.hashwerte[g]);
       reihen.resize(reihen.size() + gruppen.spalten);  // a deque's elements stay where they are
       for (std::size_t k = reihen.size() - gruppen.spalten; k < reihen.size(); ++k) {
         jeSchluessel.push_back(&reihen[k]);

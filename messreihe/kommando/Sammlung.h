@@ -13,6 +13,7 @@
 #include "kommando/Verteiler.h"
 #include "lesen/Eingabe.h"
 #include "lesen/Gruppen.h"
+#include "lesen/Gruppenbuch.h"
 
 namespace messreihe {
 
@@ -44,6 +45,8 @@ class Sammlung : public Empfaenger {
   [[nodiscard]] const std::vector<std::string>& schluessel() const { return keys; }
   // With groups: the records skipped for want of a key field (--luecken).
   [[nodiscard]] std::size_t ohneSchluessel() const { return ohne; }
+  // With groups: the keys so far, for the parsers to look up (Lesart::gruppenbuch).
+  [[nodiscard]] const Gruppenbuch& gruppenbuch() const { return buch; }
 
  private:
   void bereite(std::size_t spalten);
@@ -60,7 +63,7 @@ class Sammlung : public Empfaenger {
   std::optional<Aufnahme> aufnahme;
   Spaltenwahl ersteWahl;
   std::vector<std::string> keys;
-  Schluesseltafel tafel;             // where each of keys is
+  Gruppenbuch buch;                  // where each of keys is
   std::vector<std::size_t> lokal;    // each key of the last batch: its group
   std::vector<Reihe*> jeSchluessel;  // the series of each key and column, one key after the other
   std::vector<Verteiler> verteiler;  // each column's values with groups, gathered

@@ -1,5 +1,7 @@
 #include "kommando/Verteiler.h"
 
+#include "lesen/Gruppen.h"
+
 namespace messreihe {
 
 void Verteiler::nimm(const std::vector<double>& neu, const std::vector<std::uint32_t>& jeWert,
@@ -13,7 +15,8 @@ void Verteiler::nimm(const std::vector<double>& neu, const std::vector<std::uint
   }
   werte.insert(werte.end(), neu.begin(), neu.end());
   for (const std::uint32_t g : jeWert) {
-    gruppen.push_back(static_cast<std::uint32_t>(gruppe[g]));
+    gruppen.push_back((g & Gruppenschub::kImBuch) != 0 ? g & ~Gruppenschub::kImBuch
+                                                       : static_cast<std::uint32_t>(gruppe[g]));
   }
 }
 

@@ -25,7 +25,8 @@ class Verteiler {
     std::size_t erwartet = 0;
   };
 
-  // A batch's values, jeWert the batch's group of each, gruppe the run's group of each of those.
+  // A batch's values, jeWert the batch's key of each, gruppe the run's group of each of those;
+  // or the run's group, marked Gruppenschub::kImBuch.
   void nimm(const std::vector<double>& neu, const std::vector<std::uint32_t>& jeWert,
             const std::vector<std::size_t>& gruppe, const Ziele& ziele);
   // The values gathered to the series of their groups, in the order they came. A series that

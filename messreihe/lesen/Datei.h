@@ -32,6 +32,11 @@ class Datei {
   // Its size when it is a plain file, else 0: from where it was when opened, for standard input
   // that a shell may have read in part.
   [[nodiscard]] std::size_t groesse() const;
+  // About how many bytes of text it gives when it is a plain file, else 0: its size, or what
+  // its compressed bytes come to as far as they have been decompressed (Wandler::textGroesse).
+  [[nodiscard]] std::size_t textGroesse() const {
+    return weiche->mappe() != nullptr ? groesse() : wandler->textGroesse(groesse());
+  }
 
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the
   // Wandler: decompressed and in UTF-8.

@@ -145,8 +145,10 @@ class Eingaben {
   }
 
  private:
-  void liesKlein(KleineDatei& datei, const Lesart& art) const {
+  void liesKlein(KleineDatei& datei, const Lesart& vorgabe) const {
     Werteablage sammelstelle;
+    Lesart art = vorgabe;
+    art.gruppenbuch = nullptr;  // the file's keys go to the Werteablage, which has no book
     const Datei offen(*datei.name, &art);
     Eingabelauf lauf(*datei.name, art, {abstimmen.blockGroesse, 0, nullptr}, sammelstelle);
     datei.gelesen = lauf.lies(offen);

@@ -192,19 +192,22 @@ void Eingabelauf::sageStelle() {
 }
 
 // From the first piece of a plain file: how many values the file holds, as far as the piece
-// tells, so that the series can make room for them at once.
+// tells, so that the series can make room for them at once. A compressed file's text is more
+// than its bytes: a guess from those alone fell short, and the series then grew by copies of
+// itself into fresh memory.
 void Eingabelauf::schaetze(const Stueck& stueck) {
   if (geschaetzt || dateiGroesse == 0 || stueck.laenge == 0) {
     return;
   }
   geschaetzt = true;
   const std::size_t werte = meisteWerte(stueck.werte);  // with groups too: a list a column
+  const std::size_t text = offeneDatei->textGroesse();
   // A little more than the piece's share, and at most a value every two bytes, should the
-  // piece mislead.
+  // piece mislead (or a header claim more than there is).
   constexpr double kSpielraum = 1.05;
-  const double anzahl = static_cast<double>(werte) * kSpielraum *
-                        static_cast<double>(dateiGroesse) / static_cast<double>(stueck.laenge);
-  empfaenger.erwarte(std::min(static_cast<std::size_t>(anzahl), dateiGroesse / 2));
+  const double anzahl = static_cast<double>(werte) * kSpielraum * static_cast<double>(text) /
+                        static_cast<double>(stueck.laenge);
+  empfaenger.erwarte(static_cast<std::size_t>(std::min(anzahl, static_cast<double>(text) / 2)));
 }
 
 bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung& grund,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace messreihe {
@@ -47,8 +48,18 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
     if (fertig) {
       return 0;
     }
-    erzeuge();
-    if (ausVon == ausBis && grund.empty() && !fertig) {
+    // A read with room for the whole buffer takes the decoder's output itself, one copy less:
+    // the decoder has the same room for it either way.
+    const bool direkt = anzahl >= aus.size();
+    const std::size_t n = erzeuge(direkt ? ziel : aus.data());
+    if (direkt && n > 0) {
+      return static_cast<ssize_t>(n);
+    }
+    if (!direkt) {
+      ausVon = 0;
+      ausBis = n;
+    }
+    if (n == 0 && grund.empty() && !fertig) {
       return -1;  // the read source failed, with its errno
     }
   }
@@ -58,10 +69,12 @@ ssize_t Entpacker::lies(char* ziel, std::size_t anzahl) {
   return static_cast<ssize_t>(n);
 }
 
-// Decompresses into the empty output buffer until some output is there, the input has ended
-// after a whole stream (fertig), a fault was found (grund) or the read source failed.
-void Entpacker::erzeuge() {
-  Schrittpuffer p{einVon, einRest, aus.data(), aus.size()};
+// Decompresses into ziel, room of the output buffer's size, until some output is there, the
+// input has ended after a whole stream (fertig), a fault was found (grund) or the read source
+// failed: how many bytes it made.
+// NOLINTNEXTLINE(readability-non-const-parameter): the decoder writes through the Schrittpuffer
+std::size_t Entpacker::erzeuge(char* ziel) {
+  Schrittpuffer p{einVon, einRest, ziel, aus.size()};
   while (p.ausRest == aus.size()) {
     if (brauchtEingabe) {
       einVon = p.ein;
@@ -69,7 +82,7 @@ void Entpacker::erzeuge() {
       const ssize_t gefuellt = fuelle();
       if (gefuellt <= 0) {
         fertig = gefuellt == 0;
-        return;
+        return 0;
       }
       p.ein = einVon;
       p.einRest = einRest;
@@ -97,8 +110,28 @@ void Entpacker::erzeuge() {
   }
   einVon = p.ein;
   einRest = p.einRest;
-  ausVon = 0;
-  ausBis = aus.size() - p.ausRest;
+  const std::size_t n = aus.size() - p.ausRest;
+  genommen.store(eingelesen - einRest, std::memory_order_relaxed);
+  gemacht.fetch_add(n, std::memory_order_relaxed);
+  angesagt.store(verfahren->angesagt(), std::memory_order_relaxed);
+  return n;
+}
+
+std::size_t Entpacker::textGroesse(std::size_t rohGroesse) const {
+  const std::uint64_t bisher = genommen.load(std::memory_order_relaxed);
+  const auto laut = static_cast<std::size_t>(angesagt.load(std::memory_order_relaxed));
+  if (bisher == 0) {
+    return std::max(rohGroesse, laut);
+  }
+  // A decoder holds up to a block of what it took before it gives it, so the share so far is
+  // low; a guess too short costs the series a copy of itself, one too long only address space.
+  constexpr double kZuschlag = 1.25;
+  const double faktor = kZuschlag * static_cast<double>(gemacht.load(std::memory_order_relaxed)) /
+                        static_cast<double>(bisher);
+  const double grenze = static_cast<double>(std::numeric_limits<std::size_t>::max()) / 2;
+  const auto gemessen = static_cast<std::size_t>(
+      std::min(static_cast<double>(rohGroesse) * std::max(faktor, 1.0), grenze));
+  return std::max(gemessen, laut);
 }
 
 // The buffer of compressed bytes filled after those not yet taken, as far as the input goes:
@@ -124,6 +157,7 @@ ssize_t Entpacker::fuelle() {
     }
     quelleLeer = n == 0;
     einRest += static_cast<std::size_t>(n);
+    eingelesen += static_cast<std::size_t>(n);
   }
   if (einRest == vorher) {
     if (amEnde && einRest == 0) {

@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,8 +42,13 @@ class Entpacker {
   // Why it cannot go on, "" while it can: set from the start where it cannot decompress at all.
   [[nodiscard]] const std::string& fehler() const { return grund; }
 
+  // About how many bytes of text a compressed input of rohGroesse bytes gives, as far as the
+  // decoder has gone, and rather more than less: at least rohGroesse, and at least what the
+  // first stream's header says. May be asked on another thread than the one that reads.
+  [[nodiscard]] std::size_t textGroesse(std::size_t rohGroesse) const;
+
  private:
-  void erzeuge();
+  std::size_t erzeuge(char* ziel);
   ssize_t fuelle();
   ssize_t scheitere(std::string text);
   [[nodiscard]] std::string kaputt() const;
@@ -63,6 +70,10 @@ class Entpacker {
   // once it wants more, or where the fault lies would depend on the size of the reads.
   bool brauchtEingabe = true;
   std::string grund;
+  std::uint64_t eingelesen = 0;            // compressed bytes read into ein
+  std::atomic<std::uint64_t> genommen{0};  // of them, taken by the decoder
+  std::atomic<std::uint64_t> gemacht{0};   // the bytes it made of them
+  std::atomic<std::uint64_t> angesagt{0};  // the text of the first stream, as its header says
 };
 
 }  // namespace messreihe

@@ -160,6 +160,13 @@ class Zstd : public Verfahren {
   ~Zstd() override { ZSTD_freeDStream(s); }
   [[nodiscard]] bool bereit() const override { return s != nullptr; }
   Stand schritt(Schrittpuffer& p) override {
+    if (erster) {
+      erster = false;  // the first frame starts the input
+      const unsigned long long inhalt = ZSTD_getFrameContentSize(p.ein, p.einRest);
+      if (inhalt != ZSTD_CONTENTSIZE_UNKNOWN && inhalt != ZSTD_CONTENTSIZE_ERROR) {
+        groesse = inhalt;
+      }
+    }
     ZSTD_inBuffer ein{p.ein, p.einRest, 0};
     ZSTD_outBuffer aus{p.aus, p.ausRest, 0};
     const std::size_t antwort = ZSTD_decompressStream(s, &aus, &ein);
@@ -171,9 +178,12 @@ class Zstd : public Verfahren {
     return antwort == 0 ? Stand::ende : Stand::weiter;
   }
   bool neu() override { return true; }
+  [[nodiscard]] std::uint64_t angesagt() const override { return groesse; }
 
  private:
   ZSTD_DStream* s;
+  bool erster = true;
+  std::uint64_t groesse = 0;
 };
 #endif
 

@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_ENTPACKERVERFAHREN_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class Verfahren {
   virtual Stand schritt(Schrittpuffer& p) = 0;
   // Ready for a stream that follows one that has ended; false without memory.
   virtual bool neu() = 0;
+  // The bytes of text of the first stream, where its header says (zstd's frame content size),
+  // once a step has seen it; else 0.
+  [[nodiscard]] virtual std::uint64_t angesagt() const { return 0; }
 };
 
 // The decoder of a compression, or nullptr where this messreihe is built without its library.

@@ -62,11 +62,12 @@ Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten, Gruppensc
       gesehen(lesart.gruppen.size()),
       werte(werteSpalten),
       hatWert(werteSpalten),
-      schub(ablage != nullptr ? ablage : &eigene) {
+      schub(ablage != nullptr ? ablage : &eigene),
+      buch(lesart.gruppenbuch) {
   for (const Gruppenteil& teil : lesart.gruppen) {
     zeit.push_back(teil.zeit ? 1 : 0);
   }
-  schub->leere(spalten);
+  leereSchub();
 }
 
 void Gruppierer::beginne() {
@@ -81,7 +82,7 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
     return Ende::Genommen;
   }
   if (std::exchange(frisch, false)) {
-    schub->leere(spalten);
+    leereSchub();
   }
   if (std::find(gesehen.begin(), gesehen.end(), 0) != gesehen.end()) {
     ++schub->ohneSchluessel;
@@ -93,56 +94,22 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   }
   // A key of one part is its text, or its stamp's span, as it stands.
   const std::string& text = teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
-  const std::size_t gruppe = suche(text, zeile);
+  const auto bis = fehlend.begin() + static_cast<std::ptrdiff_t>(std::min(spalten, fehlend.size()));
+  const bool fehlt = std::any_of(fehlend.begin(), bis, [](std::size_t n) { return n > 0; });
+  const std::uint32_t gruppe = suche(text, zeile, !fehlt);
   for (std::size_t spalte = 0; spalte < spalten; ++spalte) {
     if (!uebersprungen && hatWert[spalte] != 0) {
       listen[spalte].push_back(werte[spalte]);
-      schub->jeWert[spalte].push_back(static_cast<std::uint32_t>(gruppe));
+      schub->jeWert[spalte].push_back(gruppe);
     }
     if (spalte < fehlend.size() && fehlend[spalte] > 0) {
-      const std::size_t erste = gruppe * spalten;
+      const std::size_t erste = std::size_t{gruppe} * spalten;
       fehlendJeListe.resize(std::max(fehlendJeListe.size(), erste + spalten));
       fehlendJeListe[erste + spalte] += fehlend[spalte];
     }
   }
   std::fill(fehlend.begin(), fehlend.end(), 0);
   return Ende::Genommen;
-}
-
-// FNV-1a: a few bytes a key, so a byte at a time is as fast as any.
-std::uint64_t hashwert(std::string_view text) {
-  std::uint64_t h = 14695981039346656037ULL;
-  for (const char zeichen : text) {
-    h = (h ^ static_cast<unsigned char>(zeichen)) * 1099511628211ULL;
-  }
-  return h ^ (h >> 29U);
-}
-
-void Schluesseltafel::fuegeEin(std::uint64_t h, std::size_t index) {
-  hashwerte.resize(std::max(hashwerte.size(), index + 1));
-  hashwerte[index] = h;
-  if (2 * hashwerte.size() > plaetze.size()) {
-    wachse();
-    return;
-  }
-  setze(h, index);
-}
-
-void Schluesseltafel::setze(std::uint64_t h, std::size_t index) {
-  const std::size_t maske = plaetze.size() - 1;
-  std::size_t ort = h & maske;
-  while (plaetze[ort] != 0) {
-    ort = (ort + 1) & maske;
-  }
-  plaetze[ort] = (h & 0xffffffff00000000U) | (index + 1);
-}
-
-// Twice the places, at least 64, and the keys put in again.
-void Schluesseltafel::wachse() {
-  plaetze.assign(std::max<std::size_t>(64, 2 * plaetze.size()), 0);
-  for (std::size_t index = 0; index < hashwerte.size(); ++index) {
-    setze(hashwerte[index], index);
-  }
 }
 
 // The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
@@ -171,26 +138,87 @@ bool Gruppierer::leseSpanne(std::size_t j) {
   return zeitspanne(teile[j], je, format, spanne);
 }
 
-std::size_t Gruppierer::suche(std::string_view text, std::size_t zeile) {
-  if (letzte < schub->anzahl() && schub->schluessel(letzte) == text) {
+// A key the book has is its run's group, marked, and else one of the batch's; mitBuch false: one
+// of the batch's in any case, whose skipped values are counted by it. With a book of many keys,
+// the key waits to be looked up with the others of the batch (loese).
+std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool mitBuch) {
+  constexpr std::uint32_t kMarken = Gruppenschub::kImBuch | kOffen;
+  if (letzteGilt && (mitBuch || (letzte & kMarken) == 0) && letzterText == text) {
     return letzte;
   }
   const std::uint64_t h = hashwert(text);
-  letzte = schub->finde(text, h);
-  if (letzte == Schluesseltafel::kKeine) {
-    letzte = schub->fuegeAn(text, h, zeile);
+  const bool imBuchSuchen = mitBuch && buch != nullptr;
+  if (imBuchSuchen && !buch->klein()) {
+    letzte = kOffen | static_cast<std::uint32_t>(offen.size());
+    offen.push_back({h, offenTexte.size(), text.size(), zeile});
+    offenTexte.append(text);
+  } else if (const std::size_t imBuch = imBuchSuchen ? buch->finde(text, h) : Gruppenbuch::kKeine;
+             imBuch != Gruppenbuch::kKeine) {
+    letzte = static_cast<std::uint32_t>(imBuch) | Gruppenschub::kImBuch;
+  } else {
+    loese();  // the keys before are the batch's before this one
+    letzte = static_cast<std::uint32_t>(imBatch(text, h, zeile));
   }
+  letzterText.assign(text);
+  letzteGilt = true;
   return letzte;
 }
 
+std::size_t Gruppierer::imBatch(std::string_view text, std::uint64_t h, std::size_t zeile) {
+  const std::size_t g = schub->finde(text, h);
+  return g != Schluesseltafel::kKeine ? g : schub->fuegeAn(text, h, zeile);
+}
+
+// The keys waiting, in the order they came, each asking for its place in the book a few keys
+// ahead; the values' marks of them replaced by what they are.
+void Gruppierer::loese() {
+  if (offen.empty()) {
+    return;
+  }
+  geloest.resize(offen.size());
+  constexpr std::size_t kVoraus = 8;
+  for (std::size_t i = 0; i < offen.size(); ++i) {
+    if (i + kVoraus < offen.size()) {
+      buch->vorab(offen[i + kVoraus].h);
+    }
+    const Offen& warten = offen[i];
+    const std::string_view text(offenTexte.data() + warten.anfang, warten.laenge);
+    const std::size_t imBuch = buch->finde(text, warten.h);
+    geloest[i] = imBuch != Gruppenbuch::kKeine
+                     ? static_cast<std::uint32_t>(imBuch) | Gruppenschub::kImBuch
+                     : static_cast<std::uint32_t>(imBatch(text, warten.h, warten.zeile));
+  }
+  for (std::size_t spalte = 0; spalte < schub->jeWert.size() && spalte < gepatcht.size();
+       ++spalte) {
+    std::vector<std::uint32_t>& liste = schub->jeWert[spalte];
+    for (std::size_t k = gepatcht[spalte]; k < liste.size(); ++k) {
+      if ((liste[k] & kOffen) != 0) {
+        liste[k] = geloest[liste[k] & ~kOffen];
+      }
+    }
+    gepatcht[spalte] = liste.size();
+  }
+  if (letzteGilt && (letzte & kOffen) != 0) {
+    letzte = geloest[letzte & ~kOffen];
+  }
+  offen.clear();
+  offenTexte.clear();
+}
+
+void Gruppierer::leereSchub() {
+  schub->leere(spalten);
+  gepatcht.assign(spalten, 0);
+}
+
 void Gruppierer::nimmGruppen(Gruppenschub& ziel) {
+  loese();
   if (&ziel != schub) {
     std::swap(ziel, *schub);
-    schub->leere(spalten);
+    leereSchub();
   } else {
     frisch = true;  // emptied when the next record comes, as ziel is read until then
   }
-  letzte = static_cast<std::size_t>(-1);
+  letzteGilt = false;
 }
 
 Fehlende Gruppierer::nimmFehlende() { return std::exchange(fehlendJeListe, {}); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lesen/Gruppenbuch.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -94,11 +95,15 @@ class Schluesseltafel {
 class Gruppenschub {
  public:
   std::size_t spalten = 0;
-  std::vector<std::uint64_t> hashwerte;            // of each key, by hashwert
-  std::vector<std::size_t> zeilen;                 // of each key's first record, from 1 at the
-                                                   // batch's start
-  std::vector<std::vector<std::uint32_t>> jeWert;  // each list's: the key of each value
-  std::size_t ohneSchluessel = 0;                  // records skipped for a key field they lack
+  std::vector<std::uint64_t> hashwerte;  // of each key, by hashwert
+  std::vector<std::size_t> zeilen;       // of each key's first record, from 1 at the
+                                         // batch's start
+  // Each list's: the key of each value, or, with kImBuch, its group in the run, where the
+  // parser found the key in the Lesart's Gruppenbuch (which only a sink that keeps that book
+  // reads); such a key is then none of the batch's, unless a record of it skipped a value.
+  std::vector<std::vector<std::uint32_t>> jeWert;
+  static constexpr std::uint32_t kImBuch = std::uint32_t{1} << 31U;
+  std::size_t ohneSchluessel = 0;  // records skipped for a key field they lack
 
   [[nodiscard]] std::size_t anzahl() const { return enden.size(); }
   [[nodiscard]] std::string_view schluessel(std::size_t g) const {
@@ -177,7 +182,10 @@ class Gruppierer {
  private:
   bool baueSchluessel();
   bool leseSpanne(std::size_t j);
-  std::size_t suche(std::string_view text, std::size_t zeile);
+  std::uint32_t suche(std::string_view text, std::size_t zeile, bool mitBuch);
+  std::size_t imBatch(std::string_view text, std::uint64_t h, std::size_t zeile);
+  void loese();
+  void leereSchub();
 
   const std::size_t spalten;
   std::vector<char> zeit;  // each part: a span of time
@@ -194,8 +202,25 @@ class Gruppierer {
   std::size_t abgelehnt = 0;
   Gruppenschub eigene;
   Gruppenschub* schub;
+  const Gruppenbuch* buch;  // the run's keys so far; none without
+  // The keys waiting for the book (loese), their texts one after the other, and a value's mark
+  // of one: kOffen and its index.
+  struct Offen {
+    std::uint64_t h;
+    std::size_t anfang;
+    std::size_t laenge;
+    std::size_t zeile;
+  };
+  static constexpr std::uint32_t kOffen = std::uint32_t{1} << 30U;
+  std::vector<Offen> offen;
+  std::string offenTexte;
+  std::vector<std::uint32_t> geloest;  // what each of them is
+  std::vector<std::size_t> gepatcht;   // each list's values whose marks are replaced
   Fehlende fehlendJeListe;
-  std::size_t letzte = static_cast<std::size_t>(-1);  // the group of the record before
+  // The key of the record before, and what suche gave for it; none at a batch's start.
+  std::string letzterText;
+  std::uint32_t letzte = 0;
+  bool letzteGilt = false;
 };
 
 }  // namespace messreihe

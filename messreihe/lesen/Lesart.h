@@ -98,6 +98,8 @@ struct Gruppenteil {
   }
 };
 
+class Gruppenbuch;
+
 // What the user asks of the reading.
 struct Lesart {
   // With columns, each line is a record and these are its fields that are read; without, a
@@ -128,6 +130,10 @@ struct Lesart {
   Spanne je = Spanne::Tag;  // the span of the --zeit part
   std::string zeitformat;   // the --zeit stamps' layout in strptime(3)'s notation; "" for ISO 8601
                             // and German
+  // With groups: the run's keys so far, which the parsers look each batch's keys up in, for the
+  // sink that adds to it (Sammlung); none: the sink finds every key. It changes nothing that is
+  // read, and must outlive the reading.
+  const Gruppenbuch* gruppenbuch = nullptr;
 
   [[nodiscard]] char dezimalzeichen() const { return dezimalkomma ? ',' : '.'; }
   // What groups thousands with --tausender: the mark given, else the other of ',' and '.'; 0

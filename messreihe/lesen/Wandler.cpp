@@ -162,10 +162,13 @@ bool Wandler::erkenne() {
       return false;
     }
     if (voraus != Voraus::nie) {
-      // Blocks of 256 KiB: as fast as larger ones, and what is read ahead stays small.
+      // Blocks of 256 KiB, the Entpacker's buffer, which it then fills itself: as fast as larger
+      // ones. Sixteen of them, 4 MiB ahead, so that the decoder, the slowest of the reading,
+      // goes on while the pieces and the series take their first memory; with one MiB ahead it
+      // stood still for that.
       vorentpackt = std::make_unique<Vorleser>(
           [this](char* ziel, std::size_t anzahl) { return entpacker->lies(ziel, anzahl); },
-          1U << 18U, 4, voraus == Voraus::rohr);
+          1U << 18U, 16, voraus == Voraus::rohr);
     }
   }
   if (!schaue(anfang, kTarKopf, [this](char* ziel, std::size_t k) { return liesStufe(ziel, k); })) {
@@ -215,6 +218,10 @@ bool Wandler::gestoert() {
 }
 
 ssize_t Wandler::lies(char* ziel, std::size_t anzahl) { return zeilen.lies(ziel, anzahl); }
+
+std::size_t Wandler::textGroesse(std::size_t rohGroesse) const {
+  return entpacker != nullptr ? entpacker->textGroesse(rohGroesse) : rohGroesse;
+}
 
 ssize_t Wandler::liesText(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {

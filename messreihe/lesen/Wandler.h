@@ -48,6 +48,11 @@ class Wandler {
   // Why a read failed: the message after the input's name, without it.
   [[nodiscard]] const std::string& fehler() const { return grund; }
 
+  // About how many bytes of text an input of rohGroesse bytes gives, as far as the reading
+  // tells: a compressed stream's as Entpacker::textGroesse has it, else rohGroesse. May be
+  // asked on another thread once the first bytes were read.
+  [[nodiscard]] std::size_t textGroesse(std::size_t rohGroesse) const;
+
  private:
   struct Umkodierer;
   ssize_t liesText(char* ziel, std::size_t anzahl);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <lesen/Archiv.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "Hex.h"
+#include "Lesequelle.h"
 
 namespace {
 
@@ -18,31 +18,17 @@ const std::string kZip = ausHex(
     "1e030a00000000000000965d1fc21e380600000006000000050000000000000001000000a48100000000612e"
     "747874504b0506000000000100010033000000290000000000");
 
-struct Gelesen {
-  std::string text;
-  std::string fehler;
-};
-
 Gelesen lies(const std::string& bytes, std::size_t hoechstens) {
   std::size_t gelesen = 0;
+  auto quelle = ausBytes(bytes, hoechstens);
   messreihe::Archiv archiv(
       [&](char* ziel, std::size_t anzahl) {
-        const std::size_t k = std::min({anzahl, hoechstens, bytes.size() - gelesen});
-        std::copy_n(bytes.data() + gelesen, k, ziel);
-        gelesen += k;
-        return static_cast<ssize_t>(k);
+        const ssize_t k = quelle(ziel, anzahl);
+        gelesen += static_cast<std::size_t>(k);
+        return k;
       },
       messreihe::Archivart::zip, [&gelesen] { return static_cast<std::uint64_t>(gelesen); });
-  Gelesen ergebnis;
-  std::string block(hoechstens, '\0');
-  for (;;) {
-    const ssize_t k = archiv.lies(block.data(), block.size());
-    if (k <= 0) {
-      ergebnis.fehler = k < 0 ? archiv.fehler() : "";
-      return ergebnis;
-    }
-    ergebnis.text.append(block.data(), static_cast<std::size_t>(k));
-  }
+  return liesZuEnde(archiv, hoechstens);
 }
 
 TEST(Archiv, GivesTheOneFileWhateverTheSizeOfTheReads) {

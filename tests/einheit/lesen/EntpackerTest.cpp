@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 #include <lesen/Entpacker.h>
 
-#include <algorithm>
-#include <functional>
-#include <limits>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Hex.h"
+#include "Lesequelle.h"
 
 namespace {
 
@@ -21,55 +20,28 @@ const std::string kTabelle(
     "\xc2\x7a\xd5\x65\x08\x00\x00\x00",
     28);
 
-struct Entpackt {
-  std::string text;    // what came before the end or the fault
-  std::string fehler;  // why it was refused, "" when it ended well
-};
-
 // How many bytes a read hands over: of the compressed ones, and of the text.
 struct Groessen {
   std::size_t ein;
   std::size_t aus;
 };
 
-// A read source that hands out the bytes in turn, at most hoechstens a read; bytes must outlive
-// it.
-std::function<ssize_t(char*, std::size_t)> quelle(
-    const std::string& bytes, std::size_t hoechstens = std::numeric_limits<std::size_t>::max()) {
-  return [&bytes, hoechstens, gelesen = std::size_t{0}](char* ziel, std::size_t anzahl) mutable {
-    const std::size_t k = std::min({anzahl, hoechstens, bytes.size() - gelesen});
-    std::copy_n(bytes.data() + gelesen, k, ziel);
-    gelesen += k;
-    return static_cast<ssize_t>(k);
-  };
-}
-
 using messreihe::Gzipbibliothek;
 
 // gzip's two decoders: each case of gzip is read with both.
 constexpr Gzipbibliothek kGzip[] = {Gzipbibliothek::isal, Gzipbibliothek::zlib};
 
-Entpackt entpacke(const std::string& bytes, Groessen groessen, messreihe::Kompression art,
-                  Gzipbibliothek gzip) {
-  const std::size_t n = groessen.aus;
-  messreihe::Entpacker entpacker(quelle(bytes, groessen.ein), art,
+Gelesen entpacke(const std::string& bytes, Groessen groessen, messreihe::Kompression art,
+                 Gzipbibliothek gzip) {
+  messreihe::Entpacker entpacker(ausBytes(bytes, groessen.ein), art,
                                  art == messreihe::Kompression::gzip
                                      ? messreihe::macheGzip(gzip)
                                      : messreihe::macheVerfahren(art));
-  Entpackt ergebnis;
-  std::string block(n, '\0');
-  for (;;) {
-    const ssize_t k = entpacker.lies(block.data(), n);
-    if (k < 0) {
-      ergebnis.fehler = entpacker.fehler();
-      EXPECT_NE(ergebnis.fehler, "");
-      return ergebnis;
-    }
-    if (k == 0) {
-      return ergebnis;
-    }
-    ergebnis.text.append(block.data(), static_cast<std::size_t>(k));
+  Gelesen ergebnis = liesZuEnde(entpacker, groessen.aus);
+  if (ergebnis.abgelehnt) {
+    EXPECT_NE(ergebnis.fehler, "");
   }
+  return ergebnis;
 }
 
 // A stream, what it holds or holds before its fault, and the fault's reason ("" for none).
@@ -91,7 +63,7 @@ void pruefeJedeLesegroesse(const Fall& fall,
       for (const std::size_t n : kLesegroessen) {
         SCOPED_TRACE(std::string(fall.name) + ", " + std::to_string(quelle) + " bytes in, " +
                      std::to_string(n) + " out" + (d == 0 ? "" : ", zlib"));
-        const Entpackt ergebnis = entpacke(fall.bytes, {quelle, n}, art, kGzip[d]);
+        const Gelesen ergebnis = entpacke(fall.bytes, {quelle, n}, art, kGzip[d]);
         EXPECT_EQ(ergebnis.text, fall.text);
         EXPECT_EQ(ergebnis.fehler, fall.fehler);
       }
@@ -252,7 +224,7 @@ TEST(Entpacker, PassesOnAFailedReadAndStaysRefused) {
 
   std::string pruefsumme = kTabelle;
   pruefsumme[21] = '\x00';
-  messreihe::Entpacker entpacker(quelle(pruefsumme));
+  messreihe::Entpacker entpacker(ausBytes(pruefsumme));
   std::string text(64, '\0');
   EXPECT_EQ(entpacker.lies(text.data(), text.size()), 8);  // what came before the fault first
   for (int i = 0; i < 2; ++i) {

@@ -4,36 +4,23 @@
 #include <gtest/gtest.h>
 #include <lesen/Wandler.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
+
+#include "Lesequelle.h"
 
 namespace {
 
 // The text a Wandler gives for bytes, read n bytes at a time; "" and the reason on failure.
 std::string gewandelt(const std::string& bytes, const char* zeichensatz, std::size_t n,
                       std::string& fehler) {
-  std::size_t gelesen = 0;
-  messreihe::Wandler wandler(
-      [&](char* ziel, std::size_t anzahl) {
-        const std::size_t k = std::min(anzahl, bytes.size() - gelesen);
-        std::copy_n(bytes.data() + gelesen, k, ziel);
-        gelesen += k;
-        return static_cast<ssize_t>(k);
-      },
-      zeichensatz);
-  std::string text;
-  std::string block(n, '\0');
-  for (;;) {
-    const ssize_t k = wandler.lies(block.data(), n);
-    if (k < 0) {
-      fehler = wandler.fehler();
-      return "";
-    }
-    if (k == 0) {
-      return text;
-    }
-    text.append(block.data(), static_cast<std::size_t>(k));
+  messreihe::Wandler wandler(ausBytes(bytes), zeichensatz);
+  Gelesen ergebnis = liesZuEnde(wandler, n);
+  if (ergebnis.abgelehnt) {
+    fehler = ergebnis.fehler;
+    return "";
   }
+  return ergebnis.text;
 }
 
 TEST(Wandler, GivesUtf8WhateverTheInputAndTheReadSize) {

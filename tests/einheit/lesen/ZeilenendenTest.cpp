@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <lesen/Zeilenenden.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
-#include <vector>
+
+#include "Lesequelle.h"
 
 namespace {
 
@@ -18,25 +19,10 @@ struct Groessen {
 
 // All of text through Zeilenenden, read in those sizes.
 std::string gelesen(const std::string& text, Groessen groessen) {
-  const std::size_t quelle = groessen.quelle;
-  const std::size_t frage = groessen.frage;
-  std::size_t stelle = 0;
-  messreihe::Zeilenenden zeilen([&](char* ziel, std::size_t anzahl) {
-    const std::size_t n = std::min({anzahl, quelle, text.size() - stelle});
-    std::copy_n(text.data() + stelle, n, ziel);
-    stelle += n;
-    return static_cast<ssize_t>(n);
-  });
-  std::string aus;
-  std::vector<char> puffer(frage);
-  for (;;) {
-    const ssize_t n = zeilen.lies(puffer.data(), frage);
-    EXPECT_GE(n, 0);
-    if (n <= 0) {
-      return aus;
-    }
-    aus.append(puffer.data(), static_cast<std::size_t>(n));
-  }
+  messreihe::Zeilenenden zeilen(ausBytes(text, groessen.quelle));
+  const Gelesen ergebnis = liesZuEnde(zeilen, groessen.frage);
+  EXPECT_FALSE(ergebnis.abgelehnt);
+  return ergebnis.text;
 }
 
 TEST(Zeilenenden, MakesEachExportersLineEndsLineEnds) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Lesequelle.h"
 #include "Xlsxbau.h"
 #include "Zipbau.h"
 #include "mappe/Zipquelle.h"
@@ -22,18 +23,8 @@ std::string lies(const std::string& zip, const std::string& pfad, Zipbibliothek 
   if (!teile.suche(pfad)) {
     return "FEHLER: " + teile.fehler();
   }
-  std::string text;
-  std::vector<char> block(std::size_t{1} << 16U);
-  for (;;) {
-    const ssize_t n = teile.lies(block.data(), block.size());
-    if (n < 0) {
-      return "FEHLER: " + teile.fehler();
-    }
-    if (n == 0) {
-      return text;
-    }
-    text.append(block.data(), static_cast<std::size_t>(n));
-  }
+  const Gelesen gelesen = liesZuEnde(teile, std::size_t{1} << 16U);
+  return gelesen.abgelehnt ? "FEHLER: " + gelesen.fehler : gelesen.text;
 }
 
 // Whether libzip is built in (without it libarchive reads every zip, as its own tests show).

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "Lesequelle.h"
 #include "Mappentext.h"
 #include "mappe/Zipteile.h"
 
@@ -13,15 +13,8 @@ using messreihe::Zipteile;
 
 // Every part of a part's bytes, or -1 at a fault.
 long long liesTeil(Zipteile& teile) {
-  std::array<char, 100> block{};
-  long long alle = 0;
-  for (;;) {
-    const ssize_t n = teile.lies(block.data(), block.size());
-    if (n <= 0) {
-      return n < 0 ? -1 : alle;
-    }
-    alle += n;
-  }
+  const Gelesen gelesen = liesZuEnde(teile, 100);
+  return gelesen.abgelehnt ? -1 : static_cast<long long>(gelesen.text.size());
 }
 
 // The parts in their order, with the sizes unzip -l shows for them.
