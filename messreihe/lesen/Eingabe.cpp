@@ -1,24 +1,17 @@
 #include "lesen/Eingabe.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "basis/Fliessband.h"
 #include "basis/Helfer.h"
 #include "basis/Meldung.h"
-#include "lesen/ArchivArt.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabelauf.h"
-#include "lesen/EntpackerVerfahren.h"
 #include "lesen/Gruppen.h"
+#include "lesen/Kleindatei.h"
 
 namespace messreihe {
 
@@ -37,29 +30,6 @@ struct KleineDatei {
   bool gelesen = true;
   std::string meldung;
 };
-
-// Whether a file starts as a compressed stream or a zip archive does: its text may be many
-// pieces, however few its bytes. A look at its first bytes with pread(2), so that they are not
-// counted as read; a file that cannot be opened is left to the reading, which says why.
-bool istGepackt(const std::string& name) {
-  const int nummer = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (nummer < 0) {
-    return false;
-  }
-  std::array<char, 8> anfang{};
-  const ssize_t n = pread(nummer, anfang.data(), anfang.size(), 0);
-  close(nummer);
-  const std::string_view sicht(anfang.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-  Kompression art{};
-  return erkenneKompression(sicht, art) || istZip(sicht);
-}
-
-bool istKlein(const std::string& name, std::size_t blockGroesse) {
-  struct stat daten {};
-  return name != "-" && stat(name.c_str(), &daten) == 0 && S_ISREG(daten.st_mode) &&
-         daten.st_size > 0 && static_cast<std::size_t>(daten.st_size) <= blockGroesse &&
-         !istGepackt(name);
-}
 
 // Reads the inputs one after the other, and tells the Empfaenger the columns as the first input
 // with a header names them (or else as the first input has them). That header also decides an
@@ -190,10 +160,6 @@ class Eingaben {
   Helferschar ohneHelfer{0};
   Fliessband<KleineDatei> kleinBand;
 };
-
-}  // namespace
-
-namespace {
 
 // Reads the inputs from the i-th on.
 std::string liesAb(Eingaben& eingaben, const std::vector<std::string>& dateien,
