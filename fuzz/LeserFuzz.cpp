@@ -161,7 +161,7 @@ bool nichtAlsBytes(std::string_view datei) {
 // byte order mark, compression or archive to look at first.
 bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
                     const std::string& meldung, const messreihe::Werteschub& werte) {
-  if (lesart.spalten.empty() || lesart.kopf || lesart.trennerAusDatei ||
+  if (lesart.spalten.empty() || lesart.kopf || lesart.trennung.zuFinden() ||
       (!datei.empty() && std::strchr("\xef\xff\xfe", datei[0]) != nullptr) ||
       nichtAlsBytes(datei)) {
     return true;

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   messreihe::Lesart lesart;
   lesart.dezimalkomma = (wahl & 1U) != 0;
   lesart.kopf = (wahl & 2U) != 0;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   switch ((wahl >> 2U) & 3U) {
     case 1:
       lesart.spalten = {{1, ""}};

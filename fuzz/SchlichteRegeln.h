@@ -71,7 +71,7 @@ inline std::string mitLf(std::string_view eingabe) {
 // declared one anywhere, '#' (where it is no separator) only above the first line with content.
 // Lines above abZeile are blanked whole. Quotes count outside comments.
 inline std::string ohneKommentare(std::string_view text, const messreihe::Lesart& lesart) {
-  const char trenner = lesart.trennung.trenner;
+  const char trenner = lesart.trennung.zeichen;
   const char zeichen = lesart.kommentar != 0 ? lesart.kommentar : trenner == '#' ? '\0' : '#';
   const std::string_view leer = trenner == '\t' ? std::string_view(" \r") : " \t\r";
   std::string ergebnis;

@@ -58,13 +58,13 @@ inline Modell liesSchlicht(std::string_view text, const messreihe::Lesart& lesar
   const bool schlicht = std::all_of(text.begin(), text.end(), [](char c) {
     return c == '\n' || c == '\t' || (c >= ' ' && c <= '~' && c != '"' && c != '#');
   });
-  if (!schlicht || lesart.spalten.empty() || lesart.trennerAusDatei || lesart.kopfZeile != 0 ||
+  if (!schlicht || lesart.spalten.empty() || lesart.trennung.zuFinden() || lesart.kopfZeile != 0 ||
       lesart.abZeile != 0 || !lesart.ganzeNamen.empty() || lesart.kommentar != 0) {
     return modell;
   }
   modell.gilt = true;
   modell.luecken.resize(lesart.spalten.size());
-  const char trenner = lesart.trennung.trenner;
+  const char trenner = lesart.trennung.zeichen;
   bool kopfGesehen = !lesart.kopf;
   std::size_t benannt = 0;
   std::size_t nummer = 0;

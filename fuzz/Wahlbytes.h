@@ -17,7 +17,9 @@ inline std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& les
     return rest;
   }
   const auto mehr = static_cast<unsigned char>(rest[0]);
-  lesart.trennerAusDatei = (mehr & 1U) != 0;
+  if ((mehr & 1U) != 0) {
+    lesart.trennung = messreihe::Trennung::ausDatei();
+  }
   if ((mehr & 2U) != 0) {
     lesart.fehlwerte.zahlen = {-999};
     lesart.fehlwerte.texte = {"NaN"};
@@ -36,8 +38,7 @@ inline std::string_view waehleMehr(std::string_view rest, messreihe::Lesart& les
   const auto kommentare = static_cast<unsigned char>(rest[2]);
   lesart.kommentar = (kommentare & 2U) != 0 ? '%' : (kommentare & 1U) != 0 ? '#' : '\0';
   if ((kommentare & 4U) != 0) {
-    lesart.trennung.trenner = '#';
-    lesart.trennerAusDatei = false;
+    lesart.trennung = messreihe::Trennung::mit('#');
     lesart.kommentar = lesart.kommentar == '#' ? '\0' : lesart.kommentar;
   }
   return rest.substr(3);
@@ -49,8 +50,10 @@ inline std::string_view waehleSaetze(std::string_view eingabe, messreihe::Lesart
     return eingabe;
   }
   const auto wahl = static_cast<unsigned char>(eingabe[0]);
-  constexpr char kTrenner[] = {0, ';', ',', '\t'};
-  lesart.trennung.trenner = kTrenner[wahl & 3U];
+  constexpr messreihe::Trennung kTrenner[] = {
+      messreihe::Trennung::leerraum(), messreihe::Trennung::mit(';'), messreihe::Trennung::mit(','),
+      messreihe::Trennung::mit('\t')};
+  lesart.trennung = kTrenner[wahl & 3U];
   lesart.luecken = (wahl & 4U) != 0;
   lesart.kopf = (wahl & 8U) != 0;
   const std::size_t erste = 1 + ((wahl >> 4U) & 3U);

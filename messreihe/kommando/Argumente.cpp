@@ -72,7 +72,7 @@ std::string pruefeKommentar(const Lesart& lesart) {
   if (lesart.spalten.empty()) {
     return "--kommentar gilt nur mit --spalte";
   }
-  if (lesart.kommentar == lesart.trennung.trenner) {
+  if (lesart.trennung.ist(lesart.kommentar)) {
     return "--kommentar und --trenner mit demselben Zeichen „" +
            sichtbar(std::string(1, lesart.kommentar)) + "“";
   }

@@ -149,7 +149,9 @@ Befehl leseOptionen(int argc, char** argv, Optionen& optionen, std::string& fehl
         getopt_long(argc, argv, kurzeOptionen().c_str(), langeOptionen().data(), nullptr);
     if (antwort == -1) {
       nimmDateien(argc, argv, optionen);
-      optionen.lesart.trennerAusDatei = optionen.lesart.trennung.trenner == 0;
+      if (!optionen.lesart.trennung.eigenesZeichen()) {  // without -t
+        optionen.lesart.trennung = Trennung::ausDatei();
+      }
       leseFehlwerteWieWerte(optionen.lesart);
       fehler = pruefeZusammen(optionen);
       return fehler.empty() ? Befehl::Bericht : Befehl::Falsch;

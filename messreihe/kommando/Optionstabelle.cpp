@@ -39,8 +39,13 @@ std::string setzeSpalten(const char* argument, Optionen& optionen) {
 }
 
 std::string setzeTrenner(const char* argument, Optionen& optionen) {
-  return gelesenOder(leseTrenner(argument, optionen.lesart.trennung.trenner), "ungültiger Trenner",
-                     argument, "ein Zeichen, oder \\t für den Tabulator");
+  char zeichen = '\0';
+  const bool gelesen = leseTrenner(argument, zeichen);
+  if (gelesen) {
+    optionen.lesart.trennung = Trennung::mit(zeichen);
+  }
+  return gelesenOder(gelesen, "ungültiger Trenner", argument,
+                     "ein Zeichen, oder \\t für den Tabulator");
 }
 
 std::string setzeKopf(const char* argument, Optionen& optionen) {

@@ -13,11 +13,11 @@ namespace {
 // it can.
 std::string tausenderFalsch(const Lesart& lesart) {
   const char gruppe = lesart.tausenderZeichen;
-  if (gruppe == 0 || (gruppe != lesart.dezimalzeichen() && gruppe != lesart.trennung.trenner)) {
+  if (gruppe == 0 || (gruppe != lesart.dezimalzeichen() && !lesart.trennung.ist(gruppe))) {
     return "";
   }
   return "ungültiges Tausendertrennzeichen „" + std::string(1, gruppe) + "“: es ist " +
-         (gruppe == lesart.trennung.trenner ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
+         (lesart.trennung.ist(gruppe) ? "der Trenner der Felder" : "das Dezimaltrennzeichen");
 }
 
 // Why --gruppe, --zeit, --je and --zeitformat do not fit the other options; "" where they do.
@@ -49,16 +49,17 @@ std::string pruefeGruppen(const Optionen& optionen) {
 
 std::string pruefeZusammen(const Optionen& optionen) {
   const Lesart& lesart = optionen.lesart;
-  const bool trennerGesetzt = lesart.trennung.trenner != 0;  // argv holds no NUL byte
+  const bool trennerGesetzt = lesart.trennung.eigenesZeichen();
   if (lesart.spalten.empty() && (trennerGesetzt || lesart.luecken)) {
     return std::string(trennerGesetzt ? "--trenner" : "--luecken") + " gilt nur mit --spalte";
   }
   if (std::string grund = pruefeKommentar(lesart); !grund.empty()) {
     return grund;
   }
-  if (const std::string grund = trennerInZahlen(lesart.trennung.trenner, lesart.dezimalkomma);
+  if (const std::string grund =
+          trennerGesetzt ? trennerInZahlen(lesart.trennung.zeichen, lesart.dezimalkomma) : "";
       !grund.empty()) {
-    return "ungültiger Trenner „" + std::string(1, lesart.trennung.trenner) + "“: " + grund;
+    return "ungültiger Trenner „" + std::string(1, lesart.trennung.zeichen) + "“: " + grund;
   }
   if (std::string grund = tausenderFalsch(lesart); !grund.empty()) {
     return grund;

@@ -94,9 +94,9 @@ std::string mitGrund(const Ablehnung& grund) {
 
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
-  const char trenner = ort.lesart.trennung.trenner;
+  const char trenner = ort.lesart.trennung.zeichen;
   std::string vermutung;
-  if (trenner == 0) {
+  if (!ort.lesart.trennung.eigenesZeichen()) {
     vermutung = "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
     vermutung = "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
@@ -116,7 +116,7 @@ std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
                         (grund.satzfelder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
                         std::to_string(grund.kopfFelder),
                     grund,
-                    ort.lesart.trennung.trenner == 0
+                    !ort.lesart.trennung.eigenesZeichen()
                         ? "eine leere Zelle zwischen Leerzeichen? Option --luecken überspringt "
                           "solche Datensätze"
                         : "ein Trenner zu wenig? Option --luecken überspringt solche Datensätze");
@@ -156,7 +156,7 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   if (grund.fremderZeichensatz) {
     return "ein anderer Zeichensatz? Option --zeichensatz";
   }
-  if (grund.wieUhrzeit && !lesart.spalten.empty() && lesart.trennung.trenner == 0) {
+  if (grund.wieUhrzeit && !lesart.spalten.empty() && !lesart.trennung.eigenesZeichen()) {
     return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
   }
   if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {

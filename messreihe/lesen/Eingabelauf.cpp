@@ -47,8 +47,7 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
   if (datei.mappe() != nullptr) {
     // A sheet comes as a table with a separator of its own, whatever -t says.
     ausMappe = true;
-    lesart.trennung.trenner = kMappenTrenner;
-    lesart.trennerAusDatei = false;
+    lesart.trennung = Trennung::mit(kMappenTrenner);
   }
   dateiGroesse = datei.groesse();
   if (fortgesetzt) {  // what is left of it

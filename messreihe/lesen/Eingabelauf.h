@@ -79,15 +79,15 @@ class Eingabelauf {
   static ErsteZeile::Vorgabe ersteZeileArt(const Lesart& lesart) {
     ErsteZeile::Vorgabe art;
     art.kopf = lesart.kopf;
-    art.sammeln = lesart.trennerAusDatei;
-    art.trenner = lesart.spalten.empty() || lesart.trennerAusDatei ? '\0' : lesart.trennung.trenner;
+    art.sammeln = lesart.trennung.zuFinden();
+    art.trennung = lesart.spalten.empty() ? Trennung::leerraum() : lesart.trennung;
     art.zeile = lesart.kopf ? lesart.kopfZeile : 0;
     art.davor = lesart.kopf ? lesart.kopfZeile : lesart.abZeile;
     art.ab = lesart.kopf ? lesart.abZeile : 0;
     art.danach = lesart.kopf && !lesart.spalten.empty();
-    art.kommentar = lesart.kommentar != 0            ? lesart.kommentar
-                    : lesart.trennung.trenner == '#' ? '\0'
-                                                     : '#';
+    art.kommentar = lesart.kommentar != 0      ? lesart.kommentar
+                    : lesart.trennung.ist('#') ? '\0'
+                                               : '#';
     art.erklaert = lesart.kommentar != 0;
     art.tabelle = !lesart.spalten.empty();
     return art;
@@ -145,6 +145,9 @@ class Eingabelauf {
   bool liesGanz(const Datei& datei);
   void sammleZuEnde(const Datei& datei);
   bool entscheideKopf();
+  // How this input's records split as asked, before its first line tells: a sheet's own
+  // separator, else the Lesart's (Trennung::zuFinden where it is found).
+  [[nodiscard]] Trennung gefragteTrennung() const;
   [[nodiscard]] std::size_t ersteWerteZeile(std::size_t spalte) const;
   bool keineKopfzeile();
   bool nimmStueck(const Stueck& stueck);

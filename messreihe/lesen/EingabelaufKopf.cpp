@@ -75,6 +75,10 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
 
 }  // namespace
 
+Trennung Eingabelauf::gefragteTrennung() const {
+  return ausMappe ? Trennung::mit(kMappenTrenner) : gegeben.trennung;
+}
+
 // --kopf=ZEILE past the input's end: said of the input, which has no such line to name.
 bool Eingabelauf::keineKopfzeile() {
   const std::size_t zeilen = ersteZeile.zeilen();
@@ -107,10 +111,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     return true;
   }
   ersteGesehen = true;
-  if (ersteZeile.gefunden() && lesart.trennerAusDatei && !lesart.spalten.empty()) {
+  if (ersteZeile.gefunden() && lesart.trennung.zuFinden() && !lesart.spalten.empty()) {
     // A comma is a decimal comma with -d, unless a header says otherwise.
-    lesart.trennung.trenner =
-        erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
+    lesart.trennung = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
   }
   if (!lesart.kopf) {
     return true;
@@ -128,14 +131,16 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   } else if (!satz.empty()) {
     grund.fall = Ablehnung::Fall::Kopf;
     grund.grund = satz;
-  } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, wahl, grund)) {
+  } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, lesart.trennung, wahl,
+                       grund)) {
     if (ausMappe) {  // no shifted columns in a sheet: a cell right of the header's is one more,
       wahl.kopfFelder = std::max(wahl.kopfFelder, kMaxMappenSpalten);
       wahl.kopfBenannt = 0;  // and a row's last cells, left out, are empty ones
     }
     return true;
   } else if (grund.namenOrt == Ablehnung::Namenort::Anderswo) {  // a name is not in it
-    if (std::string anderer = zeichensatzMitNamen(kopf, lesart); !anderer.empty()) {
+    if (std::string anderer = zeichensatzMitNamen(kopf, lesart, gefragteTrennung());
+        !anderer.empty()) {
       grund.namenOrt = Ablehnung::Namenort::Zeichensatz;
       grund.namenSatz = std::move(anderer);
     } else {  // the lines after it may have the names
@@ -152,7 +157,9 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
 bool Eingabelauf::entscheideKopf() {
   Ablehnung grund = *kopfWartet;
   kopfWartet.reset();
-  if (const std::size_t danach = zeileMitNamen(ersteZeile.zeilenDanach(), lesart); danach > 0) {
+  if (const std::size_t danach =
+          zeileMitNamen(ersteZeile.zeilenDanach(), lesart, gefragteTrennung());
+      danach > 0) {
     grund.namenOrt = Ablehnung::Namenort::Zeile;
     grund.namenZeile = ersteZeile.ersteNachKopf() + danach - 1;
   }
@@ -167,7 +174,7 @@ std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
     return 0;
   }
   const std::size_t danach =
-      zeileMitWert(ersteZeile.zeilenDanach(), lesart, wahl.feldnummern[spalte]);
+      zeileMitWert(ersteZeile.zeilenDanach(), lesart, lesart.trennung, wahl.feldnummern[spalte]);
   return danach == 0 ? 0 : ersteZeile.ersteNachKopf() + danach - 1;
 }
 

@@ -83,7 +83,7 @@ void ErsteZeile::zeichen(char& zeichen) {
       return;
     }
     const bool kopfzeile = nummer == art.zeile;
-    if (!kopfzeile && leerAmAnfang(zeichen, art.trenner)) {
+    if (!kopfzeile && leerAmAnfang(zeichen, art.trennung.zeichen)) {
       // still at the line's start
     } else if (art.kommentar == 0 || zeichen != art.kommentar || (kopfzeile && !art.tabelle)) {
       zustand = Zustand::Inhalt;
@@ -110,9 +110,10 @@ void ErsteZeile::zeichen(char& zeichen) {
 // A '#' before a separator is a header's first name ("#;Temperatur"), else (or declared) it marks
 // a comment; on the header's own line, it is left out ("# t U I", as numpy writes a header).
 void ErsteZeile::entscheideRaute(char zeichen) {
-  const bool trennt = !art.erklaert && zeichen != ' ' &&
-                      (zeichen != '\t' || art.trenner == 0 || art.trenner == '\t') &&
-                      trenntFelder(zeichen);
+  const bool trennt =
+      !art.erklaert && zeichen != ' ' &&
+      (zeichen != '\t' || !art.trennung.eigenesZeichen() || art.trennung.ist('\t')) &&
+      trenntFelder(zeichen);
   if (trennt) {
     zustand = Zustand::Inhalt;
     kopfzeichen(art.kommentar);
@@ -147,8 +148,8 @@ bool ErsteZeile::trenntFelder(char zeichen) const {
   if (zeichen == ' ' || zeichen == '\t') {
     return true;
   }
-  if (art.trenner != 0) {
-    return zeichen == art.trenner;
+  if (art.trennung.eigenesZeichen()) {
+    return art.trennung.ist(zeichen);
   }
   return zeichen == ';' || zeichen == '|' || zeichen == ',';
 }

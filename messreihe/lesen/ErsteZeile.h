@@ -21,9 +21,10 @@ namespace messreihe {
 class ErsteZeile {
  public:
   struct Vorgabe {
-    bool kopf = false;      // the line is a header
-    bool sammeln = false;   // its text is wanted all the same
-    char trenner = 0;       // a separator of the records' own, which is no blank then
+    bool kopf = false;     // the line is a header
+    bool sammeln = false;  // its text is wanted all the same
+    // How the records split; only a byte of their own (no blank then) is known in advance.
+    Trennung trennung = Trennung::ausDatei();
     std::size_t zeile = 0;  // the line it is, from 1; 0: the first with content
     std::size_t davor = 0;  // lines above this one, from 1, are skipped
     std::size_t ab = 0;     // lines after the header and above this one are skipped

@@ -18,7 +18,7 @@ constexpr std::array<bool, 256> feldEnden() {
 
 constexpr std::array<bool, 256> kFeldEnde = feldEnden();
 
-bool leer(char zeichen, const Trennung& trennung) { return leerImFeld(zeichen, trennung.trenner); }
+bool leer(char zeichen, const Trennung& trennung) { return leerImFeld(zeichen, trennung.zeichen); }
 
 // A field that starts with a quote: up to the quote that closes it.
 const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
@@ -46,8 +46,8 @@ const char* quotiertesFeld(const char* zeichen, const char* ende, Feld& feld) {
 const char* offenesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
                         Feld& feld) {
   const char* const anfang = zeichen;
-  if (trennung.trenner != 0) {
-    zeichen = naechstesByte(zeichen, ende, trennung.trenner);
+  if (trennung.eigenesZeichen()) {
+    zeichen = naechstesByte(zeichen, ende, trennung.zeichen);
   } else {
     while (zeichen < ende && !kFeldEnde[static_cast<unsigned char>(*zeichen)]) {
       ++zeichen;
@@ -66,14 +66,14 @@ const char* offenesFeld(const char* zeichen, const char* ende, const Trennung& t
 const char* naechstesFeld(const char* zeichen, const char* ende, const Trennung& trennung,
                           Feld& feld) {
   feld = Feld{};
-  const bool eigenerTrenner = trennung.trenner != 0;
+  const bool eigenerTrenner = trennung.eigenesZeichen();
   if (zeichen < ende && *zeichen == '"') {
     zeichen = ueberspringeLeere(quotiertesFeld(zeichen, ende, feld), ende, trennung);
     if (feld.fehlerhaft) {
       return nullptr;
     }
     // Without a separator of its own, the blanks just skipped are the separator.
-    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == trennung.trenner
+    const bool trennerFolgt = zeichen == ende || (eigenerTrenner ? *zeichen == trennung.zeichen
                                                                  : leer(zeichen[-1], trennung));
     if (!trennerFolgt) {
       feld.fehlerhaft = true;
@@ -86,13 +86,13 @@ const char* naechstesFeld(const char* zeichen, const char* ende, const Trennung&
   }
   // The blanks after the field are skipped: without a separator of its own, ' ' matches nothing
   // here, and the hot path keeps a single compare.
-  if (zeichen < ende && *zeichen == (eigenerTrenner ? trennung.trenner : ' ')) {
+  if (zeichen < ende && *zeichen == (eigenerTrenner ? trennung.zeichen : ' ')) {
     return ueberspringeLeere(zeichen + 1, ende, trennung);  // a field follows, if empty
   }
   return zeichen < ende ? zeichen : nullptr;
 }
 
-char erkenneTrenner(std::string_view zeile, bool komma) {
+Trennung erkenneTrenner(std::string_view zeile, bool komma) {
   std::array<bool, 256> steht{};
   bool inQuotes = false;
   for (const char zeichen : zeile) {
@@ -104,10 +104,11 @@ char erkenneTrenner(std::string_view zeile, bool komma) {
   }
   for (const char trenner : {';', '\t', '|'}) {
     if (steht[static_cast<unsigned char>(trenner)]) {
-      return trenner;
+      return Trennung::mit(trenner);
     }
   }
-  return komma && steht[static_cast<unsigned char>(',')] ? ',' : '\0';
+  return komma && steht[static_cast<unsigned char>(',')] ? Trennung::mit(',')
+                                                         : Trennung::leerraum();
 }
 
 const char* zeilenendeAusserhalb(std::string_view satz, const Trennung& trennung) {

@@ -27,8 +27,8 @@ inline bool leerAmAnfang(char zeichen, char trenner) {
 }
 
 // The separator of a table, from its first line with content: the first of ';', tab and '|'
-// that stands there outside quotes, else ',' where komma allows it, else 0 (runs of blanks).
-char erkenneTrenner(std::string_view zeile, bool komma);
+// that stands there outside quotes, else ',' where komma allows it, else runs of blanks.
+Trennung erkenneTrenner(std::string_view zeile, bool komma);
 
 // What is wrong with a record or a header of several lines whose line end is outside any quoted
 // field: a stray quote joined the lines.
@@ -55,7 +55,7 @@ struct Feld {
 // for every field of a long input.
 inline const char* ueberspringeLeere(const char* zeichen, const char* ende,
                                      const Trennung& trennung) {
-  while (zeichen < ende && leerImFeld(*zeichen, trennung.trenner)) {
+  while (zeichen < ende && leerImFeld(*zeichen, trennung.zeichen)) {
     ++zeichen;
   }
   return zeichen;
@@ -99,9 +99,9 @@ inline const char* naechstesByte(const char* anfang, const char* ende, char zeic
 // common field of all: inline, without the cases of quotes and blanks as separator.
 inline const char* offenesFeldMitTrenner(const char* zeichen, const char* ende,
                                          const Trennung& trennung, Feld& feld) {
-  const char* const trenner = naechstesByte(zeichen, ende, trennung.trenner);
+  const char* const trenner = naechstesByte(zeichen, ende, trennung.zeichen);
   const char* inhaltEnde = trenner;
-  while (inhaltEnde > zeichen && leerImFeld(inhaltEnde[-1], trennung.trenner)) {
+  while (inhaltEnde > zeichen && leerImFeld(inhaltEnde[-1], trennung.zeichen)) {
     --inhaltEnde;
   }
   feld.inhalt = {zeichen, static_cast<std::size_t>(inhaltEnde - zeichen)};
@@ -164,7 +164,7 @@ Gang geheFelder(std::string_view zeile, const Trennung& trennung, std::size_t le
       return gang;
     }
     Feld feld;
-    const char* const weiter = trennung.trenner != 0 && *zeichen != '"'
+    const char* const weiter = trennung.eigenesZeichen() && *zeichen != '"'
                                    ? offenesFeldMitTrenner(zeichen, ende, trennung, feld)
                                    : naechstesFeld(zeichen, ende, trennung, feld);
     if (feld.fehlerhaft) {

@@ -14,10 +14,10 @@ namespace messreihe {
 // comment byte, and that does not begin inside a quoted field.
 class Kommentare {
  public:
-  // The comment byte of lesart, and its separator: the one given, 0 where it is found on the
-  // input's first line.
+  // The comment byte of lesart, and its separator: the byte given, '\0' where none is (where it
+  // is found on the input's first line, too).
   explicit Kommentare(const Lesart& lesart)
-      : kommentar(lesart.kommentar), felderTrenner(lesart.trennung.trenner) {}
+      : kommentar(lesart.kommentar), felderTrenner(lesart.trennung.zeichen) {}
 
   // Sees the bytes as they follow each other, after the first line was looked for.
   void sieh(char* text, std::size_t laenge);

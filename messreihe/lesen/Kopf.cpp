@@ -194,14 +194,14 @@ Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben) {
   return wahl;
 }
 
-bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& wahl,
-               Ablehnung& grund) {
+bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, const Trennung& trennung,
+               Spaltenwahl& wahl, Ablehnung& grund) {
   if (kopfzeile.size() > kMaxZeilenLaenge) {
     return lehneAb("die Kopfzeile ist länger als " + alsGroesse(kMaxZeilenLaenge), grund);
   }
   std::vector<std::string> namen;
   Ablehnung quote;
-  if (!teileZeile(kopfzeile, lesart.trennung, namen, quote)) {
+  if (!teileZeile(kopfzeile, trennung, namen, quote)) {
     return lehneAb("Kopfzeile: " + quote.grund, grund);
   }
   wahl = ohneKopf(lesart.ganzeNamen.empty() ? lesart.spalten : entscheideSpalten(lesart, namen));

@@ -23,10 +23,11 @@ void folgeDemKopf(Lesart& lesart, const Spaltenwahl& wahl);
 // every field.
 Spaltenwahl ohneKopf(const std::vector<Spaltenangabe>& angaben);
 
-// What a header line says of the selected columns: the field of each name, and the name of each
-// column, for the messages. False, with the reason in grund, when it does not say enough.
-bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, Spaltenwahl& wahl,
-               Ablehnung& grund);
+// What a header line, split as trennung has it, says of the selected columns: the field of each
+// name, and the name of each column, for the messages. False, with the reason in grund, when it
+// does not say enough.
+bool loeseKopf(const std::string& kopfzeile, const Lesart& lesart, const Trennung& trennung,
+               Spaltenwahl& wahl, Ablehnung& grund);
 
 }  // namespace messreihe
 

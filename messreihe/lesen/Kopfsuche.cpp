@@ -8,17 +8,16 @@
 
 namespace messreihe {
 
-bool kopfPasst(const std::string& zeile, const Lesart& lesart) {
-  Lesart probe = lesart;
-  if (lesart.trennerAusDatei) {
-    probe.trennung.trenner = erkenneTrenner(zeile, !lesart.dezimalkomma || lesart.kopf);
-  }
+bool kopfPasst(const std::string& zeile, const Lesart& lesart, const Trennung& trennung) {
+  const Trennung hier =
+      trennung.zuFinden() ? erkenneTrenner(zeile, !lesart.dezimalkomma || lesart.kopf) : trennung;
   Spaltenwahl wahl;
   Ablehnung grund;
-  return loeseKopf(zeile, probe, wahl, grund);
+  return loeseKopf(zeile, lesart, hier, wahl, grund);
 }
 
-std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart) {
+std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart,
+                                const Trennung& trennung) {
   if (istUtf8(roh) && roh.find('\0') == std::string::npos) {
     return "";
   }
@@ -31,21 +30,22 @@ std::string zeichensatzMitNamen(const std::string& roh, const Lesart& lesart) {
       bytes.remove_suffix(1);
     }
     std::string text;
-    if (umkodiere(bytes, satz, text) && kopfPasst(text, lesart)) {
+    if (umkodiere(bytes, satz, text) && kopfPasst(text, lesart, trennung)) {
       return satz;
     }
   }
   return "";
 }
 
-std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart) {
+std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& lesart,
+                          const Trennung& trennung) {
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     // A quoted name may hold a line end: the line goes on while a quote is open.
     std::string zeile = zeilen[i];
     for (std::size_t j = i + 1; ungeradeAnfuehrung(zeile) && j < zeilen.size(); ++j) {
       zeile += '\n' + zeilen[j];
     }
-    if (kopfPasst(istUtf8(zeile) ? zeile : ausWindows1252(zeile), lesart)) {
+    if (kopfPasst(istUtf8(zeile) ? zeile : ausWindows1252(zeile), lesart, trennung)) {
       return i + 1;
     }
   }
@@ -53,13 +53,13 @@ std::size_t zeileMitNamen(const std::vector<std::string>& zeilen, const Lesart& 
 }
 
 std::size_t zeileMitWert(const std::vector<std::string>& zeilen, const Lesart& lesart,
-                         std::size_t feld) {
+                         const Trennung& trennung, std::size_t feld) {
   std::vector<std::string> felder;
   std::string puffer;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     Ablehnung grund;
     double wert = 0;
-    if (teileZeile(zeilen[i], lesart.trennung, felder, grund) && feld < felder.size() &&
+    if (teileZeile(zeilen[i], trennung, felder, grund) && feld < felder.size() &&
         alsZahl(felder[feld], lesart.dezimalzeichen(), lesart.tausenderzeichen(), puffer, wert)) {
       return i + 1;
     }

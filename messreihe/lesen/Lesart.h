@@ -40,12 +40,30 @@ inline std::size_t meisteWerte(const Werteschub& werte) {
   return meiste;
 }
 
-// How a line splits into fields. Without a separator of its own (trenner 0), fields are
-// separated by runs of spaces and tabs, and a ';' is a byte of its field; with one, each trenner
-// ends exactly one field, and blanks around a field are left out. A field may be quoted
-// as RFC 4180 has it: "1,5", "a ""b""", a separator inside the quotes belongs to the field.
+// How a line splits into fields, as one of three kinds. Leerraum: by runs of spaces and tabs,
+// and a ';' is a byte of its field. Zeichen: by a byte of its own, each of which ends exactly
+// one field, and blanks around a field are left out. AusDatei: the separator is to be found on
+// each input's first line with content (erkenneTrenner); until it is, lines split as by runs of
+// blanks. A field may be quoted as RFC 4180 has it: "1,5", "a ""b""", a separator inside the
+// quotes belongs to the field.
 struct Trennung {
-  char trenner = 0;
+  enum class Art : unsigned char { Leerraum, Zeichen, AusDatei };
+  Art art = Art::Leerraum;
+  char zeichen = '\0';  // with Art::Zeichen its byte; else '\0', which no blank is
+
+  static constexpr Trennung leerraum() { return {}; }
+  static constexpr Trennung mit(char byte) { return {Art::Zeichen, byte}; }
+  static constexpr Trennung ausDatei() { return {Art::AusDatei, '\0'}; }
+  // Each field ends at a byte of its own.
+  [[nodiscard]] constexpr bool eigenesZeichen() const { return art == Art::Zeichen; }
+  [[nodiscard]] constexpr bool zuFinden() const { return art == Art::AusDatei; }
+  // Whether byte is the separator given or found.
+  [[nodiscard]] constexpr bool ist(char byte) const { return eigenesZeichen() && zeichen == byte; }
+
+  friend constexpr bool operator==(const Trennung& a, const Trennung& b) {
+    return a.art == b.art && a.zeichen == b.zeichen;
+  }
+  friend constexpr bool operator!=(const Trennung& a, const Trennung& b) { return !(a == b); }
 };
 
 // A column the user selected: a number from 1, or (nummer 0) a name from the header. A number
@@ -108,9 +126,7 @@ struct Lesart {
   // Arguments among spalten that a header may name whole; the first input with a header
   // decides, for every input after it.
   std::vector<Ganzname> ganzeNamen;
-  Trennung trennung;
-  // The separator is found on each input's first line with content (erkenneTrenner), not given.
-  bool trennerAusDatei = false;
+  Trennung trennung;  // as given: a byte, runs of blanks, or to be found on each input
   Fehlwerte fehlwerte;
   bool dezimalkomma = false;
   bool kopf = false;  // the first line of each input that is not empty or a comment names columns

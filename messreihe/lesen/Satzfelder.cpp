@@ -31,18 +31,19 @@ namespace {
 // Whether a record's line begins as a comment would: with a '#' (where it is no separator)
 // followed by a blank or nothing, or on a line without a separator. "#3;x", a sample's number,
 // or "#NV;x" begin a record.
-bool wieKommentar(std::string_view zeile, char trenner) {
+bool wieKommentar(std::string_view zeile, const Trennung& trennung) {
+  const char trenner = trennung.zeichen;
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
   }
-  if (trenner == '#' || inhalt == zeile.size() || zeile[inhalt] != '#') {
+  if (trennung.ist('#') || inhalt == zeile.size() || zeile[inhalt] != '#') {
     return false;
   }
   zeile = zeile.substr(inhalt + 1);
   zeile = zeile.substr(0, zeile.find('\n'));
   return zeile.empty() || leerAmAnfang(zeile[0], trenner) ||
-         (trenner != 0 && zeile.find(trenner) == std::string_view::npos);
+         (trennung.eigenesZeichen() && zeile.find(trenner) == std::string_view::npos);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ bool Satzleser::lehneAb(Ablehnung::Fall art, std::size_t spalte, std::string_vie
   gescheitert = true;
   abgelehnt.fall = art;
   abgelehnt.zeile = aktuelleZeile;
-  abgelehnt.wieKommentar = wieKommentar(satz, trennung.trenner);
+  abgelehnt.wieKommentar = wieKommentar(satz, trennung);
   // In a record of several lines, the line the fault is on.
   if (offenZeilen > 0 && stelle != nullptr && stelle >= satz.data() &&
       stelle <= satz.data() + satz.size()) {
@@ -92,11 +93,11 @@ std::size_t Satzleser::felderIm(const Gang& gang) const {
   if (!gang.mehr) {
     return gang.felder;
   }
-  if (trennung.trenner == 0 || wahl.kopfFelder == 0) {
+  if (!trennung.eigenesZeichen() || wahl.kopfFelder == 0) {
     return gang.felder + 1;
   }
   return gang.felder + 1 +
-         static_cast<std::size_t>(std::count(gang.rest.begin(), gang.rest.end(), trennung.trenner));
+         static_cast<std::size_t>(std::count(gang.rest.begin(), gang.rest.end(), trennung.zeichen));
 }
 
 // What a record that may be taken back whole finds: each column's values and skipped ones.

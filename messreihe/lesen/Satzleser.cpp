@@ -16,7 +16,8 @@ namespace {
 // An empty line, or a line of empty fields: no record in it. Fields split by blanks are never
 // empty, and a ';' between them is a byte of a field. A '#' starts a record like any byte:
 // comments above the first record are blanked before, declared ones (--kommentar) everywhere.
-bool ohneSatz(std::string_view zeile, char trenner) {
+bool ohneSatz(std::string_view zeile, const Trennung& trennung) {
+  const char trenner = trennung.zeichen;
   std::size_t inhalt = 0;
   while (inhalt < zeile.size() && leerAmAnfang(zeile[inhalt], trenner)) {
     ++inhalt;
@@ -24,7 +25,7 @@ bool ohneSatz(std::string_view zeile, char trenner) {
   if (inhalt == zeile.size()) {
     return true;
   }
-  if (trenner == 0) {
+  if (!trennung.eigenesZeichen()) {
     return false;
   }
   while (inhalt < zeile.size() && (zeile[inhalt] == trenner || zeile[inhalt] == '\r' ||
@@ -150,7 +151,7 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   if (zeile.size() > kMaxZeilenLaenge) {
     return lehneAb(Ablehnung::Fall::ZeileZuLang, 0);
   }
-  if (ohneSatz(zeile, trennung.trenner)) {
+  if (ohneSatz(zeile, trennung)) {
     return true;
   }
   if (!wahlGesehen) {
@@ -163,7 +164,7 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   }
   // With a header and fields split by blanks, the walk goes on to its last field, to see
   // whether more follow; with a separator, those past the last selected are counted after it.
-  const std::size_t bis = trennung.trenner != 0
+  const std::size_t bis = trennung.eigenesZeichen()
                               ? letztes
                               : std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
   if (fehlend.size() < wahl.feldnummern.size()) {

@@ -47,7 +47,7 @@ TEST(Lauf, WritesTheReportOfEachColumn) {
   messreihe::Optionen optionen;
   optionen.dateien = {ordner.datei("t.csv", "a;b\n1;10\n3;30\n")};
   optionen.lesart.kopf = true;
-  optionen.lesart.trennerAusDatei = true;  // as without --trenner
+  optionen.lesart.trennung = messreihe::Trennung::ausDatei();  // as without --trenner
   optionen.lesart.spalten = {{2, ""}, {0, "a"}};
   optionen.bericht.kurz = true;
   const Gefangen aus(STDOUT_FILENO);

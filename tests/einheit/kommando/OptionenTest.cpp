@@ -41,7 +41,7 @@ TEST(Optionen, SetWhatTheyNameAndTakeTheInputs) {
   EXPECT_TRUE(o.lesart.dezimalkomma);
   EXPECT_TRUE(o.lesart.kopf);
   EXPECT_TRUE(o.lesart.luecken);
-  EXPECT_EQ(o.lesart.trennung.trenner, '\t');
+  EXPECT_EQ(o.lesart.trennung, messreihe::Trennung::mit('\t'));
   EXPECT_EQ(o.bericht.stellen, 17);
   EXPECT_TRUE(o.bericht.histogramm);
   EXPECT_EQ(o.bericht.klassen, 12);

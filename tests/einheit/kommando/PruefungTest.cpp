@@ -19,14 +19,14 @@ messreihe::Optionen mitSpalte(messreihe::Spaltenangabe spalte) {
 TEST(Pruefung, SaysWhatDoesNotFitTogether) {
   messreihe::Optionen ohneSpalte;
   ohneSpalte.dateien = {"-"};
-  ohneSpalte.lesart.trennung.trenner = ';';
+  ohneSpalte.lesart.trennung = messreihe::Trennung::mit(';');
   EXPECT_EQ(messreihe::pruefeZusammen(ohneSpalte), "--trenner gilt nur mit --spalte");
 
   EXPECT_EQ(messreihe::pruefeZusammen(mitSpalte({0, "Druck", false})),
             "Spalte „Druck“: ein Name braucht eine Kopfzeile (Option --kopf)");
 
   messreihe::Optionen minus = mitSpalte({1, "", false});
-  minus.lesart.trennung.trenner = '-';
+  minus.lesart.trennung = messreihe::Trennung::mit('-');
   EXPECT_EQ(messreihe::pruefeZusammen(minus),
             "ungültiger Trenner „-“: Zahlen werden mit Vorzeichen geschrieben");
 

@@ -154,7 +154,7 @@ TEST(Sammlung, KeepsFirstAppearanceWithTheParsersLookingKeysUp) {
     const std::string datei =
         ordner.datei("s" + std::to_string(fall.m) + ".csv", erwartet.text.c_str());
     messreihe::Lesart lesart;
-    lesart.trennung.trenner = ';';
+    lesart.trennung = messreihe::Trennung::mit(';');
     lesart.kopf = true;
     lesart.luecken = true;
     lesart.spalten = {{0, "Wert"}};

@@ -286,7 +286,7 @@ TEST(Zweipass, AppendsEachColumnsFiguresAfterTheGroupsBefore) {
   const std::string pfad = ordner.datei("t.csv", "a;b\n1;10\n3;30\n;50\n");
   messreihe::Lesart lesart;
   lesart.kopf = true;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   lesart.luecken = true;
   lesart.spalten = {{0, "b"}, {1, ""}};
   std::vector<messreihe::Summenzahlen> zahlen(1);

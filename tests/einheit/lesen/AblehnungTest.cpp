@@ -176,7 +176,7 @@ TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
 TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
   using Art = messreihe::Ablehnung::Fall;
   messreihe::Lesart lesart;
-  lesart.trennung.trenner = ';';
+  lesart.trennung = messreihe::Trennung::mit(';');
   lesart.spalten = {{3, ""}, {0, "Druck"}};
   messreihe::Spaltenwahl wahl;
   wahl.feldnummern = {2, 4};

@@ -112,7 +112,7 @@ TEST(Eingabe, KeepsQuotedLineEndsInTheirRecordWhateverTheThreadsAndBlocks) {
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   const Lauf faelle[] = {{1, 1}, {7, 2}, {64, 8}, {1000, 2}, {4096, 8}, {1000000, 8}};
   for (const Lauf& art : faelle) {
     SCOPED_TRACE(spur(art));
@@ -147,7 +147,7 @@ TEST(Eingabe, RefusesAHeadersStrayQuoteWhateverTheThreadsAndBlocks) {
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   const Lauf faelle[] = {{1, 1}, {5, 2}, {64, 8}, {4096, 8}, {1000000, 8}};
   for (const Lauf& art : faelle) {
     SCOPED_TRACE(spur(art));
@@ -186,7 +186,7 @@ TEST(Eingabe, ReadsExportersLineEndsWhateverTheThreadsAndBlocks) {
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
   lesart.kopfZeile = 2;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   messreihe::Lesart ohneZeile = lesart;
   ohneZeile.kopfZeile = 0;
   const Lauf faelle[] = {{1, 1}, {7, 2}, {64, 8}, {4096, 8}, {1000000, 8}};
@@ -242,7 +242,7 @@ TEST(Eingabe, CutsAndReadsCommentsAlikeWhateverTheThreadsAndBlocks) {
   messreihe::Lesart lesart;
   lesart.spalten = {{0, "Wert"}};
   lesart.kopf = true;
-  lesart.trennerAusDatei = true;
+  lesart.trennung = messreihe::Trennung::ausDatei();
   messreihe::Lesart erklaert = lesart;
   erklaert.kommentar = '%';
   const std::string meldung =

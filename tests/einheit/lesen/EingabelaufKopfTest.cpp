@@ -47,7 +47,7 @@ TEST(EingabelaufKopf, RefusesAHeaderThatLooksLikeARecordOrIsMissing) {
     messreihe::Lesart lesart;
     lesart.kopf = true;
     lesart.kopfZeile = fall.kopfZeile;
-    lesart.trennung.trenner = ';';
+    lesart.trennung = messreihe::Trennung::mit(';');
     lesart.spalten = {{fall.spalte, fall.spaltenName, false}};
     messreihe::Werteablage sammelstelle(1);
     const messreihe::Datei datei(pfad);

@@ -22,7 +22,7 @@ TEST(Eingabelauf, TakesTheColumnsFromTheHeaderAndCountsLinesAcrossPieces) {
   const std::string pfad = ordner.datei("t.csv", (text + "t;x\n").c_str());
   messreihe::Lesart lesart;
   lesart.kopf = true;
-  lesart.trennung.trenner = ';';
+  lesart.trennung = messreihe::Trennung::mit(';');
   lesart.spalten = {{0, "Druck"}};
   messreihe::Helferschar helfer(3);
   messreihe::Werteablage sammelstelle(1);

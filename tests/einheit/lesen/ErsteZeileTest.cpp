@@ -12,9 +12,13 @@
 
 namespace {
 
+// A separator given, and one to find on the line.
+constexpr messreihe::Trennung mit(char zeichen) { return messreihe::Trennung::mit(zeichen); }
+constexpr messreihe::Trennung kFinden = messreihe::Trennung::ausDatei();
+
 TEST(ErsteZeile, FindsTheFirstLineWithContentAcrossBlocks) {
   std::string text = "\n  # Messung\n\tZeit;Druck\r\n1;2\n";
-  messreihe::ErsteZeile erste({true, false, ';'});
+  messreihe::ErsteZeile erste({true, false, messreihe::Trennung::mit(';')});
   for (std::size_t i = 0; i < text.size() && !erste.gefunden(); i += 3) {
     erste.sieh(&text[i], std::min<std::size_t>(3, text.size() - i));
   }
@@ -93,20 +97,20 @@ TEST(ErsteZeile, GathersTheLinesAfterTheHeader) {
 TEST(ErsteZeile, RefusesAStrayQuoteInTheHeaderAtItsLineEnd) {
   struct Fall {
     const char* eingabe;
-    char trenner;
+    messreihe::Trennung trenner;
     std::size_t verbindend;  // the line a stray quote joins to the next; 0 for none
     const char* text;        // the header gathered
   };
   const Fall faelle[] = {
-      {"a;b\"c;d\n1;2;3\n4;5\"x;6\n", 0, 1, "a;b\"c;d"},
-      {"a;\"b\nc\";d\n1;2\n", 0, 0, "a;\"b\nc\";d"},
-      {"a;b\"c\"d;e\n1;2\n", 0, 0, "a;b\"c\"d;e"},        // two on one line: as today
-      {"\"a\"\"\nb\"|c\n1|2\n", 0, 0, "\"a\"\"\nb\"|c"},  // "" inside quotes
-      {"a;\"b\nc\";d\"e\n1;2\n", 0, 2, "a;\"b\nc\";d\"e"},
-      {"a;b\"c;\"d\ne\";f\n", 0, 1, "a;b\"c;\"d"},       // a quoted field after a stray quote
-      {"a\t\"b;c\nd\"\n1\t2\n", 0, 0, "a\t\"b;c\nd\""},  // a tab may be the separator
-      {"a \"b c\nd\"\n", 0, 0, "a \"b c\nd\""},          // so may blanks
-      {"a,\"b;c\nd\"\n", ';', 1, "a,\"b;c"},             // with ';' given, a ',' starts no field
+      {"a;b\"c;d\n1;2;3\n4;5\"x;6\n", kFinden, 1, "a;b\"c;d"},
+      {"a;\"b\nc\";d\n1;2\n", kFinden, 0, "a;\"b\nc\";d"},
+      {"a;b\"c\"d;e\n1;2\n", kFinden, 0, "a;b\"c\"d;e"},        // two on one line: as today
+      {"\"a\"\"\nb\"|c\n1|2\n", kFinden, 0, "\"a\"\"\nb\"|c"},  // "" inside quotes
+      {"a;\"b\nc\";d\"e\n1;2\n", kFinden, 2, "a;\"b\nc\";d\"e"},
+      {"a;b\"c;\"d\ne\";f\n", kFinden, 1, "a;b\"c;\"d"},       // a quoted field after a stray quote
+      {"a\t\"b;c\nd\"\n1\t2\n", kFinden, 0, "a\t\"b;c\nd\""},  // a tab may be the separator
+      {"a \"b c\nd\"\n", kFinden, 0, "a \"b c\nd\""},          // so may blanks
+      {"a,\"b;c\nd\"\n", mit(';'), 1, "a,\"b;c"},  // with ';' given, a ',' starts no field
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
@@ -136,25 +140,25 @@ TEST(ErsteZeile, TellsACommentFromACommentedHeaderAndAName) {
     const char* text;    // the line gathered, where one is
     const char* danach;  // the input as the parsers see it
     bool kopf;
-    char kommentar;  // declared, or 0 for '#' as it stands
-    char trenner;    // given, or 0 for one to find
+    char kommentar;               // declared, or 0 for '#' as it stands
+    messreihe::Trennung trenner;  // given, or kFinden
   };
   const Fall faelle[] = {
-      {"# t U I\n0 1 2\n", 1, 1, 0, " t U I", "       \n0 1 2\n", true, 0, 0},
-      {"# Messung\n# t U I\n0 1 2\n", 0, 3, 2, "0 1 2", nullptr, true, 0, 0},
-      {"#;Temperatur\n1;20\n", 0, 1, 0, "#;Temperatur", nullptr, true, 0, 0},
-      {"  #|Wert\n1|2\n", 0, 1, 0, "  #|Wert", nullptr, true, 0, '|'},
-      {"#\tWert\nA;B\n", 0, 2, 1, "A;B", nullptr, true, 0, ';'},  // a tab is no ';'
-      {"#;x\n% a;b\nc;d\n", 0, 1, 0, "#;x", nullptr, true, '%', 0},
-      {"%;x\n% a;b\nc;d\n", 0, 3, 2, "c;d", nullptr, true, '%', 0},
-      {"% a;b\nc;d\n", 1, 1, 0, " a;b", nullptr, true, '%', 0},
-      {"# a \"b\n1;2\n", 0, 2, 1, nullptr, "      \n1;2\n", false, 0, ';'},
+      {"# t U I\n0 1 2\n", 1, 1, 0, " t U I", "       \n0 1 2\n", true, 0, kFinden},
+      {"# Messung\n# t U I\n0 1 2\n", 0, 3, 2, "0 1 2", nullptr, true, 0, kFinden},
+      {"#;Temperatur\n1;20\n", 0, 1, 0, "#;Temperatur", nullptr, true, 0, kFinden},
+      {"  #|Wert\n1|2\n", 0, 1, 0, "  #|Wert", nullptr, true, 0, mit('|')},
+      {"#\tWert\nA;B\n", 0, 2, 1, "A;B", nullptr, true, 0, mit(';')},  // a tab is no ';'
+      {"#;x\n% a;b\nc;d\n", 0, 1, 0, "#;x", nullptr, true, '%', kFinden},
+      {"%;x\n% a;b\nc;d\n", 0, 3, 2, "c;d", nullptr, true, '%', kFinden},
+      {"% a;b\nc;d\n", 1, 1, 0, " a;b", nullptr, true, '%', kFinden},
+      {"# a \"b\n1;2\n", 0, 2, 1, nullptr, "      \n1;2\n", false, 0, mit(';')},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.eingabe);
     messreihe::ErsteZeile::Vorgabe art;
     art.kopf = fall.kopf;
-    art.trenner = fall.trenner;
+    art.trennung = fall.trenner;
     art.zeile = fall.zeile;
     art.davor = fall.zeile;
     art.kommentar = fall.kommentar != 0 ? fall.kommentar : '#';

@@ -10,44 +10,48 @@
 
 namespace {
 
+// Fields split by runs of blanks, or by a byte of their own.
+constexpr messreihe::Trennung kLeer = messreihe::Trennung::leerraum();
+constexpr messreihe::Trennung mit(char zeichen) { return messreihe::Trennung::mit(zeichen); }
+
 TEST(Felder, SplitsALineIntoItsFields) {
   struct Fall {
     const char* zeile;
-    char trenner;
+    messreihe::Trennung trenner;
     std::vector<std::string> felder;
   };
   const Fall faelle[] = {
-      {"a b\t c", 0, {"a", "b", "c"}},
+      {"a b\t c", kLeer, {"a", "b", "c"}},
       // Fields split by blanks: ';' is a byte like any other, and no field is empty.
-      {"  a;b ; c  ", 0, {"a;b", ";", "c"}},
-      {"1;;3", 0, {"1;;3"}},
-      {"1;;3", ';', {"1", "", "3"}},
-      {"1; ;3;", ';', {"1", "", "3", ""}},
-      {"\"a;b\";\"c \"\"d\"\"\"\r", ';', {"a;b", "c \"d\""}},
-      {"\"\" x", 0, {"", "x"}},
-      {" a , b ,", ',', {"a", "b", ""}},
-      {"a b,c", ',', {"a b", "c"}},
-      {"a  b", ' ', {"a", "", "b"}},
-      {"\ta\t\tb", '\t', {"", "a", "", "b"}},
-      {"a;\"b\r\nc\";d", ';', {"a", "b\r\nc", "d"}},  // a line end inside quotes
-      {"", 0, {}},
+      {"  a;b ; c  ", kLeer, {"a;b", ";", "c"}},
+      {"1;;3", kLeer, {"1;;3"}},
+      {"1;;3", mit(';'), {"1", "", "3"}},
+      {"1; ;3;", mit(';'), {"1", "", "3", ""}},
+      {"\"a;b\";\"c \"\"d\"\"\"\r", mit(';'), {"a;b", "c \"d\""}},
+      {"\"\" x", kLeer, {"", "x"}},
+      {" a , b ,", mit(','), {"a", "b", ""}},
+      {"a b,c", mit(','), {"a b", "c"}},
+      {"a  b", mit(' '), {"a", "", "b"}},
+      {"\ta\t\tb", mit('\t'), {"", "a", "", "b"}},
+      {"a;\"b\r\nc\";d", mit(';'), {"a", "b\r\nc", "d"}},  // a line end inside quotes
+      {"", kLeer, {}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.zeile);
     std::vector<std::string> felder;
     messreihe::Ablehnung grund;
-    ASSERT_TRUE(
-        messreihe::teileZeile(fall.zeile, messreihe::Trennung{fall.trenner}, felder, grund));
+    ASSERT_TRUE(messreihe::teileZeile(fall.zeile, fall.trenner, felder, grund));
     EXPECT_EQ(felder, fall.felder);
   }
   struct Falsch {
     const char* zeile;
-    char trenner;
+    messreihe::Trennung trenner;
   };
   const Falsch falsche[] = {
-      {R"(a;"b)", ';'},       {R"("a"b;c)", ';'}, {R"("a"")", ';'},
-      {R"(x;"a"b)", ';'},     {R"("a";b)", 0},  // without a separator, blanks follow a quote
-      {"a;b\"c\nd\";e", ';'},                   // a stray quote joined the lines
+      {R"(a;"b)", mit(';')},       {R"("a"b;c)", mit(';')}, {R"("a"")", mit(';')},
+      {R"(x;"a"b)", mit(';')},     {R"("a";b)", kLeer},  // without a separator, blanks follow a
+                                                         // quote
+      {"a;b\"c\nd\";e", mit(';')},                       // a stray quote joined the lines
   };
   for (const Falsch& falsch : falsche) {
     SCOPED_TRACE(falsch.zeile);
@@ -103,7 +107,7 @@ TEST(Felder, SplitsLongFieldsAtTheirSeparator) {
   ASSERT_TRUE(
       messreihe::teileZeile(" 2026-12-22T12:00:00 ;\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f 1,5 \t;" +
                                 lang + ";;  ;" + lang + "\r",
-                            messreihe::Trennung{';'}, felder, grund));
+                            mit(';'), felder, grund));
   const std::vector<std::string> erwartet = {
       "2026-12-22T12:00:00", "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f 1,5", lang, "", "", lang};
   EXPECT_EQ(felder, erwartet);
@@ -114,19 +118,19 @@ TEST(Felder, FindsTheSeparatorOnTheFirstLine) {
   struct Fall {
     const char* zeile;
     bool komma;
-    char trenner;
+    messreihe::Trennung trenner;
   };
   const Fall faelle[] = {
-      {"Zeit;Temperatur [C];Luftdruck [hPa]", true, ';'},
-      {"Zeit\tWert", true, '\t'},
-      {"a|b", true, '|'},
-      {"a,b;c", true, ';'},  // a ';' goes first wherever it stands
-      {"a\tb|c", true, '\t'},
-      {"a,b", true, ','},
-      {"3,6 1011,6", false, 0},   // a decimal comma
-      {R"("a;b",c)", true, ','},  // inside quotes it belongs to the field
-      {R"("a "";"" b" c)", true, 0},
-      {"Zeit Wert", true, 0},
+      {"Zeit;Temperatur [C];Luftdruck [hPa]", true, mit(';')},
+      {"Zeit\tWert", true, mit('\t')},
+      {"a|b", true, mit('|')},
+      {"a,b;c", true, mit(';')},  // a ';' goes first wherever it stands
+      {"a\tb|c", true, mit('\t')},
+      {"a,b", true, mit(',')},
+      {"3,6 1011,6", false, kLeer},    // a decimal comma
+      {R"("a;b",c)", true, mit(',')},  // inside quotes it belongs to the field
+      {R"("a "";"" b" c)", true, kLeer},
+      {"Zeit Wert", true, kLeer},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.zeile);

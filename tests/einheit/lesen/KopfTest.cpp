@@ -12,12 +12,12 @@ namespace {
 
 TEST(Kopf, ReadsTheColumnsAHeaderNames) {
   messreihe::Lesart lesart;
-  lesart.trennung.trenner = ';';
+  lesart.trennung = messreihe::Trennung::mit(';');
   lesart.kopf = true;
   lesart.spalten = {{0, "Druck"}, {1, ""}, {7, ""}};
   messreihe::Spaltenwahl wahl;
   messreihe::Ablehnung grund;
-  ASSERT_TRUE(messreihe::loeseKopf("Zeit;Temperatur;Druck", lesart, wahl, grund));
+  ASSERT_TRUE(messreihe::loeseKopf("Zeit;Temperatur;Druck", lesart, lesart.trennung, wahl, grund));
   EXPECT_EQ(wahl.feldnummern, (std::vector<std::size_t>{2, 0, 6}));
   EXPECT_EQ(wahl.namen, (std::vector<std::string>{"Druck", "Zeit", ""}));
   EXPECT_EQ(wahl.kopfFelder, 3U);
@@ -27,7 +27,7 @@ TEST(Kopf, ReadsTheColumnsAHeaderNames) {
 // lacks a part, the one field whose name begins with the whole argument.
 TEST(Kopf, DecidesAnArgumentWithCommasByTheHeader) {
   messreihe::Lesart lesart;
-  lesart.trennung.trenner = ';';
+  lesart.trennung = messreihe::Trennung::mit(';');
   lesart.kopf = true;
   lesart.spalten = {{1, ""}, {0, "Temp"}, {0, " °C"}, {3, ""}};
   lesart.ganzeNamen = {{1, 2, "Temp, °C"}};
@@ -44,7 +44,8 @@ TEST(Kopf, DecidesAnArgumentWithCommasByTheHeader) {
     SCOPED_TRACE(fall.kopfzeile);
     messreihe::Spaltenwahl wahl;
     messreihe::Ablehnung grund;
-    ASSERT_TRUE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund)) << grund.grund;
+    ASSERT_TRUE(messreihe::loeseKopf(fall.kopfzeile, lesart, lesart.trennung, wahl, grund))
+        << grund.grund;
     EXPECT_EQ(wahl.feldnummern, fall.felder);
     EXPECT_EQ(wahl.angaben.size(), fall.felder.size());
   }
@@ -84,7 +85,7 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
     wahl.feldnummern = {0};
     wahl.namen = {"Druck"};
     messreihe::Ablehnung grund;
-    EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund));
+    EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, lesart.trennung, wahl, grund));
     EXPECT_EQ(grund.fall, messreihe::Ablehnung::Fall::Kopf);
     EXPECT_EQ(messreihe::meldung(grund, {"k", lesart, wahl}), "k:0: " + fall.grund);
   }
@@ -143,12 +144,13 @@ TEST(Kopf, RefusesANumberThatIsAlsoAnotherFieldsName) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.kopfzeile + std::string(" ") + std::to_string(fall.spalte.nummer));
     messreihe::Lesart lesart;
-    lesart.trennung.trenner = ',';
+    lesart.trennung = messreihe::Trennung::mit(',');
     lesart.kopf = true;
     lesart.spalten = {{fall.spalte.nummer, fall.spalte.name, fall.spalte.nurNummer}};
     messreihe::Spaltenwahl wahl;
     messreihe::Ablehnung grund;
-    EXPECT_EQ(messreihe::loeseKopf(fall.kopfzeile, lesart, wahl, grund), fall.grund.empty());
+    EXPECT_EQ(messreihe::loeseKopf(fall.kopfzeile, lesart, lesart.trennung, wahl, grund),
+              fall.grund.empty());
     if (fall.grund.empty()) {
       EXPECT_EQ(wahl.feldnummern, std::vector<std::size_t>{fall.feld});
     } else {

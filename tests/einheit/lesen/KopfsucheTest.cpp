@@ -9,10 +9,11 @@
 
 namespace {
 
+constexpr messreihe::Trennung kFinden = messreihe::Trennung::ausDatei();
+
 messreihe::Lesart mitNamen(const std::string& name) {
   messreihe::Lesart lesart;
   lesart.kopf = true;
-  lesart.trennerAusDatei = true;
   lesart.spalten = {{0, name}};
   return lesart;
 }
@@ -37,7 +38,7 @@ TEST(Kopfsuche, NamesTheCharacterSetUnderWhichTheHeaderHasTheName) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    EXPECT_EQ(messreihe::zeichensatzMitNamen(fall.roh, mitNamen(fall.gesucht)), fall.satz);
+    EXPECT_EQ(messreihe::zeichensatzMitNamen(fall.roh, mitNamen(fall.gesucht), kFinden), fall.satz);
   }
 }
 
@@ -47,14 +48,17 @@ TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
                                            "Nr;Zeit;Temp \xb0"
                                            "C\r",
                                            "1;12:00;20,5"};
-  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Zeit")), 3U);
-  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Temp \xc2\xb0"
-                                                      "C")),
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Zeit"), kFinden), 3U);
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen,
+                                     mitNamen("Temp \xc2\xb0"
+                                              "C"),
+                                     kFinden),
             3U);
-  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Druck")), 0U);
-  EXPECT_EQ(messreihe::zeileMitNamen({}, mitNamen("Zeit")), 0U);
+  EXPECT_EQ(messreihe::zeileMitNamen(zeilen, mitNamen("Druck"), kFinden), 0U);
+  EXPECT_EQ(messreihe::zeileMitNamen({}, mitNamen("Zeit"), kFinden), 0U);
   // A quoted name that holds a line end: its line goes on into the next.
-  EXPECT_EQ(messreihe::zeileMitNamen({"Titel", "Nr;\"No", "tiz\";Wert", "1;a;2"}, mitNamen("Wert")),
+  EXPECT_EQ(messreihe::zeileMitNamen({"Titel", "Nr;\"No", "tiz\";Wert", "1;a;2"}, mitNamen("Wert"),
+                                     kFinden),
             2U);
 }
 
@@ -62,12 +66,12 @@ TEST(Kopfsuche, FindsTheLineThatHasTheNames) {
 // column.
 TEST(Kopfsuche, FindsWhereTheValuesBegin) {
   messreihe::Lesart lesart;
-  lesart.trennung.trenner = ',';
+  lesart.trennung = messreihe::Trennung::mit(',');
   const std::vector<std::string> zeilen = {"\"TS\",\"Deg C\"\r", "\"\",\"Avg\"\r",
                                            "\"2026-12-22\",3.6\r"};
-  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 1), 3U);
-  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 0), 0U);
-  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, 2), 0U);
+  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, lesart.trennung, 1), 3U);
+  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, lesart.trennung, 0), 0U);
+  EXPECT_EQ(messreihe::zeileMitWert(zeilen, lesart, lesart.trennung, 2), 0U);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(Satzleser, RefusesOrSkipsShortRecordsAndCountsWhatItSkips) {
   messreihe::Satzart luecken;
   luecken.luecken = true;
   messreihe::Satzart komma;
-  komma.trennung.trenner = ';';
+  komma.trennung = messreihe::Trennung::mit(';');
   komma.dezimalzeichen = ',';
   messreihe::Satzart kommaLuecken = komma;
   kommaLuecken.luecken = true;
@@ -108,7 +108,7 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
   zweite.namen = {""};
   zweite.kopfFelder = 2;
   messreihe::Satzart art;
-  art.trennung.trenner = ';';
+  art.trennung = messreihe::Trennung::mit(';');
   struct Fall {
     const char* eingabe;
     std::size_t zeile;
@@ -145,7 +145,7 @@ TEST(Satzleser, ReadsARecordThatBeginsWithAHash) {
   EXPECT_FALSE(leser.lies("1;10\n# 1/2\" Rohr\n3;", werte));
   EXPECT_EQ(leser.ablehnung().zeile, 2U);
   // With '#' as the separator, such a line is a record of an empty first field, no comment.
-  art.trennung.trenner = '#';
+  art.trennung = messreihe::Trennung::mit('#');
   messreihe::Satzleser raute(art, zweite);
   EXPECT_FALSE(raute.lies("1#10\n#x\n", werte));
   EXPECT_FALSE(raute.ablehnung().wieKommentar);

@@ -20,7 +20,7 @@ TEST(Satzleser, GivesTheSameAnswerForEveryBlockSize) {
   zweiUndVier.namen = {"", ""};
   messreihe::Satzart komma;
   komma.dezimalzeichen = ',';
-  komma.trennung.trenner = ';';
+  komma.trennung = messreihe::Trennung::mit(';');
   messreihe::Satzart luecken;
   luecken.luecken = true;
   struct Fall {
@@ -80,7 +80,7 @@ TEST(Satzleser, SkipsMissingReadingsAndRefusesShiftedRecords) {
   fehlwerte.zahlen = {-999};
   fehlwerte.texte = {"NaN"};
   messreihe::Satzart art;
-  art.trennung.trenner = ';';
+  art.trennung = messreihe::Trennung::mit(';');
   art.fehlwerte = &fehlwerte;
   // Past the last selected field, a separator inside quotes or empty fields at the end are no
   // fields too many.

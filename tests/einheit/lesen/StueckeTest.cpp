@@ -63,7 +63,7 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
 
   legeHinein(stueck, "a;1\nb;x\n");
   lesart.spalten = {{2, ""}};
-  lesart.trennung.trenner = ';';
+  lesart.trennung = messreihe::Trennung::mit(';');
   stueck.trennung = lesart.trennung;  // how the piece's records split, as handed over
   messreihe::Spaltenwahl zweite;
   zweite.feldnummern = {1};
