@@ -94,9 +94,9 @@ std::string mitGrund(const Ablehnung& grund) {
 
 // Why a record has more fields than its header, as far as the separator tells.
 std::string zuVieleFelder(const Ablehnung& grund, const Fundort& ort) {
-  const char trenner = ort.lesart.trennung.zeichen;
+  const char trenner = ort.form.trennung.zeichen;
   std::string vermutung;
-  if (!ort.lesart.trennung.eigenesZeichen()) {
+  if (!ort.form.trennung.eigenesZeichen()) {
     vermutung = "Leerzeichen in einem Feld? Option --trenner";
   } else if (trenner == ',' && ort.lesart.dezimalkomma) {
     vermutung = "Dezimalkomma ohne Anführungszeichen? Felder mit „,“ gehören in Anführungszeichen";
@@ -116,7 +116,7 @@ std::string zuWenigeFelder(const Ablehnung& grund, const Fundort& ort) {
                         (grund.satzfelder == 1 ? " Feld" : " Felder") + ", die Kopfzeile hat " +
                         std::to_string(grund.kopfFelder),
                     grund,
-                    !ort.lesart.trennung.eigenesZeichen()
+                    !ort.form.trennung.eigenesZeichen()
                         ? "eine leere Zelle zwischen Leerzeichen? Option --luecken überspringt "
                           "solche Datensätze"
                         : "ein Trenner zu wenig? Option --luecken überspringt solche Datensätze");
@@ -156,7 +156,7 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
   if (grund.fremderZeichensatz) {
     return "ein anderer Zeichensatz? Option --zeichensatz";
   }
-  if (grund.wieUhrzeit && !lesart.spalten.empty() && !lesart.trennung.eigenesZeichen()) {
+  if (grund.wieUhrzeit && !lesart.spalten.empty() && !ort.form.trennung.eigenesZeichen()) {
     return "ein Feld mit Leerzeichen? Option --trenner, etwa -t \";\"";
   }
   if (!lesart.kopf && grund.erstesInZeile && ort.ersteZeileMitInhalt && wieEinName(grund)) {
@@ -178,7 +178,7 @@ std::string hinweis(const Ablehnung& grund, const Fundort& ort) {
 
 std::string keinMesswert(const Ablehnung& grund, const Fundort& ort) {
   std::string text =
-      (ort.lesart.spalten.empty() ? "" : spaltenName(ort.wahl, grund.spalte) + ": ") +
+      (ort.lesart.spalten.empty() ? "" : spaltenName(ort.form.wahl, grund.spalte) + ": ") +
       "kein Messwert: „" + grund.anzeige + (grund.gekuerzt ? "…" : "") + "“";
   return mitHinweis(std::move(text), grund, hinweis(grund, ort));
 }
@@ -191,10 +191,10 @@ std::string warum(const Ablehnung& grund, const Fundort& ort) {
     case Ablehnung::Fall::KeinMesswert:
       return keinMesswert(grund, ort);
     case Ablehnung::Fall::KeineSpalte:
-      return mitHinweis("keine " + spaltenName(ort.wahl, grund.spalte), grund,
+      return mitHinweis("keine " + spaltenName(ort.form.wahl, grund.spalte), grund,
                         "Option --luecken überspringt fehlende Felder");
     case Ablehnung::Fall::SpalteLeer:
-      return mitHinweis(spaltenName(ort.wahl, grund.spalte) + " ist leer", grund,
+      return mitHinweis(spaltenName(ort.form.wahl, grund.spalte) + " ist leer", grund,
                         "Option --luecken überspringt leere Felder");
     case Ablehnung::Fall::Anfuehrung:
     case Ablehnung::Fall::Kopf:

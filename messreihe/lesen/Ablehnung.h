@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "lesen/Eingabeform.h"
 #include "lesen/Lesart.h"
 
 namespace messreihe {
@@ -72,7 +73,7 @@ void zeigeToken(std::string_view token, char dezimalzeichen, Ablehnung& ablehnun
 struct Fundort {
   std::string_view datei;  // the input's name as a message shows it
   const Lesart& lesart;
-  const Spaltenwahl& wahl;           // as this input has the columns
+  const Eingabeform& form;           // how this input splits its records, and its columns
   bool ersteZeileMitInhalt = false;  // the refused line is the input's first with content
   bool ersterSatz = false;           // it is the first line after the header
   std::size_t ersteWerte = 0;        // then the first line after it with a value there, or 0

@@ -135,7 +135,7 @@ class Eingaben {
     if (empfaenger.fragtStellen()) {
       empfaenger.stelle(
           {i + 1, 0, 0,
-           std::make_shared<const Fortsetzung>(Fortsetzung{danach, {}, {}, std::nullopt})});
+           std::make_shared<const Fortsetzung>(Fortsetzung{danach, nullptr, std::nullopt})});
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +48,8 @@ bool Eingabelauf::liesGanz(const Datei& datei) {
   if (datei.mappe() != nullptr) {
     // A sheet comes as a table with a separator of its own, whatever -t says.
     ausMappe = true;
-    lesart.trennung = Trennung::mit(kMappenTrenner);
+    form =
+        std::make_shared<const Eingabeform>(Eingabeform{Trennung::mit(kMappenTrenner), form->wahl});
   }
   dateiGroesse = datei.groesse();
   if (fortgesetzt) {  // what is left of it
@@ -137,7 +139,7 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       entscheideKopf();
       return {};
     }
-    stueck.trennung = lesart.trennung;
+    stueck.form = form;
     stueck.spalten = spaltenJeSchub();
     stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
     stueck.fortsetzbar = fortsetzbar && !stueck.abgebrochen;
@@ -185,7 +187,7 @@ bool Eingabelauf::nimmStueck(const Stueck& stueck) {
 // that thread only looks at them from then on.
 void Eingabelauf::sageStelle() {
   if (!stand) {
-    stand = std::make_shared<const Fortsetzung>(Fortsetzung{gegeben, lesart, wahl, ersteZeile});
+    stand = std::make_shared<const Fortsetzung>(Fortsetzung{lesart, form, ersteZeile});
   }
   empfaenger.stelle({eingabeNummer, bytesVorher, zeilenVorher, stand});
 }
@@ -236,7 +238,8 @@ bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung
 
 // Reads on from the start of a long line, with nothing left on the band.
 bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
-  Leserwahl leser(lesart, wahl);
+  std::shared_ptr<const Eingabeform> gelesenMit = form;  // kept while the reader looks at it
+  Leserwahl leser(lesart, gelesenMit->wahl, gelesenMit->trennung);
   std::size_t laenge = stueck.laenge;
   for (;;) {
     stueck.werte.assign(spaltenJeSchub(), {});
@@ -268,7 +271,10 @@ bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
     if (!sieh(stueck.text.data(), laenge, n == 0)) {
       return false;
     }
-    leser.nimmTrennung(lesart.trennung);
+    if (form != gelesenMit) {
+      gelesenMit = form;
+      leser.nimmForm(*gelesenMit);
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "lesen/Ablehnung.h"
 #include "lesen/Datei.h"
 #include "lesen/Eingabe.h"
+#include "lesen/Eingabeform.h"
 #include "lesen/ErsteZeile.h"
 #include "lesen/Kommentare.h"
 #include "lesen/Kopf.h"
@@ -29,8 +30,9 @@ namespace messreihe {
 // behind a piece of it (Lesestelle); at an input's start, only how the inputs before left it.
 struct Fortsetzung {
   Lesart gegeben;  // as the reading of the input began with it
-  Lesart gelesen;  // as its first line left it: the separator found, the header read
-  Spaltenwahl wahl;
+  // As its first line decided it: the separator found, the header's columns; none at an
+  // input's start.
+  std::shared_ptr<const Eingabeform> form;
   std::optional<ErsteZeile> ersteZeile;  // done with: found, and every line to skip skipped
 };
 
@@ -46,8 +48,8 @@ class Eingabelauf {
   Eingabelauf(const std::string& datei, Lesart art, const Abstimmung& abstimmung, Empfaenger& ziel,
               const Lesestelle* ab = nullptr)
       : anzeige(sichtbar(datei)),
-        gegeben(gegebene(std::move(art), ab)),
-        lesart(ab != nullptr ? ab->stand->gelesen : gegeben),
+        lesart(gegebene(std::move(art), ab)),
+        form(ab != nullptr ? ab->stand->form : anfangsform(lesart)),
         blockGroesse(std::max<std::size_t>(abstimmung.blockGroesse, 1)),
         faeden(abstimmung.faeden),
         empfaenger(ziel),
@@ -58,13 +60,11 @@ class Eingabelauf {
         ersteGesehen(fortgesetzt),
         ersteZeile(ab != nullptr ? *ab->stand->ersteZeile : ErsteZeile(ersteZeileArt(lesart))),
         // Comments are found as the first line found them, with the separator as given.
-        kommentare(gegeben.kommentar != 0 ? std::optional<Kommentare>(gegeben) : std::nullopt),
-        // numbers; names come with the header
-        wahl(ab != nullptr ? ab->stand->wahl : ohneKopf(lesart.spalten)),
+        kommentare(lesart.kommentar != 0 ? std::optional<Kommentare>(lesart) : std::nullopt),
         // A piece for each helper, one being filled and one being taken back: each piece's
         // room is fresh memory on its first use, and more in flight gained nothing.
         band(
-            faeden + 2, [this](Stueck& s) { liesStueck(s, lesart, wahl); }, faeden,
+            faeden + 2, [this](Stueck& s) { liesStueck(s, lesart); }, faeden,
             abstimmung.helfer != nullptr ? *abstimmung.helfer : ohneHelfer) {}
 
   // The Lesart the reading of the input began with: art, or the place's.
@@ -73,6 +73,13 @@ class Eingabelauf {
       return ab->stand->gegeben;
     }
     return art;
+  }
+
+  // The form an input is read in until its first line tells: the separator as given, the
+  // columns by number (names come with the header).
+  static std::shared_ptr<const Eingabeform> anfangsform(const Lesart& lesart) {
+    return std::make_shared<const Eingabeform>(
+        Eingabeform{lesart.trennung, ohneKopf(lesart.spalten)});
   }
 
   // How the first line with content is looked for, and what is skipped around it.
@@ -106,15 +113,15 @@ class Eingabelauf {
     const bool ersterSatz = lesart.kopf && ersteZeile.gefunden() && lesart.abZeile <= grund.zeile &&
                             grund.zeile == ersteZeile.ersteNachKopf();
     const Fundort ort{anzeige,    lesart,
-                      wahl,       ersteZeileMitInhalt,
+                      *form,      ersteZeileMitInhalt,
                       ersterSatz, ersterSatz ? ersteWerteZeile(grund.spalte) : 0};
     return ausMappe ? mappenMeldung(grund, ort, blatt) : messreihe::meldung(grund, ort);
   }
 
-  [[nodiscard]] const Spaltenwahl& spalten() const { return wahl; }
+  [[nodiscard]] const Spaltenwahl& spalten() const { return form->wahl; }
   // The lists of a batch of values: one for each column as this input has them, or one.
   [[nodiscard]] std::size_t spaltenJeSchub() const {
-    return std::max<std::size_t>(wahl.feldnummern.size(), 1);
+    return std::max<std::size_t>(form->wahl.feldnummern.size(), 1);
   }
   // Whether the input had a header, which then named the columns.
   [[nodiscard]] bool hatteKopf() const { return lesart.kopf && ersteZeile.gefunden(); }
@@ -144,6 +151,7 @@ class Eingabelauf {
   bool sieh(char* text, std::size_t laenge, bool amEnde);
   bool liesGanz(const Datei& datei);
   void sammleZuEnde(const Datei& datei);
+  bool nimmKopf(const Trennung& trennung, Spaltenwahl& wahl);
   bool entscheideKopf();
   // How this input's records split as asked, before its first line tells: a sheet's own
   // separator, else the Lesart's (Trennung::zuFinden where it is found).
@@ -179,8 +187,10 @@ class Eingabelauf {
   }
 
   const std::string anzeige;  // the name as a message shows it
-  const Lesart gegeben;       // as given, for a Fortsetzung
-  Lesart lesart;              // its own: the separator may be this input's, found on its first line
+  const Lesart lesart;        // as given; what its first line decides is in form
+  // Replaced, not changed, once the first line with content decided it (or a sheet's separator),
+  // before any piece with records goes out; each piece takes the one of its hand-over.
+  std::shared_ptr<const Eingabeform> form;
   const std::size_t blockGroesse;
   const std::size_t faeden;
   Empfaenger& empfaenger;
@@ -200,7 +210,6 @@ class Eingabelauf {
   std::optional<Ablehnung> kopfWartet;     // its refusal, until the lines after it are gathered
   ErsteZeile ersteZeile;
   std::optional<Kommentare> kommentare;
-  Spaltenwahl wahl;  // as this input has the columns; set before a piece with records goes out
   Helferschar ohneHelfer{0};
   Lieferband<Stueck> band;
 };

@@ -19,7 +19,8 @@ namespace messreihe {
 namespace {
 
 // A line's fields as records split, or its tokens as values do; none where its quotes are wrong.
-std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart) {
+std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart,
+                               const Trennung& trennung) {
   std::vector<std::string> teile;
   if (lesart.spalten.empty()) {
     std::size_t anfang = 0;
@@ -28,7 +29,7 @@ std::vector<std::string> teile(const std::string& zeile, const Lesart& lesart) {
       teile.push_back(zeile.substr(anfang, ende - anfang));
       anfang = ende;
     }
-  } else if (Ablehnung quote; !teileZeile(zeile, lesart.trennung, teile, quote)) {
+  } else if (Ablehnung quote; !teileZeile(zeile, trennung, teile, quote)) {
     teile.clear();
   }
   return teile;
@@ -52,8 +53,9 @@ std::pair<std::size_t, std::size_t> zahlenUndLeere(const std::vector<std::string
 // Why the line taken for a header is most likely a record; "" where it is none. It holds
 // numbers only, or it holds numbers and the comment above it as many names, none a number: a
 // header commented out (numpy's, or a logger's with its time stamps).
-std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const Lesart& lesart) {
-  const std::vector<std::string> felder = teile(kopf, lesart);
+std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const Lesart& lesart,
+                       const Trennung& trennung) {
+  const std::vector<std::string> felder = teile(kopf, lesart, trennung);
   const auto [zahlen, leere] = zahlenUndLeere(felder, lesart);
   const std::string zeile = std::to_string(erste.kommentarZeile());
   if (zahlen > 0 && zahlen + leere == felder.size()) {
@@ -63,7 +65,7 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
                : "die Kopfzeile hat nur Zahlen; steht sie als Kommentar in Zeile " + zeile +
                      "? Option --kopf=" + zeile;
   }
-  const std::vector<std::string> namen = teile(erste.kommentarText(), lesart);
+  const std::vector<std::string> namen = teile(erste.kommentarText(), lesart, trennung);
   if (zahlen == 0 || erste.kommentarZeile() == 0 || lesart.spalten.empty() ||
       namen.size() != felder.size() ||
       zahlenUndLeere(namen, lesart) != std::pair<std::size_t, std::size_t>{}) {
@@ -76,7 +78,7 @@ std::string wieEinSatz(const std::string& kopf, const ErsteZeile& erste, const L
 }  // namespace
 
 Trennung Eingabelauf::gefragteTrennung() const {
-  return ausMappe ? Trennung::mit(kMappenTrenner) : gegeben.trennung;
+  return ausMappe ? Trennung::mit(kMappenTrenner) : lesart.trennung;
 }
 
 // --kopf=ZEILE past the input's end: said of the input, which has no such line to name.
@@ -90,8 +92,9 @@ bool Eingabelauf::keineKopfzeile() {
   return false;
 }
 
-// Looks for the first line with content in text, until it is found; with --kopf, takes the
-// header from it. False, with kopfAbgelehnt, when the header does not do.
+// Looks for the first line with content in text, until it is found; then makes the input's
+// form: the separator found on it, and with --kopf the columns its header names. False, with
+// kopfAbgelehnt, when the header does not do.
 bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   if (text != nullptr) {  // else the cutter showed it the bytes
     vorher(text, laenge);
@@ -111,19 +114,32 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
     return true;
   }
   ersteGesehen = true;
-  if (ersteZeile.gefunden() && lesart.trennung.zuFinden() && !lesart.spalten.empty()) {
+  Trennung trennung = form->trennung;
+  if (ersteZeile.gefunden() && trennung.zuFinden() && !lesart.spalten.empty()) {
     // A comma is a decimal comma with -d, unless a header says otherwise.
-    lesart.trennung = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
+    trennung = erkenneTrenner(ersteZeile.text(), !lesart.dezimalkomma || lesart.kopf);
   }
-  if (!lesart.kopf) {
-    return true;
+  Spaltenwahl wahl = form->wahl;
+  const bool angenommen = !lesart.kopf || nimmKopf(trennung, wahl);
+  // Made once, here, and only read from now on: the pieces after it go out with it.
+  form = std::make_shared<const Eingabeform>(Eingabeform{trennung, std::move(wahl)});
+  if (kopfWartet) {
+    return ersteZeile.sammeltDanach() || entscheideKopf();
   }
+  return angenommen;
+}
+
+// The columns the header on the first line with content names, into wahl, for records split as
+// trennung has it. False, with kopfAbgelehnt or (where the lines after it are to tell where the
+// names are) kopfWartet, when it does not do.
+bool Eingabelauf::nimmKopf(const Trennung& trennung, Spaltenwahl& wahl) {
   Ablehnung grund;
   grund.zeile = ersteZeile.zeile();
   // A header that is no UTF-8 is Windows-1252, Excel's German default.
   const std::string& kopf = ersteZeile.text();
   // Looked at only where no line is given: a header given is one whatever it holds.
-  const std::string satz = lesart.kopfZeile == 0 ? wieEinSatz(kopf, ersteZeile, lesart) : "";
+  const std::string satz =
+      lesart.kopfZeile == 0 ? wieEinSatz(kopf, ersteZeile, lesart, trennung) : "";
   if (ersteZeile.verbindendeZeile() != 0) {
     grund.fall = Ablehnung::Fall::Kopf;
     grund.grund = std::string("Kopfzeile: ") + kAnfuehrungVerbindetZeilen;
@@ -131,7 +147,7 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
   } else if (!satz.empty()) {
     grund.fall = Ablehnung::Fall::Kopf;
     grund.grund = satz;
-  } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, lesart.trennung, wahl,
+  } else if (loeseKopf(istUtf8(kopf) ? kopf : ausWindows1252(kopf), lesart, trennung, wahl,
                        grund)) {
     if (ausMappe) {  // no shifted columns in a sheet: a cell right of the header's is one more,
       wahl.kopfFelder = std::max(wahl.kopfFelder, kMaxMappenSpalten);
@@ -145,7 +161,7 @@ bool Eingabelauf::sieh(char* text, std::size_t laenge, bool amEnde) {
       grund.namenSatz = std::move(anderer);
     } else {  // the lines after it may have the names
       kopfWartet = grund;
-      return ersteZeile.sammeltDanach() || entscheideKopf();
+      return false;
     }
   }
   kopfAbgelehnt = grund;
@@ -170,11 +186,11 @@ bool Eingabelauf::entscheideKopf() {
 // Of the lines after the header, all gathered, the first whose field of the column is a value:
 // where the values begin under rows of units. 0 where none of them is, or they are not all there.
 std::size_t Eingabelauf::ersteWerteZeile(std::size_t spalte) const {
-  if (ersteZeile.sammeltDanach() || spalte >= wahl.feldnummern.size()) {
+  if (ersteZeile.sammeltDanach() || spalte >= form->wahl.feldnummern.size()) {
     return 0;
   }
-  const std::size_t danach =
-      zeileMitWert(ersteZeile.zeilenDanach(), lesart, lesart.trennung, wahl.feldnummern[spalte]);
+  const std::size_t danach = zeileMitWert(ersteZeile.zeilenDanach(), lesart, form->trennung,
+                                          form->wahl.feldnummern[spalte]);
   return danach == 0 ? 0 : ersteZeile.ersteNachKopf() + danach - 1;
 }
 

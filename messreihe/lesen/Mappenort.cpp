@@ -50,7 +50,7 @@ std::string mappenStelle(const Ablehnung& grund, const Spaltenwahl& wahl, const 
 std::string mappenMeldung(const Ablehnung& grund, const Fundort& ort, const std::string& blatt) {
   const std::string stelle = grund.fall == Ablehnung::Fall::Lesefehler
                                  ? blatt
-                                 : mappenStelle(grund, ort.wahl, ort.lesart, blatt);
+                                 : mappenStelle(grund, ort.form.wahl, ort.lesart, blatt);
   std::string text = meldung(grund, ort, stelle);
   if (!text.empty() && text.back() != ')') {
     text += mappenHinweis(grund);

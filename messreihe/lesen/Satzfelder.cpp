@@ -52,20 +52,20 @@ bool Satzleser::lehneAb(Ablehnung::Fall art, std::size_t spalte, std::string_vie
                         const char* stelle) {
   // A record with more or fewer fields than its header is refused as such, whatever field it
   // shifted: one with more at the first field too many; one with fewer skipped with luecken.
-  if (wahl.kopfFelder > 0 &&
+  if (wahl->kopfFelder > 0 &&
       (art == Ablehnung::Fall::KeinMesswert || art == Ablehnung::Fall::SpalteLeer ||
        art == Ablehnung::Fall::ZuVieleFelder || art == Ablehnung::Fall::KurzerSatz)) {
-    const Feldzahl zahl = zaehleFelder(satz, trennung, wahl.kopfFelder);
-    const bool zuViele = zahl.belegt > wahl.kopfFelder;
-    if (!zahl.fehler && !zuViele && zahl.anzahl < wahl.kopfBenannt && luecken) {
+    const Feldzahl zahl = zaehleFelder(satz, trennung, wahl->kopfFelder);
+    const bool zuViele = zahl.belegt > wahl->kopfFelder;
+    if (!zahl.fehler && !zuViele && zahl.anzahl < wahl->kopfBenannt && luecken) {
       kurzerSatz = true;
       return false;
     }
-    if (!zahl.fehler && (zuViele || zahl.anzahl < wahl.kopfBenannt)) {
+    if (!zahl.fehler && (zuViele || zahl.anzahl < wahl->kopfBenannt)) {
       art = zuViele ? Ablehnung::Fall::ZuVieleFelder : Ablehnung::Fall::KurzerSatz;
       stelle = zuViele ? zahl.zuviel : stelle;
       abgelehnt.satzfelder = zuViele ? zahl.belegt : zahl.anzahl;
-      abgelehnt.kopfFelder = zuViele ? wahl.kopfFelder : wahl.kopfBenannt;
+      abgelehnt.kopfFelder = zuViele ? wahl->kopfFelder : wahl->kopfBenannt;
     }
   }
   gescheitert = true;
@@ -93,7 +93,7 @@ std::size_t Satzleser::felderIm(const Gang& gang) const {
   if (!gang.mehr) {
     return gang.felder;
   }
-  if (!trennung.eigenesZeichen() || wahl.kopfFelder == 0) {
+  if (!trennung.eigenesZeichen() || wahl->kopfFelder == 0) {
     return gang.felder + 1;
   }
   return gang.felder + 1 +

@@ -166,11 +166,11 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
   // whether more follow; with a separator, those past the last selected are counted after it.
   const std::size_t bis = trennung.eigenesZeichen()
                               ? letztes
-                              : std::max(letztes, wahl.kopfFelder > 0 ? wahl.kopfFelder - 1 : 0);
-  if (fehlend.size() < wahl.feldnummern.size()) {
-    fehlend.resize(wahl.feldnummern.size());
+                              : std::max(letztes, wahl->kopfFelder > 0 ? wahl->kopfFelder - 1 : 0);
+  if (fehlend.size() < wahl->feldnummern.size()) {
+    fehlend.resize(wahl->feldnummern.size());
   }
-  const bool zurueck = luecken && wahl.kopfFelder > 0;  // a short record is taken back
+  const bool zurueck = luecken && wahl->kopfFelder > 0;  // a short record is taken back
   if (zurueck) {
     merkeStand(werte);
   }
@@ -192,11 +192,11 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
     return std::exchange(kurzerSatz, false) && ueberspringeSatz(werte);
   }
   const std::size_t felder = felderIm(gang);
-  if (wahl.kopfFelder > 0 && felder > wahl.kopfFelder &&
-      zaehleFelder(zeile, trennung, wahl.kopfFelder).belegt > wahl.kopfFelder) {
+  if (wahl->kopfFelder > 0 && felder > wahl->kopfFelder &&
+      zaehleFelder(zeile, trennung, wahl->kopfFelder).belegt > wahl->kopfFelder) {
     return lehneAb(Ablehnung::Fall::ZuVieleFelder, 0);
   }
-  if (felder < wahl.kopfBenannt) {
+  if (felder < wahl->kopfBenannt) {
     return zurueck ? ueberspringeSatz(werte) : lehneAb(Ablehnung::Fall::KurzerSatz, 0);
   }
   std::size_t fehlt = 0;
@@ -210,8 +210,8 @@ bool Satzleser::liesSatz(std::string_view zeile, Werteschub& werte) {
 }
 
 void Satzleser::zaehleFehlende(std::size_t anzahl) {
-  for (std::size_t i = 0; i < wahl.feldnummern.size(); ++i) {
-    fehlend[i] += wahl.feldnummern[i] >= anzahl ? 1U : 0U;
+  for (std::size_t i = 0; i < wahl->feldnummern.size(); ++i) {
+    fehlend[i] += wahl->feldnummern[i] >= anzahl ? 1U : 0U;
   }
 }
 
@@ -219,9 +219,9 @@ void Satzleser::zaehleFehlende(std::size_t anzahl) {
 // the line's order.
 bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
   bool fehlt = false;
-  for (std::size_t i = 0; i < wahl.feldnummern.size(); ++i) {
-    if (wahl.feldnummern[i] >= anzahl &&
-        (!fehlt || wahl.feldnummern[i] < wahl.feldnummern[spalte])) {
+  for (std::size_t i = 0; i < wahl->feldnummern.size(); ++i) {
+    if (wahl->feldnummern[i] >= anzahl &&
+        (!fehlt || wahl->feldnummern[i] < wahl->feldnummern[spalte])) {
       spalte = i;
       fehlt = true;
     }
@@ -233,8 +233,8 @@ bool Satzleser::fehltEinFeld(std::size_t anzahl, std::size_t& spalte) const {
 // first seen, or seen changed; looked at once a block, as it cannot change while one is read.
 void Satzleser::ordneWahl() {
   wahlGesehen = true;
-  if (geordnet != wahl.feldnummern) {
-    geordnet = wahl.feldnummern;
+  if (geordnet != wahl->feldnummern) {
+    geordnet = wahl->feldnummern;
     nachFeld.clear();
     for (std::size_t i = 0; i < geordnet.size(); ++i) {
       nachFeld.emplace_back(geordnet[i], i);

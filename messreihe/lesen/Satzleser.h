@@ -53,7 +53,7 @@ class Satzleser {
  public:
   static constexpr std::size_t kMaxZeilenLaenge = messreihe::kMaxZeilenLaenge;
 
-  // wahl must outlive the reader; it may be filled in later, before the first record comes.
+  // spalten must outlive the reader.
   Satzleser(const Satzart& satzart, const Spaltenwahl& spalten)
       : trennung(satzart.trennung),
         dezimalzeichen(satzart.dezimalzeichen),
@@ -63,16 +63,19 @@ class Satzleser {
                                                                              : nullptr),
         gruppenArt(satzart.gruppen),
         ablage(satzart.ablage),
-        wahl(spalten) {}
+        wahl(&spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
   // a record is refused; the reader then takes nothing more, and ablehnung() says why.
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
 
-  // The separator found on the input's first line with content, once it is known; no record
-  // came before it.
-  void nimmTrennung(const Trennung& neu) { trennung = neu; }
+  // The input's form (Eingabeform) as its first line with content decided it, once it is
+  // known: no record came before it. spalten must outlive the reader.
+  void nimmForm(const Trennung& neu, const Spaltenwahl& spalten) {
+    trennung = neu;
+    wahl = &spalten;
+  }
 
   [[nodiscard]] const Ablehnung& ablehnung() const { return abgelehnt; }
   [[nodiscard]] std::size_t zeile() const { return aktuelleZeile; }
@@ -117,7 +120,7 @@ class Satzleser {
   const Fehlwerte* const fehlwerte;
   const Lesart* const gruppenArt;
   Gruppenschub* const ablage;
-  const Spaltenwahl& wahl;
+  const Spaltenwahl* wahl;
   std::size_t wertSpalten = 0;  // the selected columns before the key's parts
   std::size_t aktuelleZeile = 1;
   bool gescheitert = false;

@@ -60,7 +60,7 @@ void machePlatz(std::vector<double>& werte, std::size_t hoechstens) noexcept {
 
 }  // namespace
 
-void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
+void liesStueck(Stueck& stueck, const Lesart& lesart) {
   stueck.werte.resize(stueck.spalten);
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
@@ -68,7 +68,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl) {
   if (lesart.spalten.empty()) {
     machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
   }
-  Leserwahl leser(lesart, wahl, stueck.trennung, &stueck.gruppen);
+  Leserwahl leser(lesart, stueck.form->wahl, stueck.form->trennung, &stueck.gruppen);
   const std::string_view text(stueck.text.data(), stueck.laenge);
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);

@@ -10,6 +10,7 @@
 
 #include "lesen/Ablehnung.h"
 #include "lesen/Datei.h"
+#include "lesen/Eingabeform.h"
 #include "lesen/Lesart.h"
 #include "lesen/Satzleser.h"
 #include "lesen/Werteleser.h"
@@ -29,10 +30,11 @@ class Leserwahl {
 
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
-  // How records split, once the input's first line has told.
-  void nimmTrennung(const Trennung& trennung) {
+  // The input's form, once its first line has told (Satzleser::nimmForm); form must outlive
+  // the reader.
+  void nimmForm(const Eingabeform& form) {
     if (satzleser) {
-      satzleser->nimmTrennung(trennung);
+      satzleser->nimmForm(form.trennung, form.wahl);
     }
   }
   [[nodiscard]] const Ablehnung& ablehnung() const;
@@ -77,7 +79,8 @@ class Puffer {
 struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
-  Trennung trennung;        // how its records split, as known when it was handed over
+  // The input's form as known when it was handed over: how its records split, the columns.
+  std::shared_ptr<const Eingabeform> form;
   std::size_t spalten = 1;  // the lists of werte: the columns, as known when it was handed over
   // A read failed after it: what it holds is read as far as it goes, its last token left open,
   // so that a fault in it comes before the read's, whatever the block size.
@@ -93,8 +96,8 @@ struct Stueck {
   std::size_t zeilenenden = 0;
 };
 
-// Reads a piece as a whole: its values, or why it was refused, and its line ends.
-void liesStueck(Stueck& stueck, const Lesart& lesart, const Spaltenwahl& wahl);
+// Reads a piece as a whole, in its form: its values, or why it was refused, and its line ends.
+void liesStueck(Stueck& stueck, const Lesart& lesart);
 
 // Cuts an input into pieces of whole lines, block by block: what follows a piece's last line
 // end is kept for the next piece.

@@ -25,11 +25,13 @@ TEST(Ablehnung, WordsEachKindWithFileLineAndColumn) {
   messreihe::Spaltenwahl wahl;
   wahl.feldnummern = {2, 4};
   wahl.namen = {"", "Druck"};
-  const messreihe::Fundort ort{"t.csv", mitSpalten, wahl};
+  const messreihe::Eingabeform form{mitSpalten.trennung, wahl};
+  const messreihe::Fundort ort{"t.csv", mitSpalten, form};
 
   messreihe::Ablehnung token = ablehnung(Art::KeinMesswert, 7);
   messreihe::zeigeToken("1a2", '.', token);
-  EXPECT_EQ(messreihe::meldung(token, {"w.txt", ohneSpalten, wahl}),
+  EXPECT_EQ(messreihe::meldung(
+                token, {"w.txt", ohneSpalten, messreihe::Eingabeform{ohneSpalten.trennung, wahl}}),
             "w.txt:7: kein Messwert: „1a2“");
   token.spalte = 1;
   EXPECT_EQ(messreihe::meldung(token, ort), "t.csv:7: Spalte 5 („Druck“): kein Messwert: „1a2“");
@@ -75,7 +77,9 @@ TEST(Ablehnung, SaysWhereAHeadersNamesMayBe) {
     kopf.namenOrt = fall.ort;
     kopf.namenZeile = 12;
     kopf.namenSatz = "CP850";
-    EXPECT_EQ(messreihe::meldung(kopf, {"k", lesart, wahl}), fall.meldung);
+    EXPECT_EQ(
+        messreihe::meldung(kopf, {"k", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
+        fall.meldung);
   }
 }
 
@@ -86,15 +90,17 @@ TEST(Ablehnung, HintsAtTheOptionThatWasLikelyMeant) {
   messreihe::Ablehnung komma = ablehnung(Art::KeinMesswert, 1);
   messreihe::zeigeToken("3,25", '.', komma);
   EXPECT_TRUE(komma.kommaOhneOption);
-  EXPECT_EQ(messreihe::meldung(komma, {"-", lesart, wahl}),
+  EXPECT_EQ(messreihe::meldung(komma, {"-", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
             "-:1: kein Messwert: „3,25“ (Dezimalkomma? Option --dezimalkomma)");
   messreihe::Ablehnung name = ablehnung(Art::KeinMesswert, 1);
   messreihe::zeigeToken("Temperatur", '.', name);
   name.erstesInZeile = true;
-  EXPECT_EQ(messreihe::meldung(name, {"-", lesart, wahl, true}),
-            "-:1: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)");
-  EXPECT_EQ(messreihe::meldung(name, {"-", lesart, wahl, false}),
-            "-:1: kein Messwert: „Temperatur“ (fehlender Wert? Option --fehlwert=Temperatur)");
+  EXPECT_EQ(
+      messreihe::meldung(name, {"-", lesart, messreihe::Eingabeform{lesart.trennung, wahl}, true}),
+      "-:1: kein Messwert: „Temperatur“ (Kopfzeile? Option --kopf)");
+  EXPECT_EQ(
+      messreihe::meldung(name, {"-", lesart, messreihe::Eingabeform{lesart.trennung, wahl}, false}),
+      "-:1: kein Messwert: „Temperatur“ (fehlender Wert? Option --fehlwert=Temperatur)");
 }
 
 TEST(Ablehnung, ShowsALongTokenCutAndSafe) {
@@ -155,20 +161,23 @@ TEST(Ablehnung, ShowsBytesThatAreNoUtf8AsWindows1252) {
   messreihe::Ablehnung windows;
   windows.zeile = 3;
   messreihe::zeigeToken("\xe4x", '.', windows);
-  EXPECT_EQ(messreihe::meldung(windows, {"w.csv", lesart, wahl}),
-            "w.csv:3: Spalte 1 („T“): kein Messwert: „\xc3\xa4x“" + hinweis);
+  EXPECT_EQ(
+      messreihe::meldung(windows, {"w.csv", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
+      "w.csv:3: Spalte 1 („T“): kein Messwert: „\xc3\xa4x“" + hinweis);
   // The character set comes first: with it named, a decimal comma may still be wrong.
   messreihe::Ablehnung komma;
   komma.zeile = 2;
   messreihe::zeigeToken("3,5\xb0", '.', komma);
-  EXPECT_EQ(messreihe::meldung(komma, {"w.csv", lesart, wahl}),
-            "w.csv:2: Spalte 1 („T“): kein Messwert: „3,5\xc2\xb0“" + hinweis);
+  EXPECT_EQ(
+      messreihe::meldung(komma, {"w.csv", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
+      "w.csv:2: Spalte 1 („T“): kein Messwert: „3,5\xc2\xb0“" + hinweis);
   messreihe::Ablehnung utf16;
   utf16.zeile = 1;
   messreihe::zeigeToken(std::string("2\0", 2), '.', utf16);
-  EXPECT_EQ(messreihe::meldung(utf16, {"w.csv", lesart, wahl}),
-            "w.csv:1: Spalte 1 („T“): kein Messwert: „2\\x00“ (ein anderer Zeichensatz? Option "
-            "--zeichensatz)");
+  EXPECT_EQ(
+      messreihe::meldung(utf16, {"w.csv", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
+      "w.csv:1: Spalte 1 („T“): kein Messwert: „2\\x00“ (ein anderer Zeichensatz? Option "
+      "--zeichensatz)");
 }
 
 // A record whose line begins with '#' is likely a comment among the records: every kind of
@@ -181,7 +190,8 @@ TEST(Ablehnung, HintsAtACommentInEveryKindOfRefusal) {
   messreihe::Spaltenwahl wahl;
   wahl.feldnummern = {2, 4};
   wahl.namen = {"", "Druck"};
-  const messreihe::Fundort ort{"t.csv", lesart, wahl};
+  const messreihe::Eingabeform form{lesart.trennung, wahl};
+  const messreihe::Fundort ort{"t.csv", lesart, form};
   const std::string k = "eine Kommentarzeile? Option --kommentar='#'";
   struct Fall {
     Art art;

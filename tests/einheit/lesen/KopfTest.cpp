@@ -87,7 +87,9 @@ TEST(Kopf, SaysWhyAHeaderDoesNotDo) {
     messreihe::Ablehnung grund;
     EXPECT_FALSE(messreihe::loeseKopf(fall.kopfzeile, lesart, lesart.trennung, wahl, grund));
     EXPECT_EQ(grund.fall, messreihe::Ablehnung::Fall::Kopf);
-    EXPECT_EQ(messreihe::meldung(grund, {"k", lesart, wahl}), "k:0: " + fall.grund);
+    EXPECT_EQ(
+        messreihe::meldung(grund, {"k", lesart, messreihe::Eingabeform{lesart.trennung, wahl}}),
+        "k:0: " + fall.grund);
   }
 }
 

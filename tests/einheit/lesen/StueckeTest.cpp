@@ -5,6 +5,7 @@
 #include <lesen/Stuecke.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
   messreihe::Stueck stueck;
   legeHinein(stueck, "1 2\n# x\n3\n");
   messreihe::Lesart lesart;
-  const messreihe::Spaltenwahl keine;
-  messreihe::liesStueck(stueck, lesart, keine);
+  stueck.form = std::make_shared<const messreihe::Eingabeform>();
+  messreihe::liesStueck(stueck, lesart);
   EXPECT_TRUE(stueck.angenommen);
   EXPECT_EQ(stueck.werte, (messreihe::Werteschub{{1, 2, 3}}));
   EXPECT_EQ(stueck.zeilenenden, 3U);
@@ -64,11 +65,13 @@ TEST(Stuecke, ReadAPieceWithTheReaderTheLesartChooses) {
   legeHinein(stueck, "a;1\nb;x\n");
   lesart.spalten = {{2, ""}};
   lesart.trennung = messreihe::Trennung::mit(';');
-  stueck.trennung = lesart.trennung;  // how the piece's records split, as handed over
   messreihe::Spaltenwahl zweite;
   zweite.feldnummern = {1};
   zweite.namen = {""};
-  messreihe::liesStueck(stueck, lesart, zweite);
+  // The input's form, as the piece was handed over with it.
+  stueck.form = std::make_shared<const messreihe::Eingabeform>(
+      messreihe::Eingabeform{lesart.trennung, zweite});
+  messreihe::liesStueck(stueck, lesart);
   EXPECT_FALSE(stueck.angenommen);
   EXPECT_EQ(stueck.werte, (messreihe::Werteschub{{1}}));
   EXPECT_EQ(stueck.grund.zeile, 2U);
