@@ -239,7 +239,7 @@ bool Eingabelauf::uebernimm(const Schub& schub, bool angenommen, const Ablehnung
 // Reads on from the start of a long line, with nothing left on the band.
 bool Eingabelauf::liesSeriell(const Datei& datei, Stueck& stueck) {
   std::shared_ptr<const Eingabeform> gelesenMit = form;  // kept while the reader looks at it
-  Leserwahl leser(lesart, gelesenMit->wahl, gelesenMit->trennung);
+  Leserwahl leser(lesart, *gelesenMit);
   std::size_t laenge = stueck.laenge;
   for (;;) {
     stueck.werte.assign(spaltenJeSchub(), {});

@@ -9,15 +9,14 @@
 
 namespace messreihe {
 
-Leserwahl::Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Trennung& trennung,
-                     Gruppenschub* ablage) {
+Leserwahl::Leserwahl(const Lesart& lesart, const Eingabeform& form, Gruppenschub* ablage) {
   if (lesart.spalten.empty()) {
     werteleser.emplace(lesart.dezimalkomma, &lesart.fehlwerte, lesart.tausenderzeichen());
   } else {
     satzleser.emplace(
-        Satzart{trennung, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
+        Satzart{form.trennung, lesart.dezimalzeichen(), lesart.luecken, &lesart.fehlwerte,
                 lesart.tausenderzeichen(), lesart.gruppen.empty() ? nullptr : &lesart, ablage},
-        wahl);
+        form.wahl);
   }
 }
 
@@ -68,7 +67,7 @@ void liesStueck(Stueck& stueck, const Lesart& lesart) {
   if (lesart.spalten.empty()) {
     machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
   }
-  Leserwahl leser(lesart, stueck.form->wahl, stueck.form->trennung, &stueck.gruppen);
+  Leserwahl leser(lesart, *stueck.form, &stueck.gruppen);
   const std::string_view text(stueck.text.data(), stueck.laenge);
   // A refusal waiting for what follows its token gets no more: a read failed after the piece.
   const bool gelesen = leser.lies(text, stueck.werte);

@@ -21,12 +21,9 @@ namespace messreihe {
 // input or a piece of one.
 class Leserwahl {
  public:
-  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl)
-      : Leserwahl(lesart, wahl, lesart.trennung) {}
-  // trennung: how this input's records split, where it is not the Lesart's; ablage: where the
-  // groups go (Satzart::ablage).
-  Leserwahl(const Lesart& lesart, const Spaltenwahl& wahl, const Trennung& trennung,
-            Gruppenschub* ablage = nullptr);
+  // form: the input's, which must outlive the reader; ablage: where the groups go
+  // (Satzart::ablage).
+  Leserwahl(const Lesart& lesart, const Eingabeform& form, Gruppenschub* ablage = nullptr);
 
   bool lies(std::string_view block, Werteschub& werte);
   bool ende(Werteschub& werte);
