@@ -49,16 +49,18 @@ inline std::size_t meisteWerte(const Werteschub& werte) {
 struct Trennung {
   enum class Art : unsigned char { Leerraum, Zeichen, AusDatei };
   Art art = Art::Leerraum;
-  char zeichen = '\0';  // with Art::Zeichen its byte; else '\0', which no blank is
+  // With Art::Zeichen its byte, never '\0' (argv holds no NUL byte); else '\0', which no blank
+  // is. So eigenesZeichen() is one compare of the byte the reading's hot path compares anyway.
+  char zeichen = '\0';
 
   static constexpr Trennung leerraum() { return {}; }
   static constexpr Trennung mit(char byte) { return {Art::Zeichen, byte}; }
   static constexpr Trennung ausDatei() { return {Art::AusDatei, '\0'}; }
   // Each field ends at a byte of its own.
-  [[nodiscard]] constexpr bool eigenesZeichen() const { return art == Art::Zeichen; }
+  [[nodiscard]] constexpr bool eigenesZeichen() const { return zeichen != '\0'; }
   [[nodiscard]] constexpr bool zuFinden() const { return art == Art::AusDatei; }
   // Whether byte is the separator given or found.
-  [[nodiscard]] constexpr bool ist(char byte) const { return eigenesZeichen() && zeichen == byte; }
+  [[nodiscard]] constexpr bool ist(char byte) const { return byte != '\0' && zeichen == byte; }
 
   friend constexpr bool operator==(const Trennung& a, const Trennung& b) {
     return a.art == b.art && a.zeichen == b.zeichen;
