@@ -48,10 +48,13 @@ TEST(Felder, SplitsALineIntoItsFields) {
     messreihe::Trennung trenner;
   };
   const Falsch falsche[] = {
-      {R"(a;"b)", mit(';')},       {R"("a"b;c)", mit(';')}, {R"("a"")", mit(';')},
-      {R"(x;"a"b)", mit(';')},     {R"("a";b)", kLeer},  // without a separator, blanks follow a
-                                                         // quote
-      {"a;b\"c\nd\";e", mit(';')},                       // a stray quote joined the lines
+      {R"(a;"b)", mit(';')},
+      {R"("a"b;c)", mit(';')},
+      {R"("a"")", mit(';')},
+      {R"(x;"a"b)", mit(';')},
+      {R"("a";b)", kLeer},          // without a separator, blanks follow a
+                                    // quote
+      {"a;b\"c\nd\";e", mit(';')},  // a stray quote joined the lines
   };
   for (const Falsch& falsch : falsche) {
     SCOPED_TRACE(falsch.zeile);
