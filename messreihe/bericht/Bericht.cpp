@@ -30,23 +30,13 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
          abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
 }
 
-// The library's mean and spread. The spread sums the mean again before its own sum, and each
-// sum is one addition after the other, so for a long series the mean is summed on a helper
-// beside it: two of the three passes at once. Neither changes the series.
-void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* schar) {
-  constexpr int kLang = 1 << 16;
-  if (schar != nullptr && reihe.getSize() >= kLang) {
-    const Nebenlauf mittel(
-        *schar, [&reihe, &grundzahlen] { grundzahlen.mittelwert = reihe.berechneMittelwert(); },
-        [] {});
-    grundzahlen.streuung = reihe.berechneStreuung();
-    if (mittel.laeuft()) {
-      return;  // the mean is there once mittel has waited for it
-    }
-  } else {
-    grundzahlen.streuung = reihe.berechneStreuung();
-  }
-  grundzahlen.mittelwert = reihe.berechneMittelwert();
+// The library's mean and spread: berechneStreuung sums the mean again, and then the squared
+// deviations from it, as abweichungsQuadrate does; the mean is summed already.
+void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen) {
+  grundzahlen.mittelwert = reihe.mittelwert();
+  const double quadratsumme = abweichungsQuadrate(reihe.alleWerte(), grundzahlen.mittelwert);
+  grundzahlen.quadratsumme = quadratsumme;
+  grundzahlen.streuung = std::sqrt(quadratsumme) / static_cast<double>(reihe.getSize());
 }
 
 // Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
@@ -80,9 +70,9 @@ std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
 }  // namespace
 
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* schar) {
+                                Helferschar* /*schar*/) {
   if (reihe.getSize() > 0) {
-    mittelUndStreuung(reihe, grundzahlen, schar);
+    mittelUndStreuung(reihe, grundzahlen);
   }
   return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
                            [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
@@ -104,7 +94,7 @@ void Berichte::bereiteVor(std::size_t k) {
   }
   if (art.statistik || art.vergleich) {
     teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
-                                 faeden, art.quantile);
+                                 faeden, art.quantile, teil.grundzahlen.quadratsumme);
     teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {

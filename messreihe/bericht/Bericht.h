@@ -61,10 +61,13 @@ struct Reihentitel {
 struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;
+  // What the spread is the root of (abweichungsQuadrate), where it was summed for it.
+  std::optional<double> quadratsumme = std::nullopt;
 };
 
-// Works out a series' mean and spread; "" when its report can be written, else why not. With
-// schar, the mean of a long series is summed on a helper while this thread sums the spread.
+// Works out a series' mean and spread; "" when its report can be written, else why not. The
+// mean is the series' sum kept as its values came (Reihe::mittelwert), so one pass over the
+// values, for the spread, is left; schar is not needed for it.
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
                                 Helferschar* schar = nullptr);
 

@@ -20,6 +20,26 @@ class Reihe : public MesswerteA {
 
   const std::vector<double>& alleWerte() { return *werte; }
 
+  // The library's mean (berechneMittelwert): the same additions in the same order, from the
+  // first value on, but kept as the values come, so that the pass over them after the reading
+  // is only for the values not yet added.
+  double mittelwert() {
+    summiereNach();
+    return summe / static_cast<double>(getSize());
+  }
+
+  // Adds the values after the last one added to the sum. Only for values written: not between
+  // platzFuer and the writing of the room it gave.
+  void summiereNach() noexcept {
+    const std::vector<double>& alle = *werte;
+    double bisher = summe;
+    for (std::size_t i = summiert; i < alle.size(); ++i) {
+      bisher = bisher + alle[i];
+    }
+    summe = bisher;
+    summiert = alle.size();
+  }
+
   // More values to come at once, and a guess of all the series will then have (0: none).
   struct Zuwachs {
     std::size_t werte = 0;
@@ -76,6 +96,10 @@ class Reihe : public MesswerteA {
     } catch (const std::exception&) {  // std::bad_alloc, or std::length_error past max_size()
     }
   }
+
+ private:
+  double summe = 0.0;  // of the values before summiert, one after the other
+  std::size_t summiert = 0;
 };
 
 }  // namespace messreihe

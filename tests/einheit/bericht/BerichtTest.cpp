@@ -37,8 +37,8 @@ TEST(Bericht, WorksOutTheFiguresOrSaysWhyThereAreNone) {
             "von double");
 }
 
-// A long series has its mean summed on a helper beside the spread: the figures are the same
-// with helpers, with none to be had, and without asking for one. Every sum here is exact, so
+// A long series: the figures are the same with helpers, with none to be had, and without asking
+// for one. Every sum here is exact, so
 // the expected figures are worked out by hand: the mean is 2 + 2^-14, the squared deviations
 // sum to 64 - 2^-11.
 TEST(Bericht, WorksOutALongSeriesAlikeWithAndWithoutAHelper) {
