@@ -15,7 +15,7 @@ std::unique_ptr<double[]> Vorausbloecke::nimm(std::size_t danach) {
     fertig.wait(sperre, [this] { return !bereit.empty() || !inArbeit; });
     if (!bereit.empty()) {
       block = std::move(bereit.front());
-      bereit.pop_front();
+      bereit.erase(bereit.begin());
       wunsch.notify_one();
       return block;
     }
@@ -32,7 +32,7 @@ std::unique_ptr<double[]> Vorausbloecke::nimm(std::size_t danach) {
 }
 
 void Vorausbloecke::halteAn() {
-  std::deque<std::unique_ptr<double[]>> weg;
+  std::vector<std::unique_ptr<double[]>> weg;  // as made, without memory of its own
   {
     const std::lock_guard<std::mutex> sperre(mutex);
     ende = true;

@@ -3,10 +3,10 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "basis/Helfer.h"
 
@@ -24,8 +24,12 @@ namespace messreihe {
 class Vorausbloecke {
  public:
   // groesse: the values a block has room for; schar: where the helper comes from, none without.
+  // The room for the blocks ready is made here, so that the helper never asks for memory but
+  // for a block: what it cannot have it does without.
   Vorausbloecke(std::size_t groesse, std::size_t voraus, Helferschar* schar)
-      : werteJeBlock(groesse), hoechstens(voraus), helferschar(schar) {}
+      : werteJeBlock(groesse), hoechstens(voraus), helferschar(schar) {
+    bereit.reserve(hoechstens);
+  }
   Vorausbloecke(const Vorausbloecke&) = delete;
   Vorausbloecke& operator=(const Vorausbloecke&) = delete;
   ~Vorausbloecke() = default;  // the helper is stopped first (lauf is the last member)
@@ -50,7 +54,7 @@ class Vorausbloecke {
   std::mutex mutex;
   std::condition_variable wunsch;  // a block may be made, or the helper is to stop
   std::condition_variable fertig;  // the helper has made a block, or given up
-  std::deque<std::unique_ptr<double[]>> bereit;  // guarded by mutex, as all below
+  std::vector<std::unique_ptr<double[]>> bereit;  // oldest first; guarded by mutex, as below
   std::size_t erlaubt = 0;                       // blocks the helper may still make
   std::size_t anzahl = 0;                        // made so far
   bool inArbeit = false;                         // the helper is making one
