@@ -26,7 +26,8 @@ std::unique_ptr<double[]> Vorausbloecke::nimm(std::size_t danach) {
   // no more than one holds no helper.
   if (!gestartet && helferschar != nullptr) {
     gestartet = true;
-    lauf.emplace(*helferschar, [this] { fertige(); }, [this] { halteAn(); });
+    lauf.emplace(
+        *helferschar, [this] { fertige(); }, [this] { halteAn(); });
   }
   return block;
 }

@@ -26,6 +26,7 @@ class Vorausbloecke {
   // groesse: the values a block has room for; schar: where the helper comes from, none without.
   // The room for the blocks ready is made here, so that the helper never asks for memory but
   // for a block: what it cannot have it does without.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a size and a count
   Vorausbloecke(std::size_t groesse, std::size_t voraus, Helferschar* schar)
       : werteJeBlock(groesse), hoechstens(voraus), helferschar(schar) {
     bereit.reserve(hoechstens);
@@ -52,14 +53,14 @@ class Vorausbloecke {
   const std::size_t hoechstens;
   Helferschar* helferschar;
   std::mutex mutex;
-  std::condition_variable wunsch;  // a block may be made, or the helper is to stop
-  std::condition_variable fertig;  // the helper has made a block, or given up
+  std::condition_variable wunsch;                 // a block may be made, or the helper is to stop
+  std::condition_variable fertig;                 // the helper has made a block, or given up
   std::vector<std::unique_ptr<double[]>> bereit;  // oldest first; guarded by mutex, as below
-  std::size_t erlaubt = 0;                       // blocks the helper may still make
-  std::size_t anzahl = 0;                        // made so far
-  bool inArbeit = false;                         // the helper is making one
-  bool ende = false;                             // no more: halteAn, or no memory
-  bool gestartet = false;                        // on the caller's thread only
+  std::size_t erlaubt = 0;                        // blocks the caller may still take
+  std::size_t anzahl = 0;                         // made so far
+  bool inArbeit = false;                          // the helper is making one
+  bool ende = false;                              // no more: halteAn, or no memory
+  bool gestartet = false;                         // on the caller's thread only
   std::optional<Nebenlauf> lauf;
 };
 

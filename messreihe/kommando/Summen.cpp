@@ -39,8 +39,7 @@ double halteUndAddiere(const double* werte, std::size_t anzahl, double* ziel, do
 
 }  // namespace
 
-void Summen::addiere(Spalte& spalte, std::size_t k, const double* werte,
-                     std::size_t anzahl) const {
+void Summen::addiere(Spalte& spalte, std::size_t k, const double* werte, std::size_t anzahl) const {
   double summe = spalte.summe;
   if (!zweiter) {
     for (std::size_t i = 0; i < anzahl; ++i) {

@@ -3,8 +3,8 @@
 // figures are MesswerteA's to the bit.
 
 #include <MesswerteA.h>
-#include <gtest/gtest.h>
 #include <basis/Helfer.h>
+#include <gtest/gtest.h>
 #include <kommando/Summen.h>
 
 #include <cmath>
@@ -195,9 +195,8 @@ TEST(Summen, HoldsBlocksMadeAheadOnAHelper) {
   }
   const auto schub = [&](std::size_t b) {
     const auto von = werte.begin() + static_cast<std::ptrdiff_t>(b * kSchub);
-    return messreihe::Werteschub{
-        Werte(von, werte.begin() + static_cast<std::ptrdiff_t>(
-                                       std::min(werte.size(), (b + 1) * kSchub)))};
+    return messreihe::Werteschub{Werte(von, werte.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                werte.size(), (b + 1) * kSchub)))};
   };
   const std::size_t schuebe = (werte.size() + kSchub - 1) / kSchub;
   struct Fall {
@@ -207,11 +206,10 @@ TEST(Summen, HoldsBlocksMadeAheadOnAHelper) {
     bool alle;
   };
   messreihe::Helferschar schar(1);
-  for (const Fall& fall : {Fall{"room for all", 4 * kBlock * sizeof(double), 0, true},
-                           Fall{"room for all, the count told", 8 * kBlock * sizeof(double),
-                                werte.size(), true},
-                           Fall{"room up to the last block", 3 * kBlock * sizeof(double), 0,
-                                false}}) {
+  for (const Fall& fall :
+       {Fall{"room for all", 4 * kBlock * sizeof(double), 0, true},
+        Fall{"room for all, the count told", 8 * kBlock * sizeof(double), werte.size(), true},
+        Fall{"room up to the last block", 3 * kBlock * sizeof(double), 0, false}}) {
     SCOPED_TRACE(fall.name);
     messreihe::Summen erster(messreihe::Summen::Vorrat{fall.bytes, &schar});
     if (fall.erwartet > 0) {
