@@ -14,75 +14,111 @@ void Summen::spalten(const Spaltenwahl& wahl) {
 std::size_t Summen::nimm(const Werteschub& werte, const Gruppenschub& /*gruppen*/,
                          std::size_t /*vorher*/) {
   bereite(werte.size());
-  if (haelt && !halte(werte)) {
-    gibAuf();
+  if (haelt) {
+    gehalten.resize(std::max(gehalten.size(), werte.size()));
   }
   for (std::size_t k = 0; k < werte.size() && k < summen.size(); ++k) {
-    addiere(summen[k], k, werte[k]);
+    const std::size_t gehaltene = haelt ? halte(summen[k], k, werte[k]) : 0;
+    addiere(summen[k], k, werte[k].data() + gehaltene, werte[k].size() - gehaltene);
   }
   return kKeine;
 }
 
-void Summen::addiere(Spalte& spalte, std::size_t k, const std::vector<double>& werte) const {
+namespace {
+
+// The first pass's additions, each value also put in the block: one loop, so that the copy runs
+// beside the chain of additions instead of after it.
+double halteUndAddiere(const double* werte, std::size_t anzahl, double* ziel, double summe) {
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    const double wert = werte[i];
+    ziel[i] = wert;
+    summe = summe + wert;
+  }
+  return summe;
+}
+
+}  // namespace
+
+void Summen::addiere(Spalte& spalte, std::size_t k, const double* werte, std::size_t anzahl) const {
   double summe = spalte.summe;
   if (!zweiter) {
-    for (const double wert : werte) {
-      summe = summe + wert;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+      summe = summe + werte[i];
     }
   } else {
     const double mittelwert = k < mittel.size() ? mittel[k] : 0.0;
     bool abweichend = spalte.abweichend;
-    for (const double wert : werte) {
-      const double abweichung = wert - mittelwert;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+      const double abweichung = werte[i] - mittelwert;
       summe = abweichung * abweichung + summe;
-      abweichend = abweichend || wert != mittelwert;
+      abweichend = abweichend || werte[i] != mittelwert;
     }
     spalte.abweichend = abweichend;
   }
   spalte.summe = summe;
-  spalte.anzahl += static_cast<std::int64_t>(werte.size());
+  spalte.anzahl += static_cast<std::int64_t>(anzahl);
 }
 
-// Appends the batch to the values held, in blocks that grow with their column, up to the
-// budget of their room; false once it is reached.
-bool Summen::halte(const Werteschub& werte) {
-  constexpr std::size_t kKleinsterBlock = std::size_t{1} << 10U;
-  constexpr std::size_t kGroessterBlock = std::size_t{1} << 18U;  // 2 MiB: a huge page
-  gehalten.resize(std::max(gehalten.size(), werte.size()));
-  for (std::size_t k = 0; k < werte.size(); ++k) {
-    std::vector<std::vector<double>>& bloecke = gehalten[k];
-    for (std::size_t von = 0; von < werte[k].size();) {
-      if (bloecke.empty() || bloecke.back().size() == bloecke.back().capacity()) {
-        const std::size_t bisher =
-            k < summen.size() ? static_cast<std::size_t>(summen[k].anzahl) : 0;
-        const std::size_t neu = std::clamp(bisher, kKleinsterBlock, kGroessterBlock);
-        if (belegt + neu > budget) {
-          return false;
-        }
-        bloecke.emplace_back().reserve(neu);
-        belegt += neu;
-      }
-      std::vector<double>& block = bloecke.back();
-      const std::size_t anzahl = std::min(werte[k].size() - von, block.capacity() - block.size());
-      const auto anfang = werte[k].begin() + static_cast<std::ptrdiff_t>(von);
-      block.insert(block.end(), anfang, anfang + static_cast<std::ptrdiff_t>(anzahl));
-      von += anzahl;
+// Holds the column's values of a batch, summing them in the same loop, as far as the budget of
+// room goes; returns how many, all of them unless the budget is reached, and then holding ends.
+std::size_t Summen::halte(Spalte& spalte, std::size_t k, const std::vector<double>& werte) {
+  std::size_t von = 0;
+  while (von < werte.size()) {
+    Block* const block = platzFuer(k);
+    if (block == nullptr) {
+      gibAuf();
+      break;
     }
+    const std::size_t anzahl = std::min(werte.size() - von, block->platz - block->anzahl);
+    spalte.summe = halteUndAddiere(werte.data() + von, anzahl, block->werte.get() + block->anzahl,
+                                   spalte.summe);
+    spalte.anzahl += static_cast<std::int64_t>(anzahl);
+    block->anzahl += anzahl;
+    von += anzahl;
   }
-  return true;
+  return von;
 }
 
-// The budget is reached: only the values up to the last place told stay held.
+// The column's last block where it has room, else a new one, larger as the column grows; none
+// once the budget is reached.
+Summen::Block* Summen::platzFuer(std::size_t k) {
+  std::vector<Block>& bloecke = gehalten[k];
+  if (!bloecke.empty() && bloecke.back().anzahl < bloecke.back().platz) {
+    return &bloecke.back();
+  }
+  const std::size_t neu =
+      std::clamp(static_cast<std::size_t>(summen[k].anzahl), kKleinsterBlock, kGroessterBlock);
+  if (belegt + neu > budget) {
+    return nullptr;
+  }
+  belegt += neu;
+  if (neu < kGroessterBlock) {
+    bloecke.push_back({std::unique_ptr<double[]>(new double[neu]), 0, neu});
+    return &bloecke.back();
+  }
+  // How many more the helper may make: what the budget leaves, and, where the reading guessed
+  // the count, what the values still to come fill.
+  std::size_t danach = (budget - belegt) / kGroessterBlock;
+  if (erwartet > 0) {
+    const std::size_t alle = erwartet * summen.size();
+    danach = std::min(danach, alle > belegt ? (alle - belegt) / kGroessterBlock : 0);
+  }
+  bloecke.push_back({voraus->nimm(danach), 0, neu});
+  return &bloecke.back();
+}
+
+// The budget is reached: only the values up to the last place told stay held, and no more room
+// is made.
 void Summen::gibAuf() {
   haelt = false;
+  voraus->halteAn();
   for (std::size_t k = 0; k < gehalten.size(); ++k) {
     auto bleiben = static_cast<std::size_t>(k < anMarke.size() ? anMarke[k].anzahl : 0);
-    std::vector<std::vector<double>>& bloecke = gehalten[k];
+    std::vector<Block>& bloecke = gehalten[k];
     std::size_t b = 0;
     for (; b < bloecke.size() && bleiben > 0; ++b) {
-      const std::size_t hier = std::min(bleiben, bloecke[b].size());
-      bloecke[b].resize(hier);
-      bleiben -= hier;
+      bloecke[b].anzahl = std::min(bleiben, bloecke[b].anzahl);
+      bleiben -= bloecke[b].anzahl;
     }
     bloecke.erase(bloecke.begin() + static_cast<std::ptrdiff_t>(b), bloecke.end());
     bloecke.shrink_to_fit();
@@ -97,6 +133,9 @@ void Summen::stelle(const Lesestelle& stelle) {
 }
 
 void Summen::gibGehaltene(Summen& zweiterDurchgang) {
+  if (voraus) {
+    voraus->halteAn();  // the room made ahead and not taken goes first
+  }
   const std::vector<Spalte>& bis = haelt ? summen : anMarke;
   if (summen.empty()) {  // no value came: the second pass's batches say the columns
     return;
@@ -105,8 +144,9 @@ void Summen::gibGehaltene(Summen& zweiterDurchgang) {
   for (std::size_t k = 0; k < zweiterDurchgang.summen.size(); ++k) {
     Spalte& spalte = zweiterDurchgang.summen[k];
     for (std::size_t b = 0; k < gehalten.size() && b < gehalten[k].size(); ++b) {
-      zweiterDurchgang.addiere(spalte, k, gehalten[k][b]);
-      std::vector<double>().swap(gehalten[k][b]);
+      Block& block = gehalten[k][b];
+      zweiterDurchgang.addiere(spalte, k, block.werte.get(), block.anzahl);
+      block.werte.reset();
     }
     spalte.fehlend += k < bis.size() ? bis[k].fehlend : 0;
   }

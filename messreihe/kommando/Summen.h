@@ -3,9 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "basis/Vorausbloecke.h"
 #include "bericht/Bericht.h"
 #include "lesen/Eingabe.h"
 #include "lesen/Lesart.h"
@@ -33,12 +36,18 @@ class Summen : public Empfaenger {
   Summen() = default;
   explicit Summen(std::vector<double> mittelwerte)
       : mittel(std::move(mittelwerte)), zweiter(true) {}
-  // The first pass, holding the values up to vorrat bytes of room for them over all columns.
+  // The first pass, holding the values up to vorrat bytes of room for them over all columns;
+  // the room is made ahead on a helper of the Helferschar, where one can be had.
   struct Vorrat {
     std::size_t bytes = 0;
+    Helferschar* helfer = nullptr;
   };
-  explicit Summen(Vorrat vorrat) : budget(vorrat.bytes / sizeof(double)), haelt(true) {}
+  explicit Summen(Vorrat vorrat)
+      : budget(vorrat.bytes / sizeof(double)),
+        haelt(true),
+        voraus(std::in_place, kGroessterBlock, kVoraus, vorrat.helfer) {}
 
+  void erwarte(std::size_t werte) override { erwartet += werte; }
   void spalten(const Spaltenwahl& wahl) override;
   std::size_t nimm(const Werteschub& werte, const Gruppenschub& gruppen,
                    std::size_t vorher) override;
@@ -66,9 +75,22 @@ class Summen : public Empfaenger {
                                           const std::vector<Spalte>& zweiter);
 
  private:
+  // Room for values held, one block of a column's.
+  struct Block {
+    std::unique_ptr<double[]> werte;
+    std::size_t anzahl = 0;
+    std::size_t platz = 0;
+  };
+  // The blocks grow with their column up to 2 MiB, a huge page; those are made ahead, two at a
+  // time at most (what is made and not used is room the run takes for nothing).
+  static constexpr std::size_t kKleinsterBlock = std::size_t{1} << 10U;
+  static constexpr std::size_t kGroessterBlock = std::size_t{1} << 18U;
+  static constexpr std::size_t kVoraus = 2;
+
   void bereite(std::size_t spalten);
-  void addiere(Spalte& spalte, std::size_t k, const std::vector<double>& werte) const;
-  bool halte(const Werteschub& werte);
+  void addiere(Spalte& spalte, std::size_t k, const double* werte, std::size_t anzahl) const;
+  std::size_t halte(Spalte& spalte, std::size_t k, const std::vector<double>& werte);
+  Block* platzFuer(std::size_t k);
   void gibAuf();
 
   std::vector<double> mittel;
@@ -79,8 +101,10 @@ class Summen : public Empfaenger {
   // Held: each column's values in blocks, and the room they take, in values.
   std::size_t budget = 0;
   bool haelt = false;  // all values so far are held
-  std::vector<std::vector<std::vector<double>>> gehalten;
+  std::vector<std::vector<Block>> gehalten;
   std::size_t belegt = 0;
+  std::size_t erwartet = 0;  // values each column is to get, as the reading guessed
+  std::optional<Vorausbloecke> voraus;
   Lesestelle marke;             // the last place told while all was held
   std::vector<Spalte> anMarke;  // the sums there
 };

@@ -194,7 +194,7 @@ std::string liesZweimal(const std::vector<std::string>& dateien, const Lesart& l
   const off_t eingabeAb = std::find(dateien.begin(), dateien.end(), "-") != dateien.end()
                               ? lseek(STDIN_FILENO, 0, SEEK_CUR)
                               : -1;
-  Summen erster(Summen::Vorrat{vorrat});
+  Summen erster(Summen::Vorrat{vorrat, abstimmung.helfer});
   std::string meldung = leseEingaben(dateien, lesart, abstimmung, erster);
   if (!meldung.empty()) {
     return meldung;

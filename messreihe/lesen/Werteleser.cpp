@@ -53,6 +53,12 @@ bool Werteleser::lies(std::string_view block, std::vector<double>& werte) {
   }
   const char* zeichen = schliesseAn(block.data(), blockEnde, werte);
   while (zeichen != nullptr && zeichen < blockEnde) {
+    if (schlicht) {
+      zeichen = schlichteWerte(zeichen, blockEnde, werte);
+      if (zeichen == blockEnde) {
+        break;
+      }
+    }
     zeichen = schritt(zeichen, blockEnde, werte);
   }
   return !gescheitert || nachsehen;
@@ -79,6 +85,37 @@ const char* Werteleser::schliesseAn(const char* zeichen, const char* blockEnde,
   }
   schauNach(ende, blockEnde);
   return nullptr;
+}
+
+// Plain values, each followed by a blank or a line end, as most of a long input is: one loop
+// that keeps the line count at hand, where a step for the value and one for what follows it were
+// half the time of reading such an input. Returns where it stopped: at what a step is to read.
+const char* Werteleser::schlichteWerte(const char* zeichen, const char* blockEnde,
+                                       std::vector<double>& werte) {
+  std::size_t zeile = aktuelleZeile;
+  bool inZeile = tokenInZeile;
+  while (zeichen < blockEnde) {
+    double wert = 0;
+    const char* const ziffernEnde = schlichteZahl(zeichen, blockEnde, dezimalzeichen, wert);
+    if (ziffernEnde == nullptr || ziffernEnde == blockEnde ||
+        static_cast<std::size_t>(ziffernEnde - zeichen) > kMaxTokenLaenge) {
+      break;
+    }
+    const Zeichenart art = artVon(*ziffernEnde);
+    if (art == Zeichenart::Zeilenende) {
+      ++zeile;
+      inZeile = false;
+    } else if (art == Zeichenart::Trenner) {
+      inZeile = true;
+    } else {
+      break;  // a comment, or the token goes on: a step reads it
+    }
+    werte.push_back(wert);
+    zeichen = ziffernEnde + 1;
+  }
+  aktuelleZeile = zeile;
+  tokenInZeile = inZeile;
+  return zeichen;
 }
 
 // Reads from one byte on: a separator, a line end, a comment or a token. Returns where the

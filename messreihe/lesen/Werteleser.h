@@ -51,6 +51,8 @@ class Werteleser {
 
  private:
   const char* schliesseAn(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
+  const char* schlichteWerte(const char* zeichen, const char* blockEnde,
+                             std::vector<double>& werte);
   const char* schritt(const char* zeichen, const char* blockEnde, std::vector<double>& werte);
   bool halteOffen(std::string_view teil);
   bool nimm(std::string_view token, std::vector<double>& werte);

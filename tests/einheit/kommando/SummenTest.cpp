@@ -3,6 +3,7 @@
 // figures are MesswerteA's to the bit.
 
 #include <MesswerteA.h>
+#include <basis/Helfer.h>
 #include <gtest/gtest.h>
 #include <kommando/Summen.h>
 
@@ -174,6 +175,64 @@ TEST(Summen, HoldsTheValuesUpToTheLastPlaceWithinTheRoom) {
     EXPECT_EQ(z[0].grundzahlen.streuung, bibliothek.berechneStreuung());
     EXPECT_EQ(z[1].grundzahlen.mittelwert, 3.5);
     EXPECT_EQ(z[1].grundzahlen.streuung, std::sqrt(17.5) / 6);  // 2 * (2.5² + 1.5² + 0.5²)
+  }
+}
+
+// Past 256Ki values a column's blocks are 2 MiB, made ahead on a helper: as many as the room
+// leaves, or as the values the reading expects fill. The figures are the library's to the bit
+// whether the room holds all, or runs out in such a block and the rest is read again, and
+// whether or not the reading told how many values to expect.
+TEST(Summen, HoldsBlocksMadeAheadOnAHelper) {
+  constexpr std::size_t kSchub = 65536;
+  constexpr std::size_t kBlock = std::size_t{1} << 18U;  // values in a block of 2 MiB
+  Werte werte;  // 1024 + 1024 + ... + 128Ki values in the growing blocks, then three of 256Ki
+  for (std::size_t i = 0; i < 3 * kBlock + 5000; ++i) {
+    werte.push_back(std::sin(static_cast<double>(i) * 0.37) * (i % 11 == 0 ? 1e12 : 0.5));
+  }
+  MesswerteA bibliothek;
+  for (const double wert : werte) {
+    bibliothek.add(wert);
+  }
+  const auto schub = [&](std::size_t b) {
+    const auto von = werte.begin() + static_cast<std::ptrdiff_t>(b * kSchub);
+    return messreihe::Werteschub{Werte(von, werte.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                werte.size(), (b + 1) * kSchub)))};
+  };
+  const std::size_t schuebe = (werte.size() + kSchub - 1) / kSchub;
+  struct Fall {
+    const char* name;
+    std::size_t bytes;
+    std::size_t erwartet;  // 0: not told
+    bool alle;
+  };
+  messreihe::Helferschar schar(1);
+  for (const Fall& fall :
+       {Fall{"room for all", 4 * kBlock * sizeof(double), 0, true},
+        Fall{"room for all, the count told", 8 * kBlock * sizeof(double), werte.size(), true},
+        Fall{"room up to the last block", 3 * kBlock * sizeof(double), 0, false}}) {
+    SCOPED_TRACE(fall.name);
+    messreihe::Summen erster(messreihe::Summen::Vorrat{fall.bytes, &schar});
+    if (fall.erwartet > 0) {
+      erster.erwarte(fall.erwartet);
+    }
+    for (std::size_t b = 0; b < schuebe; ++b) {
+      erster.nimm(schub(b), {}, 0);
+      erster.stelle({0, b + 1, b + 1, nullptr});
+    }
+    ASSERT_EQ(erster.alleGehalten(), fall.alle);
+    messreihe::Summen zweiter(messreihe::Summen::mittelwerte(erster.ergebnis()));
+    erster.gibGehaltene(zweiter);
+    if (!fall.alle) {
+      // Room for 3 * 256Ki values runs out in the last batch: the batches before it are held.
+      ASSERT_EQ(erster.gehaltenBis().byte, schuebe - 1);
+      zweiter.nimm(schub(schuebe - 1), {}, 0);
+    }
+    const std::vector<messreihe::Summenzahlen> z =
+        messreihe::Summen::zahlen(erster.ergebnis(), zweiter.ergebnis());
+    ASSERT_EQ(z.size(), 1U);
+    EXPECT_EQ(z[0].anzahl, static_cast<std::int64_t>(werte.size()));
+    EXPECT_EQ(z[0].grundzahlen.mittelwert, bibliothek.berechneMittelwert());
+    EXPECT_EQ(z[0].grundzahlen.streuung, bibliothek.berechneStreuung());
   }
 }
 

@@ -101,6 +101,42 @@ TEST(Werteleser, SaysWhereATokenWasRefusedAndShowsItSafely) {
   }
 }
 
+// Runs of plain values, each behind a blank or a line end, are read in one loop that counts the
+// lines on its own: a refusal after them names its line, and whether a value came before it on
+// that line (which tells a title from a header), as a step at a time does, for every block size.
+TEST(Werteleser, CountsTheLinesOfPlainValuesBeforeARefusal) {
+  struct Fall {
+    std::string eingabe;
+    std::vector<double> werte;
+    std::size_t zeile;
+    bool erstesInZeile;
+  };
+  const Fall faelle[] = {
+      {"1 2\n3;4\r\n5\t6\n7 x", {1, 2, 3, 4, 5, 6, 7}, 4, false},
+      {"1 2\n3;4\n x", {1, 2, 3, 4}, 3, true},
+      {"1\n2 # c 3\nx", {1, 2}, 3, true},
+      {"1;\n-2\t\n\n.5 5. x", {1, -2, 0.5, 5}, 4, false},
+      {"10\n20\n30\n40#\n50x", {10, 20, 30, 40}, 5, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    for (std::size_t block = 1; block <= fall.eingabe.size(); ++block) {
+      SCOPED_TRACE(block);
+      messreihe::Werteleser leser(false);
+      std::vector<double> werte;
+      bool angenommen = true;
+      for (std::size_t von = 0; angenommen && von < fall.eingabe.size(); von += block) {
+        angenommen = leser.lies(std::string_view(fall.eingabe).substr(von, block), werte);
+      }
+      angenommen = angenommen && leser.ende(werte);
+      EXPECT_FALSE(angenommen);
+      EXPECT_EQ(werte, fall.werte);
+      EXPECT_EQ(leser.ablehnung().zeile, fall.zeile);
+      EXPECT_EQ(leser.ablehnung().erstesInZeile, fall.erstesInZeile);
+    }
+  }
+}
+
 // A token without end (/dev/zero, a stream of digits) must be refused after a bounded part of
 // it: once 43 bytes (40 to show, and what may finish a character cut there) show it can be no
 // value, or at its 101st byte. The shown bytes and the "…" are those of the token read whole,
