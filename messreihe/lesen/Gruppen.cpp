@@ -198,7 +198,10 @@ std::uint32_t Gruppierer::gruppeVon(std::size_t zeile, bool mitBuch) {
 // the key waits to be looked up with the others of the batch (loese).
 std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool mitBuch) {
   constexpr std::uint32_t kMarken = Gruppenschub::kImBuch | kOffen;
-  if (letzteGilt && (mitBuch || (letzte & kMarken) == 0) && letzterText == text) {
+  // A short key is compared as its word: most keys of many groups are not the one before.
+  const bool wieVorher =
+      kurz != kLang ? letzteKurz == kurz : letzteKurz == kLang && letzterText == text;
+  if (letzteGilt && (mitBuch || (letzte & kMarken) == 0) && wieVorher) {
     return letzte;
   }
   const std::uint64_t h = hashwert(text);
@@ -214,7 +217,10 @@ std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool m
     loese();  // the keys before are the batch's before this one
     letzte = static_cast<std::uint32_t>(imBatch(text, h, zeile));
   }
-  letzterText.assign(text);
+  letzteKurz = kurz;
+  if (kurz == kLang) {
+    letzterText.assign(text);
+  }
   letzteGilt = true;
   return letzte;
 }

@@ -234,7 +234,8 @@ class Gruppierer {
   std::vector<std::size_t> gepatcht;   // each list's values whose marks are replaced
   Fehlende fehlendJeListe;
   // The key of the record before, and what suche gave for it; none at a batch's start.
-  std::string letzterText;
+  std::string letzterText;  // where its kurzform is kLang
+  std::uint64_t letzteKurz = kLang;
   std::uint32_t letzte = 0;
   bool letzteGilt = false;
 };
