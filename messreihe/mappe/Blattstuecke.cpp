@@ -14,18 +14,6 @@ namespace {
 // workbook writer's.
 constexpr std::size_t kMaxKopf = std::size_t{1} << 20U;
 
-// Whether a '<' in text starts a comment, a CDATA section, a processing instruction or a
-// DOCTYPE: inside those a "<row" is no tag. von: where to look from.
-bool hatSonderteil(std::string_view text, std::size_t von = 0) {
-  for (std::size_t i = text.find('<', von); i != std::string_view::npos;
-       i = text.find('<', i + 1)) {
-    if (i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool endetName(char zeichen) {
   return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n' ||
          zeichen == '>' || zeichen == '/';
@@ -71,9 +59,14 @@ Blattstuecke::Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrif
           hilfe.schar != nullptr ? *hilfe.schar : ohneHelfer) {}
 
 void Blattstuecke::arbeite(Stueck& stueck) const {
-  stueck.schrift.emplace(komma, true);
+  // The place's text and its cut bytes keep their room from piece to piece.
+  if (stueck.schrift) {
+    stueck.schrift->setzeZurueck();
+  } else {
+    stueck.schrift.emplace(komma, true);
+  }
   stueck.gut = false;
-  if (hatSonderteil(stueck.xml)) {
+  if (!kuerzeZeilenkoepfe(stueck.xml, zeilenTag, stueck.kurz)) {
     return;
   }
   Blattteil blatt(wissen, *stueck.schrift, stueck.fortsetzung);
@@ -81,12 +74,10 @@ void Blattstuecke::arbeite(Stueck& stueck) const {
   Xmlleser xml(teil);
   blatt.setze(xml);
   teil.setze(xml);
-  std::string kurz;
-  kuerzeZeilenkoepfe(stueck.xml, zeilenTag, kurz);
   using Weiter = Xmlleser::Stand;
   stueck.gut =
       xml.nimm(vorspann.data(), vorspann.size(), false) == Weiter::Weiter &&
-      xml.nimm(kurz.data(), kurz.size(), stueck.letztes) == Weiter::Weiter &&
+      xml.nimm(stueck.kurz.data(), stueck.kurz.size(), stueck.letztes) == Weiter::Weiter &&
       (stueck.letztes || xml.nimm(nachspann.data(), nachspann.size(), true) == Weiter::Weiter);
 }
 

@@ -36,6 +36,7 @@ class Blattstuecke {
  private:
   struct Stueck {
     std::string xml;
+    std::string kurz;  // xml with its tags cut (kuerzeZeilenkoepfe)
     bool letztes = false;
     bool fortsetzung = false;  // not the first: begins with a row's start tag
     std::optional<Blattschrift> schrift;

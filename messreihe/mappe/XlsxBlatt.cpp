@@ -4,24 +4,11 @@
 #include <charconv>
 
 #include "mappe/Mappe.h"
+#include "mappe/Zeilenkopf.h"
 
 namespace messreihe {
 
 namespace {
-
-// A cell reference's column (B2: 1) and whether it had one.
-bool spalteAus(std::string_view bezug, std::size_t& spalte) {
-  std::size_t wert = 0;
-  std::size_t i = 0;
-  for (; i < bezug.size() && bezug[i] >= 'A' && bezug[i] <= 'Z' && wert <= kMaxMappenSpalten; ++i) {
-    wert = wert * 26 + static_cast<std::size_t>(bezug[i] - 'A' + 1);
-  }
-  if (i == 0) {
-    return false;
-  }
-  spalte = wert - 1;
-  return true;
-}
 
 bool zahlAus(std::string_view text, std::size_t& wert) {
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
@@ -99,7 +86,7 @@ void Blattteil::beginneZelle(const char** attribute) {
   }
   const auto [bezug, typ, stil] = werte;
   std::size_t neu = 0;
-  if (bezug != nullptr && spalteAus(bezug, neu)) {
+  if (bezug != nullptr && spalteAusBezug(bezug, neu)) {
     spalte = neu;
   }
   zellTyp = typAus(typ);

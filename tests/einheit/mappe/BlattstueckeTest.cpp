@@ -145,6 +145,48 @@ TEST(Blattstuecke, JoinsManyPiecesInTheirOrder) {
   EXPECT_TRUE(gleich(inStuecken(datei.nummer, 100000, 0), erwartet));
 }
 
+// LibreOffice's rows, whose tags are cut (each cell's r too where it names the next column),
+// with gaps, cells without r, empty ones and ones not cut among them, give in pieces the text
+// read in one, worked out by hand.
+TEST(Blattstuecke, CutsLibreOfficeRowsAsReadInOne) {
+  std::string zeilen;
+  std::string erwartet;
+  for (std::size_t i = 1; i <= kZeilen; ++i) {
+    const std::string r = std::to_string(i);
+    const auto zelle = [&r](const char* spalte, const std::string& rest) {
+      return "<c r=\"" + std::string(spalte) + r + "\"" + rest;
+    };
+    zeilen += "<row r=\"" + r + "\" customFormat=\"false\" ht=\"12.8\" hidden=\"false\">" +
+              zelle("A", " s=\"0\" t=\"n\"><v>" + r + "</v></c>");
+    erwartet += r;
+    switch (i % 4) {
+      case 0:
+        zeilen += zelle("B", " s=\"0\" t=\"n\"><v>0.50</v></c>") +
+                  zelle("C", " s=\"0\" t=\"s\"><v>1</v></c>");
+        erwartet += "\t0.5\tungerade";
+        break;
+      case 1:
+        zeilen += zelle("C", "><v>2</v></c>");
+        erwartet += "\t\t2";
+        break;
+      case 2:
+        zeilen += "<c><v>3</v></c><c r='D" + r + "'><v>4</v></c>" + zelle("E", "><v>5</v></c>");
+        erwartet += "\t3\t\t4\t5";
+        break;
+      default:
+        zeilen += zelle("B", " s=\"0\"/>") + zelle("C", "><v>6</v></c>");
+        erwartet += "\t\t6";
+        break;
+    }
+    zeilen += "</row>";
+    erwartet += "\n";
+  }
+  const Speicherdatei datei(xlsxAus(blattAus(zeilen), kTexte));
+  EXPECT_TRUE(gleich(inEinem(datei.nummer), erwartet));
+  EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 4), erwartet));
+  EXPECT_TRUE(gleich(inStuecken(datei.nummer, 64, 0), erwartet));
+}
+
 // Where a "<row" need not be a tag, or a piece cannot place its rows, the part is read in one,
 // past the text written already: the same text, deep in the sheet as at its start.
 TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
