@@ -1,5 +1,6 @@
 #include "mappe/Blattschrift.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -153,6 +154,50 @@ std::string Blattschrift::zahl(double wert) {
   std::array<char, 32> text{};
   const auto ergebnis = std::to_chars(text.data(), text.data() + text.size(), wert);
   return {text.data(), ergebnis.ptr};
+}
+
+bool Blattschrift::istKuerzeste(std::string_view text) {
+  constexpr std::size_t kZiffern = 15;
+  const auto ziffer = [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; };
+  const std::size_t minus = !text.empty() && text[0] == '-' ? 1 : 0;
+  std::size_t i = minus;
+  while (i < text.size() && ziffer(text[i])) {
+    ++i;
+  }
+  const std::size_t ganz = i - minus;  // digits before the point
+  if (ganz == 0 || ganz > kZiffern || (ganz > 1 && text[minus] == '0')) {
+    return false;
+  }
+  if (i < text.size()) {
+    if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') {
+      return false;
+    }
+    for (++i; i < text.size(); ++i) {
+      if (!ziffer(text[i])) {
+        return false;
+      }
+    }
+  }
+  // The significant digits, from the first not 0 to the last, the point left out.
+  const std::size_t erste = text.find_first_not_of("-0.");
+  if (erste == std::string_view::npos) {
+    return true;  // 0 or -0
+  }
+  const std::size_t letzte = text.find_last_not_of("0.");
+  const std::size_t punkt = std::min(text.find('.'), text.size());
+  const auto stellen = [punkt](std::size_t von, std::size_t bis) {
+    return bis - von + 1 - (von < punkt && punkt < bis ? 1 : 0);
+  };
+  const std::size_t signifikant = stellen(erste, letzte);
+  if (signifikant > kZiffern) {
+    return false;
+  }
+  // The form with an exponent: d.ddde+XX, or e+XXX from 100 on.
+  const long exponent =
+      erste < punkt ? static_cast<long>(punkt - erste) - 1 : -static_cast<long>(erste - punkt);
+  const std::size_t mitExponent = minus + signifikant + (signifikant > 1 ? 1 : 0) + 2 +
+                                  (exponent >= 100 || exponent <= -100 ? 3 : 2);
+  return text.size() <= mitExponent;
 }
 
 std::string Blattschrift::datum(double serie, bool basis1904) {

@@ -142,17 +142,21 @@ void Blattteil::schreibe() {
 bool Blattteil::schreibeZahl() {
   using Zellart = Blattschrift::Zellart;
   const std::size_t zeilenNummer = begonnen ? zeile : 0;
-  double zahl = 0;
-  const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
-  if (fehler != std::errc() || ende != wert.data() + wert.size()) {
-    xml->brichAb("Zelle " + zellName() + ": keine Zahl „" + wert + "“");
-    return false;
-  }
   const bool datum = zellStil < wissen.datumsStile.size() && wissen.datumsStile[zellStil];
-  const bool gut =
-      datum ? schrift.zelle(zeilenNummer, spalte, Zellart::Datum,
-                            Blattschrift::datum(zahl, wissen.basis1904))
-            : schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, Blattschrift::zahl(zahl));
+  bool gut = true;
+  if (!datum && Blattschrift::istKuerzeste(wert)) {
+    gut = schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, wert);  // most numbers, as written
+  } else {
+    double zahl = 0;
+    const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+    if (fehler != std::errc() || ende != wert.data() + wert.size()) {
+      xml->brichAb("Zelle " + zellName() + ": keine Zahl „" + wert + "“");
+      return false;
+    }
+    gut = datum ? schrift.zelle(zeilenNummer, spalte, Zellart::Datum,
+                                Blattschrift::datum(zahl, wissen.basis1904))
+                : schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, Blattschrift::zahl(zahl));
+  }
   if (!gut) {
     xml->brichAb("Zelle " + zellName() + ": " + schrift.fehler());
   }

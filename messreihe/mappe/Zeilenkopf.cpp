@@ -37,6 +37,19 @@ bool reserviert(std::string_view name) {
   return klein(name[0]) == 'x' && klein(name[1]) == 'm' && klein(name[2]) == 'l';
 }
 
+// A loop, not memcmp: the names and tags compared are a few bytes, and most differ early.
+bool gleich(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct Attribut {
   std::string_view name;
   std::string_view wert;
@@ -109,17 +122,16 @@ bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf)
     if (text[stelle] != ' ') {
       return false;
     }
-    stelle = text.find_first_not_of(' ', stelle);
-    if (stelle == std::string_view::npos) {
-      return false;
+    while (stelle < text.size() && text[stelle] == ' ') {
+      ++stelle;
     }
-    if (text[stelle] == '>' || text[stelle] == '/') {
+    if (stelle < text.size() && (text[stelle] == '>' || text[stelle] == '/')) {
       continue;
     }
     Attribut gelesen;
-    const auto bisher = alle + static_cast<std::ptrdiff_t>(kopf.gelesen);
     if (!liesAttribut(text, stelle, gelesen) || kopf.gelesen == kopf.namen.size() ||
-        std::find(alle, bisher, gelesen.name) != bisher) {
+        std::any_of(alle, alle + static_cast<std::ptrdiff_t>(kopf.gelesen),
+                    [&gelesen](std::string_view name) { return gleich(name, gelesen.name); })) {
       return false;  // an attribute twice the parser refuses
     }
     kopf.namen.at(kopf.gelesen++) = gelesen.name;
@@ -130,16 +142,7 @@ bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf)
 }
 
 bool beginntMit(std::string_view text, std::size_t stelle, std::string_view vorn) {
-  if (text.size() - stelle < vorn.size()) {
-    return false;
-  }
-  // A loop, not memcmp: the tags compared are a few bytes, and most differ in the first.
-  for (std::size_t k = 0; k < vorn.size(); ++k) {
-    if (text[stelle + k] != vorn[k]) {
-      return false;
-    }
-  }
-  return true;
+  return text.size() - stelle >= vorn.size() && gleich(text.substr(stelle, vorn.size()), vorn);
 }
 
 // Whether the tag whose name begins at von has the local name c or row, whose start and end
