@@ -69,9 +69,13 @@ void Blattstuecke::arbeite(Stueck& stueck) const {
   if (!kuerzeZeilenkoepfe(stueck.xml, zeilenTag, stueck.kurz)) {
     return;
   }
+  // A piece between the first and the last, of a sheet whose rows have no prefix, is parsed
+  // without namespaces where its names show it needs none: names without the namespace's URI
+  // before them are less work for the parser and for what takes them.
+  const bool ohneRaeume = stueck.fortsetzung && !stueck.letztes && zeilenTag == "<row";
   Blattteil blatt(wissen, *stueck.schrift, stueck.fortsetzung);
-  Stueckteil teil(blatt);
-  Xmlleser xml(teil);
+  Stueckteil teil(blatt, ohneRaeume);
+  Xmlleser xml(teil, !ohneRaeume);
   blatt.setze(xml);
   teil.setze(xml);
   using Weiter = Xmlleser::Stand;

@@ -15,6 +15,20 @@ bool zahlAus(std::string_view text, std::size_t& wert) {
   return fehler == std::errc() && ende == text.data() + text.size();
 }
 
+// Whether a start tag's names need namespaces: a prefix, or a namespace declared.
+bool mitNamensraum(std::string_view name, const char** attribute) {
+  if (name.find(':') != std::string_view::npos) {
+    return true;
+  }
+  for (const char** a = attribute; *a != nullptr; a += 2) {
+    const std::string_view attributName(*a);
+    if (attributName == "xmlns" || attributName.find(':') != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void Blattteil::anfang(std::string_view name, const char** attribute) {
@@ -175,6 +189,10 @@ void Stueckteil::pruefeAussen(std::string_view name) {
 }
 
 void Stueckteil::anfang(std::string_view name, const char** attribute) {
+  if (ohneNamensraeume && (tiefe > 0 || vorbei) && mitNamensraum(name, attribute)) {
+    xml->brichAb("ein Name mit Präfix im Stück");  // read with namespaces, in one
+    return;
+  }
   const bool blattdaten = lokal(name) == "sheetData";
   if (tiefe == 0 && (!blattdaten || vorbei)) {
     pruefeAussen(name);

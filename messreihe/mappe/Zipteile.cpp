@@ -135,8 +135,8 @@ void beiDoctype(void* daten, const XML_Char* /*name*/, const XML_Char* /*system*
 
 }  // namespace
 
-Xmlleser::Xmlleser(Ereignisse& ereignisse) : parser(std::make_unique<Parser>()) {
-  parser->xml = XML_ParserCreateNS(nullptr, '|');
+Xmlleser::Xmlleser(Ereignisse& ereignisse, bool namensraeume) : parser(std::make_unique<Parser>()) {
+  parser->xml = namensraeume ? XML_ParserCreateNS(nullptr, '|') : XML_ParserCreate(nullptr);
   parser->ereignisse = &ereignisse;
   parser->leser = this;
   XML_SetUserData(parser->xml, parser.get());

@@ -70,7 +70,9 @@ class Xmlleser {
     virtual void text(std::string_view /*text*/) {}
   };
 
-  explicit Xmlleser(Ereignisse& ereignisse);
+  // namensraeume: names as "namespace|local", prefixes checked; without, as they are written
+  // (for a piece of a sheet whose names show they need none).
+  explicit Xmlleser(Ereignisse& ereignisse, bool namensraeume = true);
   Xmlleser(const Xmlleser&) = delete;
   Xmlleser& operator=(const Xmlleser&) = delete;
   ~Xmlleser();

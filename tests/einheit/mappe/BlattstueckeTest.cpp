@@ -221,6 +221,50 @@ TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
   EXPECT_NE(text.find("\n<row r='1'>\n"), std::string::npos);
 }
 
+// A piece amid the sheet is parsed without namespaces where it needs none: a prefix or a
+// namespace declared deep in the rows sends the part to the parser with them, which reads a
+// bound prefix as read in one and refuses an unbound one as read in one.
+TEST(Blattstuecke, ReadsPrefixesDeepInTheSheetWithNamespaces) {
+  struct Fall {
+    const char* was;
+    std::string zeile;
+    const char* inEinem;  // in the text read in one
+  };
+  std::string gebunden = zeile(15000, "15000");
+  for (std::size_t stelle = gebunden.find("<c "); stelle != std::string::npos;
+       stelle = gebunden.find("<c ", stelle)) {
+    gebunden.replace(stelle, 3, "<x:c ");
+  }
+  for (std::size_t stelle = gebunden.find("</c>"); stelle != std::string::npos;
+       stelle = gebunden.find("</c>", stelle)) {
+    gebunden.replace(stelle, 4, "</x:c>");
+  }
+  std::string ungebunden = gebunden;
+  ungebunden.replace(ungebunden.find("x:c"), 3, "y:c");
+  ungebunden.replace(ungebunden.find("x:c>"), 3, "y:c");
+  std::string anderer = zeile(15000, "15000");
+  anderer.insert(4, " xmlns='urn:anders'");
+  std::string attribut = zeile(15000, "15000");
+  attribut.replace(attribut.find("t='n'"), 5, "y:t='n'");
+  const Fall faelle[] = {
+      {"a prefix bound at the root", gebunden, "\n15000\t3750\tgerade\t"},
+      {"a prefix bound nowhere", ungebunden, "FEHLER: xl/worksheets/sheet1.xml: beschädigtes XML"},
+      {"a row in a namespace of its own", anderer, "\n15000\t3750\tgerade\t"},
+      {"an attribute's prefix bound nowhere", attribut, "beschädigtes XML (unbound prefix"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    std::string blatt = gemachtesBlatt(15000, fall.zeile);
+    blatt.insert(blatt.find("<worksheet ") + 11,
+                 "xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main' ");
+    const Speicherdatei datei(xlsxAus(blatt, kTexte));
+    const std::string erwartet = inEinem(datei.nummer);
+    EXPECT_NE(erwartet.find(fall.inEinem), std::string::npos);
+    EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 4), erwartet));
+    EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 0), erwartet));
+  }
+}
+
 // A cell refused deep in a later piece is refused as read in one, named by its cell, after the
 // text of the rows before it.
 TEST(Blattstuecke, RefusesACellDeepInTheSheetAsReadInOne) {
