@@ -15,14 +15,20 @@ bool zahlAus(std::string_view text, std::size_t& wert) {
   return fehler == std::errc() && ende == text.data() + text.size();
 }
 
-// Whether a start tag's names need namespaces: a prefix, or a namespace declared.
+// Whether a start tag's names need namespaces: a prefix, or a namespace declared. The prefix
+// xml, which no document declares, is bound alike with and without them where only attributes
+// the reader does not take have it (xml:space="preserve" of a text), not of a row or a cell.
 bool mitNamensraum(std::string_view name, const char** attribute) {
   if (name.find(':') != std::string_view::npos) {
     return true;
   }
+  const bool zeileOderZelle = name == "row" || name == "c";
   for (const char** a = attribute; *a != nullptr; a += 2) {
     const std::string_view attributName(*a);
-    if (attributName == "xmlns" || attributName.find(':') != std::string_view::npos) {
+    const std::size_t doppelpunkt = attributName.find(':');
+    if (attributName == "xmlns" || (doppelpunkt != std::string_view::npos &&
+                                    (zeileOderZelle || attributName.substr(0, 4) != "xml:" ||
+                                     attributName.find(':', 4) != std::string_view::npos))) {
       return true;
     }
   }
