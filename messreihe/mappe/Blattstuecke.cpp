@@ -59,20 +59,29 @@ Blattstuecke::Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrif
           hilfe.schar != nullptr ? *hilfe.schar : ohneHelfer) {}
 
 void Blattstuecke::arbeite(Stueck& stueck) const {
-  // The place's text and its cut bytes keep their room from piece to piece.
-  if (stueck.schrift) {
-    stueck.schrift->setzeZurueck();
-  } else {
-    stueck.schrift.emplace(komma, true);
-  }
   stueck.gut = false;
   if (!kuerzeZeilenkoepfe(stueck.xml, zeilenTag, stueck.kurz)) {
     return;
   }
   // A piece between the first and the last, of a sheet whose rows have no prefix, is parsed
-  // without namespaces where its names show it needs none: names without the namespace's URI
-  // before them are less work for the parser and for what takes them.
-  const bool ohneRaeume = stueck.fortsetzung && !stueck.letztes && zeilenTag == "<row";
+  // without namespaces first: names without the namespace's URI before them are less work for
+  // the parser and for what takes them. Where a name needs them (Excel's rows have
+  // x14ac:dyDescent), it stops there, mostly at the first row, and the piece is parsed with them.
+  if (stueck.fortsetzung && !stueck.letztes && zeilenTag == "<row" && parse(stueck, true)) {
+    return;
+  }
+  parse(stueck, false);
+}
+
+// Parses the piece into its text, setting gut; false where it stopped at a name that needs
+// namespaces (only ohneRaeume), true where it is done with it.
+bool Blattstuecke::parse(Stueck& stueck, bool ohneRaeume) const {
+  // The place's text keeps its room from piece to piece.
+  if (stueck.schrift) {
+    stueck.schrift->setzeZurueck();
+  } else {
+    stueck.schrift.emplace(komma, true);
+  }
   Blattteil blatt(wissen, *stueck.schrift, stueck.fortsetzung);
   Stueckteil teil(blatt, ohneRaeume);
   Xmlleser xml(teil, !ohneRaeume);
@@ -83,6 +92,7 @@ void Blattstuecke::arbeite(Stueck& stueck) const {
       xml.nimm(vorspann.data(), vorspann.size(), false) == Weiter::Weiter &&
       xml.nimm(stueck.kurz.data(), stueck.kurz.size(), stueck.letztes) == Weiter::Weiter &&
       (stueck.letztes || xml.nimm(nachspann.data(), nachspann.size(), true) == Weiter::Weiter);
+  return !teil.brauchteRaeume();
 }
 
 // Finds the sheetData's start tag in offen, and the root's name before it.

@@ -45,6 +45,7 @@ class Blattstuecke {
   enum class Kopf : unsigned char { Gefunden, Mehr, Nie };
 
   void arbeite(Stueck& stueck) const;
+  bool parse(Stueck& stueck, bool ohneRaeume) const;
   Kopf findeKopf();
   Kopf nimmKopf(std::size_t stelle, std::string_view name, const std::string& wurzel);
   [[nodiscard]] Kopf mehr() const;

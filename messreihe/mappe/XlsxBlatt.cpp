@@ -196,7 +196,8 @@ void Stueckteil::pruefeAussen(std::string_view name) {
 
 void Stueckteil::anfang(std::string_view name, const char** attribute) {
   if (ohneNamensraeume && (tiefe > 0 || vorbei) && mitNamensraum(name, attribute)) {
-    xml->brichAb("ein Name mit Präfix im Stück");  // read with namespaces, in one
+    raeume = true;
+    xml->brichAb("ein Name mit Präfix im Stück");  // to be parsed with namespaces
     return;
   }
   const bool blattdaten = lokal(name) == "sheetData";
