@@ -12,18 +12,27 @@ namespace messreihe {
 
 namespace {
 
-bool buchstabe(char zeichen) {
-  return (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z');
+// What the cutter asks of a byte, one look-up each: a letter of a name, a byte of a plain value
+// (printable ASCII but what ends a value or begins markup in it).
+constexpr unsigned char kBuchstabe = 1;
+constexpr unsigned char kWert = 2;
+constexpr std::array<unsigned char, 256> kKlassen = [] {
+  std::array<unsigned char, 256> klassen{};
+  for (std::size_t z = 0; z < klassen.size(); ++z) {
+    const bool buchstabe = (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z');
+    const bool wert = z >= ' ' && z <= '~' && z != '"' && z != '<' && z != '&';
+    klassen[z] = static_cast<unsigned char>((buchstabe ? kBuchstabe : 0U) | (wert ? kWert : 0U));
+  }
+  return klassen;
+}();
+
+bool ist(char zeichen, unsigned char klasse) {
+  return (kKlassen[static_cast<unsigned char>(zeichen)] & klasse) != 0;
 }
 
 bool endetName(char zeichen) {
   return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n' ||
          zeichen == '>' || zeichen == '/';
-}
-
-// Printable ASCII but what ends a value or begins markup in it.
-bool wertZeichen(char zeichen) {
-  return zeichen >= ' ' && zeichen <= '~' && zeichen != '"' && zeichen != '<' && zeichen != '&';
 }
 
 // Names from xml on (in any case) are reserved, xmlns among them: never cut.
@@ -80,7 +89,7 @@ bool behalte(bool zelle, const Attribut& attribut) {
 // One attribute name="value" from stelle on, moved past it; false where it is not plain.
 bool liesAttribut(std::string_view text, std::size_t& stelle, Attribut& gelesen) {
   const std::size_t anfang = stelle;
-  while (stelle < text.size() && buchstabe(text[stelle])) {
+  while (stelle < text.size() && ist(text[stelle], kBuchstabe)) {
     ++stelle;
   }
   gelesen.name = text.substr(anfang, stelle - anfang);
@@ -90,7 +99,7 @@ bool liesAttribut(std::string_view text, std::size_t& stelle, Attribut& gelesen)
   }
   stelle += 2;
   const std::size_t wertAnfang = stelle;
-  while (stelle < text.size() && wertZeichen(text[stelle])) {
+  while (stelle < text.size() && ist(text[stelle], kWert)) {
     ++stelle;
   }
   if (stelle >= text.size() || text[stelle] != '"') {
@@ -177,10 +186,7 @@ class Kuerzer {
 
   // False at a comment, a CDATA section, a processing instruction or a DOCTYPE.
   bool lauf() {
-    for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i + 1)) {
-      if (i + 1 == xml.size()) {
-        break;
-      }
+    for (std::size_t i = naechsterTag(0); i + 1 < xml.size(); i = naechsterTag(i + 1)) {
       const char danach = xml[i + 1];
       if (danach == '!' || danach == '?') {
         return false;
@@ -206,6 +212,14 @@ class Kuerzer {
   [[nodiscard]] std::size_t laenge() const { return static_cast<std::size_t>(aus - anfang); }
 
  private:
+  // The next '<' from stelle on, or the end: a loop, not memchr, as most are a few bytes on.
+  [[nodiscard]] std::size_t naechsterTag(std::size_t stelle) const {
+    while (stelle < xml.size() && xml[stelle] != '<') {
+      ++stelle;
+    }
+    return stelle;
+  }
+
   void kopiere(std::string_view teil) {
     std::memcpy(aus, teil.data(), teil.size());
     aus += teil.size();
