@@ -194,8 +194,10 @@ bool Blattstuecke::gib(std::size_t laenge, bool letztes) {
 
 // Joins the oldest piece's text to the text so far.
 bool Blattstuecke::nimm() {
-  return band.nimmAeltestes(
-      [this](Stueck& stueck) { return stueck.gut && schrift.haengeAn(*stueck.schrift); });
+  return band.nimmAeltestes([this](Stueck& stueck) {
+    verbunden += stueck.xml.size();
+    return stueck.gut && schrift.haengeAn(*stueck.schrift);
+  });
 }
 
 Blattstuecke::Stand Blattstuecke::schritt() {

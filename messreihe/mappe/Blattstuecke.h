@@ -32,6 +32,8 @@ class Blattstuecke {
   // Writes more of the sheet into schrift.text(), up to kSchrittText or so; Fertig at its end,
   // Seriell where the part is to be read in one.
   Stand schritt();
+  // The bytes of XML of the pieces joined so far.
+  [[nodiscard]] std::size_t xmlVerbunden() const { return verbunden; }
 
  private:
   struct Stueck {
@@ -65,6 +67,7 @@ class Blattstuecke {
   bool kopfGefunden = false;
   bool quelleLeer = false;
   std::size_t gegeben = 0;  // pieces handed over
+  std::size_t verbunden = 0;
   Helferschar ohneHelfer{0};
   Vorleser vorleser;
   Fliessband<Stueck> band;

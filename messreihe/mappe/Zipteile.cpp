@@ -62,6 +62,7 @@ bool Zipteile::naechster(std::string& name) {
   name = eintrag.name;
   teil = name;
   teilGelesen = 0;
+  groesse = eintrag.groesseBekannt ? eintrag.groesse : 0;
   if (!sichererPfad(name)) {
     return scheitere("ein Teil mit dem Pfad „" + name + "“, der aus dem Archiv führt");
   }

@@ -187,6 +187,25 @@ TEST(Blattstuecke, CutsLibreOfficeRowsAsReadInOne) {
   EXPECT_TRUE(gleich(inStuecken(datei.nummer, 64, 0), erwartet));
 }
 
+// After a sheet's first text, its Mappe tells about how much text the whole sheet comes to, by
+// the size of its part in the zip's directory: the text worked out row by row, within a tenth,
+// read in pieces or in one (the zip, stored, is more than three times as long).
+TEST(Blattstuecke, TellsTheSheetsTextFromItsFirstText) {
+  const Speicherdatei datei(xlsxAus(gemachtesBlatt(), kTexte));
+  const auto text = static_cast<double>(gemachterText().size());
+  Helferschar schar(4);
+  for (const Mappenhilfe& hilfe : {Mappenhilfe{}, Mappenhilfe{&schar, 4, 4096}}) {
+    SCOPED_TRACE(hilfe.faeden);
+    lseek(datei.nummer, 0, SEEK_SET);
+    messreihe::Mappe mappe(messreihe::Mappenart::Xlsx, datei.nummer, "", "", false, hilfe);
+    EXPECT_EQ(mappe.textGroesse(), 0U);
+    std::vector<char> block(std::size_t{1} << 16U);
+    ASSERT_GT(mappe.lies(block.data(), block.size()), 0);
+    EXPECT_NEAR(static_cast<double>(mappe.textGroesse()) / text, 1.0, 0.1);
+  }
+  EXPECT_GT(static_cast<double>(lseek(datei.nummer, 0, SEEK_END)), 3 * text);
+}
+
 // Where a "<row" need not be a tag, or a piece cannot place its rows, the part is read in one,
 // past the text written already: the same text, deep in the sheet as at its start.
 TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
