@@ -298,7 +298,7 @@ bool spalteAusBezug(std::string_view bezug, std::size_t& spalte) {
 bool kuerzeZeilenkoepfe(std::string_view xml, std::string_view zeilenTag, std::string& ziel) {
   // Nothing cut grows: a tag is written as long as it came, or shorter.
   ziel.resize(xml.size());
-  Kuerzer kuerzer(xml, zeilenTag, &ziel[0]);
+  Kuerzer kuerzer(xml, zeilenTag, ziel.data());
   if (!kuerzer.lauf()) {
     return false;
   }
