@@ -120,7 +120,7 @@ bool endetDort(std::string_view text, std::size_t stelle, Kopf& kopf) {
 bool schlicht(std::string_view text, std::size_t stelle, bool zelle, Kopf& kopf) {
   kopf.anzahl = 0;
   kopf.gelesen = 0;
-  const auto alle = kopf.namen.begin();
+  auto* const alle = kopf.namen.begin();
   for (;;) {
     if (stelle >= text.size()) {
       return false;
@@ -176,6 +176,7 @@ bool ruecktSpalte(std::string_view text, std::size_t von) {
 // of the sheet would: A at a row's start, the column a cell's r names, the next at a cell's end.
 class Kuerzer {
  public:
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the piece, then the tag it cuts
   Kuerzer(std::string_view text, std::string_view zeilenTag, char* ziel)
       : xml(text), zeile(zeilenTag), aus(ziel), anfang(ziel) {
     const std::string_view praefix = zeilenTag.substr(1, zeilenTag.size() - 4);

@@ -154,15 +154,19 @@ TEST(Blattstuecke, CutsLibreOfficeRowsAsReadInOne) {
   for (std::size_t i = 1; i <= kZeilen; ++i) {
     const std::string r = std::to_string(i);
     const auto zelle = [&r](const char* spalte, const std::string& rest) {
-      return "<c r=\"" + std::string(spalte) + r + "\"" + rest;
+      std::string tag = R"(<c r=")";
+      tag.append(spalte).append(r).append("\"").append(rest);
+      return tag;
     };
-    zeilen += "<row r=\"" + r + "\" customFormat=\"false\" ht=\"12.8\" hidden=\"false\">" +
-              zelle("A", " s=\"0\" t=\"n\"><v>" + r + "</v></c>");
+    zeilen.append(R"(<row r=")")
+        .append(r)
+        .append(R"(" customFormat="false" ht="12.8" hidden="false">)")
+        .append(zelle("A", R"( s="0" t="n"><v>)" + r + "</v></c>"));
     erwartet += r;
     switch (i % 4) {
       case 0:
-        zeilen += zelle("B", " s=\"0\" t=\"n\"><v>0.50</v></c>") +
-                  zelle("C", " s=\"0\" t=\"s\"><v>1</v></c>");
+        zeilen.append(zelle("B", R"( s="0" t="n"><v>0.50</v></c>)"))
+            .append(zelle("C", R"( s="0" t="s"><v>1</v></c>)"));
         erwartet += "\t0.5\tungerade";
         break;
       case 1:
@@ -170,11 +174,14 @@ TEST(Blattstuecke, CutsLibreOfficeRowsAsReadInOne) {
         erwartet += "\t\t2";
         break;
       case 2:
-        zeilen += "<c><v>3</v></c><c r='D" + r + "'><v>4</v></c>" + zelle("E", "><v>5</v></c>");
+        zeilen.append("<c><v>3</v></c><c r='D")
+            .append(r)
+            .append("'><v>4</v></c>")
+            .append(zelle("E", "><v>5</v></c>"));
         erwartet += "\t3\t\t4\t5";
         break;
       default:
-        zeilen += zelle("B", " s=\"0\"/>") + zelle("C", "><v>6</v></c>");
+        zeilen.append(zelle("B", R"( s="0"/>)")).append(zelle("C", "><v>6</v></c>"));
         erwartet += "\t\t6";
         break;
     }

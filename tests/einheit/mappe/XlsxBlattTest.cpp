@@ -85,7 +85,9 @@ TEST(XlsxBlatt, StopsAPieceWithoutNamespacesWhereANameNeedsThem) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.zeilen);
-    EXPECT_EQ(stueckText(kopf + fall.zeilen + schluss, true, true), fall.text);
+    std::string xml = kopf;
+    xml.append(fall.zeilen).append(schluss);
+    EXPECT_EQ(stueckText(xml, true, true), fall.text);
   }
 }
 
