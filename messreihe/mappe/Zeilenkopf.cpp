@@ -16,7 +16,7 @@ namespace {
 // (printable ASCII but what ends a value or begins markup in it).
 constexpr unsigned char kBuchstabe = 1;
 constexpr unsigned char kWert = 2;
-constexpr std::array<unsigned char, 256> kKlassen = [] {
+constexpr std::array<unsigned char, 256> klassenTafel() {
   std::array<unsigned char, 256> klassen{};
   for (std::size_t z = 0; z < klassen.size(); ++z) {
     const bool buchstabe = (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z');
@@ -24,7 +24,8 @@ constexpr std::array<unsigned char, 256> kKlassen = [] {
     klassen[z] = static_cast<unsigned char>((buchstabe ? kBuchstabe : 0U) | (wert ? kWert : 0U));
   }
   return klassen;
-}();
+}
+constexpr std::array<unsigned char, 256> kKlassen = klassenTafel();
 
 bool ist(char zeichen, unsigned char klasse) {
   return (kKlassen[static_cast<unsigned char>(zeichen)] & klasse) != 0;
