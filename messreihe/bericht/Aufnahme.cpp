@@ -17,6 +17,7 @@ Aufnahme::Aufnahme(std::deque<Reihe>& ziele, Bereich bereich, Helferschar& schar
           [this](Auftrag& auftrag) {
             for (std::size_t k = auftrag.von; k < auftrag.bis; ++k) {
               reihen[ab + k].fuegeAn((*auftrag.werte)[k]);
+              reihen[ab + k].summiereNach();
             }
           },
           gruppen, schar) {
@@ -41,6 +42,7 @@ void Aufnahme::nimm(const std::vector<std::vector<double>>& werte) {
     }
     Reihe& erste = reihen[ab];
     erste.fuegeAn(werte[0]);
+    erste.summiereNach();  // while the reading runs: the report's mean then needs no pass
     if (vorlauf) {
       const std::vector<double>& store = erste.alleWerte();
       const auto* const anfang = reinterpret_cast<const char*>(store.data());

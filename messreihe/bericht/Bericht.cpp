@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -30,23 +31,26 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
          abweichungsQuadrate(werte, mittelwert) < std::numeric_limits<double>::min();
 }
 
-// The library's mean and spread. The spread sums the mean again before its own sum, and each
-// sum is one addition after the other, so for a long series the mean is summed on a helper
-// beside it: two of the three passes at once. Neither changes the series.
-void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen, Helferschar* schar) {
-  constexpr int kLang = 1 << 16;
-  if (schar != nullptr && reihe.getSize() >= kLang) {
-    const Nebenlauf mittel(
-        *schar, [&reihe, &grundzahlen] { grundzahlen.mittelwert = reihe.berechneMittelwert(); },
-        [] {});
-    grundzahlen.streuung = reihe.berechneStreuung();
-    if (mittel.laeuft()) {
-      return;  // the mean is there once mittel has waited for it
-    }
-  } else {
-    grundzahlen.streuung = reihe.berechneStreuung();
-  }
-  grundzahlen.mittelwert = reihe.berechneMittelwert();
+// The library's mean and spread: berechneStreuung sums the mean again, and then the squared
+// deviations from it, as abweichungsQuadrate does; the mean is summed already.
+void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen) {
+  grundzahlen.mittelwert = reihe.mittelwert();
+  const double quadratsumme = abweichungsQuadrate(reihe.alleWerte(), grundzahlen.mittelwert);
+  grundzahlen.quadratsumme = quadratsumme;
+  grundzahlen.streuung = std::sqrt(quadratsumme) / static_cast<double>(reihe.getSize());
+}
+
+// Whether no check of the spread can fail, from the values' least and greatest magnitude and
+// their range: they are at most 1e100 in magnitude and at least 1e-100 apart, and far more apart
+// than the mean's rounding moves it (n eps of the magnitude). Some value is then over a quarter
+// of the range from the mean, so the squared deviations sum to a normal double, and none is as
+// large as 1e201, so they sum to a finite one.
+bool streutGewoehnlich(Reihe& reihe) {
+  const double spanne = reihe.spanne();
+  const double betrag = reihe.groessterBetrag();
+  const double rundung =
+      4 * static_cast<double>(reihe.getSize()) * std::numeric_limits<double>::epsilon() * betrag;
+  return betrag <= 1e100 && spanne >= 1e-100 && spanne >= rundung;
 }
 
 // Why a series' mean and spread cannot be reported, "" when they can. Only a spread below the
@@ -80,31 +84,63 @@ std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
 }  // namespace
 
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* schar) {
+                                Helferschar* /*schar*/) {
   if (reihe.getSize() > 0) {
-    mittelUndStreuung(reihe, grundzahlen, schar);
+    mittelUndStreuung(reihe, grundzahlen);
   }
   return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
                            [&] { return unterlaeuft(reihe.alleWerte(), grundzahlen); });
+}
+
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar& schar, const std::function<void()>& daneben) {
+  constexpr int kLang = 1 << 16;
+  if (reihe.getSize() < kLang || !std::isfinite(reihe.mittelwert()) || !streutGewoehnlich(reihe)) {
+    std::string fehler = berechneGrundzahlen(reihe, spalte, grundzahlen, &schar);
+    if (fehler.empty()) {
+      daneben();
+    }
+    return fehler;
+  }
+  const double mittelwert = reihe.mittelwert();
+  const std::vector<double>& werte = reihe.alleWerte();
+  grundzahlen.mittelwert = mittelwert;
+  grundzahlen.quadratsumme = std::nullopt;  // not yet, while daneben runs
+  double quadratsumme = 0;
+  {
+    const Nebenlauf summen(
+        schar, [&] { quadratsumme = abweichungsQuadrate(werte, mittelwert); }, [] {});
+    if (!summen.laeuft()) {
+      quadratsumme = abweichungsQuadrate(werte, mittelwert);
+    }
+    daneben();
+  }  // waits for the sum, also when daneben throws
+  grundzahlen.quadratsumme = quadratsumme;
+  grundzahlen.streuung = std::sqrt(quadratsumme) / static_cast<double>(reihe.getSize());
+  return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
+                           [&] { return unterlaeuft(werte, grundzahlen); });
 }
 
 Berichte::Berichte(std::deque<Reihe>& ziele, const Berichtsart& berichtsart, Helferschar& schar,
                    std::size_t helfer)
     : reihen(ziele), art(berichtsart), helferschar(schar), faeden(helfer), teile(ziele.size()) {}
 
-// One series' checks, statistics and histogram.
+// One series' checks, statistics and histogram; the figures that need only the mean while the
+// spread is summed.
 void Berichte::bereiteVor(std::size_t k) {
   const bool text = art.format == Format::Bericht;
   Teil& teil = teile[k];
   teil.anzahl = reihen[k].getSize();
   teil.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
-  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, &helferschar);
-  if (!teil.fehler.empty()) {
-    return;
-  }
+  teil.fehler = berechneGrundzahlen(reihen[k], titel[k].pruefName, teil.grundzahlen, helferschar,
+                                    [&] { bereiteFigurenVor(k, text); });
+}
+
+void Berichte::bereiteFigurenVor(std::size_t k, bool text) {
+  Teil& teil = teile[k];
   if (art.statistik || art.vergleich) {
     teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
-                                 faeden, art.quantile);
+                                 faeden, art.quantile, teil.grundzahlen.quadratsumme);
     teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,12 +62,20 @@ struct Reihentitel {
 struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;
+  // What the spread is the root of (abweichungsQuadrate), where it was summed for it.
+  std::optional<double> quadratsumme = std::nullopt;
 };
 
-// Works out a series' mean and spread; "" when its report can be written, else why not. With
-// schar, the mean of a long series is summed on a helper while this thread sums the spread.
+// Works out a series' mean and spread; "" when its report can be written, else why not. The
+// mean is the series' sum kept as its values came (Reihe::mittelwert), so one pass over the
+// values, for the spread, is left; schar is not needed for it.
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
                                 Helferschar* schar = nullptr);
+// The same, and daneben, which needs only the mean, when the figures can be reported. The
+// spread's sum is one addition after the other, so for a long series whose spread surely passes
+// the checks it runs on a helper beside daneben, which then sees no quadratsumme.
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
+                                Helferschar& schar, const std::function<void()>& daneben);
 
 // What the report without the listing needs of a series whose values were not held (a file read
 // twice, kommando/Zweipass): the count, the values skipped, the mean and the spread as
@@ -119,6 +128,7 @@ class Berichte {
   };
 
   void bereiteVor(std::size_t k);
+  void bereiteFigurenVor(std::size_t k, bool text);
   [[nodiscard]] Lage lage(const std::vector<double>& werte, const Teil& teil) const;
   void vergleicheMitDerErsten();
   [[nodiscard]] std::string tabelle() const;

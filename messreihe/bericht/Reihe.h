@@ -20,6 +20,44 @@ class Reihe : public MesswerteA {
 
   const std::vector<double>& alleWerte() { return *werte; }
 
+  // The library's mean (berechneMittelwert): the same additions in the same order, from the
+  // first value on, but kept as the values come, so that the pass over them after the reading
+  // is only for the values not yet added.
+  double mittelwert() {
+    summiereNach();
+    return summe / static_cast<double>(getSize());
+  }
+
+  // How far apart the least and the greatest value are (0 without values), kept beside the sum.
+  double spanne() {
+    summiereNach();
+    return summiert > 0 ? groesster - kleinster : 0.0;
+  }
+
+  // The greatest magnitude of a value (0 without values), kept beside the sum.
+  double groessterBetrag() {
+    summiereNach();
+    return summiert > 0 ? std::max(-kleinster, groesster) : 0.0;
+  }
+
+  // Adds the values after the last one added to the sum. Only for values written: not between
+  // platzFuer and the writing of the room it gave.
+  void summiereNach() noexcept {
+    const std::vector<double>& alle = *werte;
+    double bisher = summe;
+    double klein = kleinster;
+    double gross = groesster;
+    for (std::size_t i = summiert; i < alle.size(); ++i) {
+      bisher = bisher + alle[i];
+      klein = std::min(klein, alle[i]);
+      gross = std::max(gross, alle[i]);
+    }
+    summe = bisher;
+    kleinster = klein;
+    groesster = gross;
+    summiert = alle.size();
+  }
+
   // More values to come at once, and a guess of all the series will then have (0: none).
   struct Zuwachs {
     std::size_t werte = 0;
@@ -76,6 +114,13 @@ class Reihe : public MesswerteA {
     } catch (const std::exception&) {  // std::bad_alloc, or std::length_error past max_size()
     }
   }
+
+ private:
+  // Of the values before summiert: their sum, one after the other, the least and the greatest.
+  double summe = 0.0;
+  double kleinster = std::numeric_limits<double>::infinity();
+  double groesster = -std::numeric_limits<double>::infinity();
+  std::size_t summiert = 0;
 };
 
 }  // namespace messreihe

@@ -27,7 +27,8 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert) 
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a mean and a count of threads
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer, const std::vector<double>& p) {
+                      std::size_t helfer, const std::vector<double>& p,
+                      std::optional<double> quadratsumme) {
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
@@ -36,7 +37,10 @@ Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, doub
   std::vector<double> wahrscheinlichkeiten = {0, 0.25, 0.5, 0.75, 1};
   wahrscheinlichkeiten.insert(wahrscheinlichkeiten.end(), p.begin(), p.end());
   std::vector<double> q;
-  {
+  if (quadratsumme) {
+    k.quadratsumme = *quadratsumme;
+    q = quantile(schar, werte, wahrscheinlichkeiten, helfer);
+  } else {
     const Nebenlauf nebenher(schar, summen, [] {});
     if (!nebenher.laeuft()) {
       summen();

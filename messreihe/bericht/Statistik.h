@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace messreihe {
@@ -46,9 +47,11 @@ double tQuantil(double freiheitsgrade);
 double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 
 // Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
-// probabilities of the further quantiles.
+// probabilities of the further quantiles, quadratsumme abweichungsQuadrate of the values where
+// it is known already (the spread's).
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
-                      std::size_t helfer, const std::vector<double>& p = {});
+                      std::size_t helfer, const std::vector<double>& p = {},
+                      std::optional<double> quadratsumme = std::nullopt);
 
 // Welch's t test of the mean of b against the mean of a, which does not take their variances as
 // equal. Undefined (NaN) where a series has fewer than two values or neither has any spread.

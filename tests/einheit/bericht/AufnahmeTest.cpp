@@ -56,6 +56,35 @@ TEST(Aufnahme, AddsEveryColumnOfAWideBatchOnce) {
   }
 }
 
+// The mean is summed as batches are added, and the values added otherwise (add, platzFuer) when
+// it is asked for: the same additions in the same order as the library's, which these values
+// tell apart from any other order (1e16 + 1 is 1e16 again). Expected: Python's float sum, one
+// value after the other, of 1e16, 1, 1, 1, -1e16, 3.5, 0.1, 0.2: 3.8000000000000003, by 8. A
+// copy taken halfway sums on from where the series stood.
+TEST(Aufnahme, SumsTheMeanAsTheLibraryDoesWhileValuesCome) {
+  for (const std::size_t helfer : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    messreihe::Helferschar schar(helfer);
+    std::deque<messreihe::Reihe> reihen(2);
+    messreihe::Aufnahme aufnahme(reihen, {0, 2}, schar);
+    aufnahme.nimm({{1e16, 1}, {1e16}});
+    aufnahme.nimm({{1, 1}, {1, 1, 1}});
+    for (messreihe::Reihe& reihe : reihen) {
+      reihe.add(-1e16);
+    }
+    messreihe::Reihe kopie = reihen[0];
+    EXPECT_EQ(kopie.mittelwert(), 0.0);
+    aufnahme.nimm({{3.5, 0.1}, {3.5, 0.1}});
+    for (messreihe::Reihe& reihe : reihen) {
+      *reihe.platzFuer({1, 0}) = 0.2;
+      EXPECT_EQ(reihe.mittelwert(), 0.47500000000000003);
+      EXPECT_EQ(reihe.mittelwert(), reihe.berechneMittelwert());
+    }
+    kopie.add(7);
+    EXPECT_EQ(kopie.mittelwert(), 1.1666666666666667);  // 7 / 6
+  }
+}
+
 TEST(Aufnahme, MakesRoomAsToldWithoutChangingTheSeries) {
   std::deque<messreihe::Reihe> reihen(1);
   reihen[0].add(1);

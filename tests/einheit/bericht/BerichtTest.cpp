@@ -37,8 +37,8 @@ TEST(Bericht, WorksOutTheFiguresOrSaysWhyThereAreNone) {
             "von double");
 }
 
-// A long series has its mean summed on a helper beside the spread: the figures are the same
-// with helpers, with none to be had, and without asking for one. Every sum here is exact, so
+// A long series: the figures are the same with helpers, with none to be had, and without asking
+// for one. Every sum here is exact, so
 // the expected figures are worked out by hand: the mean is 2 + 2^-14, the squared deviations
 // sum to 64 - 2^-11.
 TEST(Bericht, WorksOutALongSeriesAlikeWithAndWithoutAHelper) {
@@ -56,6 +56,47 @@ TEST(Bericht, WorksOutALongSeriesAlikeWithAndWithoutAHelper) {
     EXPECT_EQ(messreihe::berechneGrundzahlen(lang, "", grundzahlen, schar), "");
     EXPECT_EQ(grundzahlen.mittelwert, 2.00006103515625);
     EXPECT_EQ(grundzahlen.streuung, 6.103492341891226e-05);  // sqrt(64 - 2^-11) / 2^17
+  }
+}
+
+// What needs only the mean runs beside a long series' spread where no check of it can fail, and
+// after the checks otherwise; where they fail, not at all. The series of the test above (mean
+// 2 + 2^-14, spread sqrt(64 - 2^-11) / 2^17), one whose first value is 2e200 from the others
+// (its square is past double's range), and one of values all alike (2 + 1e-200 is 2).
+TEST(Bericht, WorksOutTheFiguresWithWhatNeedsOnlyTheMeanBesideThem) {
+  struct Fall {
+    const char* name;
+    double erster;  // the others are 2
+    const char* fehler;
+    double mittelwert;
+    double streuung;
+  };
+  const Fall faelle[] = {
+      {"ordinary", 10, "", 2.00006103515625, 6.103492341891226e-05},
+      {"past the range", -2e200, "Streuung nicht endlich", 0, 0},
+      {"all alike", 2 + 1e-200, "", 2, 0},
+  };
+  messreihe::Helferschar schar(2);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    messreihe::Reihe lang;
+    lang.add(fall.erster);
+    for (int i = 1; i < (1 << 17); ++i) {
+      lang.add(2);
+    }
+    messreihe::Grundzahlen grundzahlen;
+    double gesehen = -1;
+    const std::string fehler = messreihe::berechneGrundzahlen(
+        lang, "", grundzahlen, schar, [&] { gesehen = grundzahlen.mittelwert; });
+    EXPECT_NE(fehler.find(fall.fehler), std::string::npos) << fehler;
+    EXPECT_EQ(fehler.empty(), *fall.fehler == '\0') << fehler;
+    if (fehler.empty()) {
+      EXPECT_EQ(gesehen, fall.mittelwert);
+      EXPECT_EQ(grundzahlen.mittelwert, fall.mittelwert);
+      EXPECT_EQ(grundzahlen.streuung, fall.streuung);
+    } else {
+      EXPECT_EQ(gesehen, -1);
+    }
   }
 }
 
