@@ -33,9 +33,14 @@ class Datei {
   // that a shell may have read in part.
   [[nodiscard]] std::size_t groesse() const;
   // About how many bytes of text it gives when it is a plain file, else 0: its size, or what
-  // its compressed bytes come to as far as they have been decompressed (Wandler::textGroesse).
+  // its compressed bytes come to as far as they have been decompressed (Wandler::textGroesse),
+  // or a workbook's sheet as far as it has been read (Mappe::textGroesse).
   [[nodiscard]] std::size_t textGroesse() const {
-    return weiche->mappe() != nullptr ? groesse() : wandler->textGroesse(groesse());
+    if (weiche->mappe() == nullptr) {
+      return wandler->textGroesse(groesse());
+    }
+    const std::size_t blatt = groesse() > 0 ? weiche->mappe()->textGroesse() : 0;
+    return blatt > 0 ? blatt : groesse();
   }
 
   // As liesEtwas: as read(2), safe from signals and non-blocking inputs, the bytes through the

@@ -67,13 +67,19 @@ Gruppierer::Gruppierer(const Lesart& lesart, std::size_t werteSpalten, Gruppensc
   for (const Gruppenteil& teil : lesart.gruppen) {
     zeit.push_back(teil.zeit ? 1 : 0);
   }
+  einfach = zeit.size() == 1 && zeit[0] == 0;
   leereSchub();
 }
 
+// The marks of the record before are cleared where it was taken: a fill of a few bytes was a
+// call to memset each record.
 void Gruppierer::beginne() {
   begonnen = true;
-  std::fill(gesehen.begin(), gesehen.end(), 0);
-  std::fill(hatWert.begin(), hatWert.end(), 0);
+  kurz = kLang;
+  if (!std::exchange(sauber, false)) {
+    std::fill(gesehen.begin(), gesehen.end(), 0);
+    std::fill(hatWert.begin(), hatWert.end(), 0);
+  }
 }
 
 Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bool uebersprungen,
@@ -84,32 +90,53 @@ Gruppierer::Ende Gruppierer::schliesse(Werteschub& listen, Fehlende& fehlend, bo
   if (std::exchange(frisch, false)) {
     leereSchub();
   }
-  if (std::find(gesehen.begin(), gesehen.end(), 0) != gesehen.end()) {
+  bool ganz = true;
+  for (char& teil : gesehen) {
+    ganz = ganz && teil != 0;
+    teil = 0;
+  }
+  bool fehlt = false;  // a value column's
+  bool irgendwo = false;
+  for (std::size_t k = 0; k < fehlend.size(); ++k) {
+    fehlt = fehlt || (k < spalten && fehlend[k] > 0);
+    irgendwo = irgendwo || fehlend[k] > 0;
+  }
+  if (!ganz) {
     ++schub->ohneSchluessel;
     std::fill(fehlend.begin(), fehlend.end(), 0);
     return Ende::OhneSchluessel;
   }
-  if (!baueSchluessel()) {
+  if (!einfach && !baueSchluessel()) {
     return Ende::KeinStempel;
   }
-  // A key of one part is its text, or its stamp's span, as it stands.
-  const std::string& text = teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
-  const auto bis = fehlend.begin() + static_cast<std::ptrdiff_t>(std::min(spalten, fehlend.size()));
-  const bool fehlt = std::any_of(fehlend.begin(), bis, [](std::size_t n) { return n > 0; });
-  const std::uint32_t gruppe = suche(text, zeile, !fehlt);
+  const std::uint32_t gruppe = gruppeVon(zeile, !fehlt);
+  std::vector<std::vector<std::uint32_t>>& jeWert = schub->jeWert;
   for (std::size_t spalte = 0; spalte < spalten; ++spalte) {
-    if (!uebersprungen && hatWert[spalte] != 0) {
-      listen[spalte].push_back(werte[spalte]);
-      schub->jeWert[spalte].push_back(gruppe);
+    if (hatWert[spalte] != 0) {
+      hatWert[spalte] = 0;
+      if (!uebersprungen) {
+        listen[spalte].push_back(werte[spalte]);
+        jeWert[spalte].push_back(gruppe);
+      }
     }
-    if (spalte < fehlend.size() && fehlend[spalte] > 0) {
+  }
+  sauber = true;
+  if (irgendwo) {
+    zaehleFehlende(gruppe, fehlend);
+  }
+  return Ende::Genommen;
+}
+
+// A record's values skipped to its group's counts, and fehlend zeroed.
+void Gruppierer::zaehleFehlende(std::uint32_t gruppe, Fehlende& fehlend) {
+  for (std::size_t spalte = 0; spalte < spalten && spalte < fehlend.size(); ++spalte) {
+    if (fehlend[spalte] > 0) {
       const std::size_t erste = std::size_t{gruppe} * spalten;
       fehlendJeListe.resize(std::max(fehlendJeListe.size(), erste + spalten));
       fehlendJeListe[erste + spalte] += fehlend[spalte];
     }
   }
   std::fill(fehlend.begin(), fehlend.end(), 0);
-  return Ende::Genommen;
 }
 
 // The record's key from its parts, a stamp's part the span it falls in; false at a stamp that
@@ -138,12 +165,43 @@ bool Gruppierer::leseSpanne(std::size_t j) {
   return zeitspanne(teile[j], je, format, spanne);
 }
 
+// The record's key: of one part its text, or its stamp's span, as it stands.
+std::string_view Gruppierer::text() {
+  if (kurz == kLang) {
+    return teile.size() > 1 ? schluessel : zeit[0] != 0 ? spanne : teile[0];
+  }
+  const std::size_t laenge = kurz >> 56U;
+  for (std::size_t i = 0; i < laenge; ++i) {
+    kurzZeichen[i] = static_cast<char>((kurz >> (8U * i)) & 0xffU);
+  }
+  return {kurzZeichen.data(), laenge};
+}
+
+// A short key's group in the run from the parser's Kurzbuch where it has it; else as suche finds
+// it, kept there where that is the run's.
+std::uint32_t Gruppierer::gruppeVon(std::size_t zeile, bool mitBuch) {
+  const bool merken = mitBuch && kurz != kLang && buch != nullptr;
+  if (merken) {
+    if (const std::uint32_t gruppe = kurzbuch.finde(kurz); gruppe != Kurzbuch::kKeine) {
+      return gruppe;
+    }
+  }
+  const std::uint32_t gruppe = suche(text(), zeile, mitBuch);
+  if (merken && (gruppe & Gruppenschub::kImBuch) != 0) {
+    kurzbuch.merke(kurz, gruppe);
+  }
+  return gruppe;
+}
+
 // A key the book has is its run's group, marked, and else one of the batch's; mitBuch false: one
 // of the batch's in any case, whose skipped values are counted by it. With a book of many keys,
 // the key waits to be looked up with the others of the batch (loese).
 std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool mitBuch) {
   constexpr std::uint32_t kMarken = Gruppenschub::kImBuch | kOffen;
-  if (letzteGilt && (mitBuch || (letzte & kMarken) == 0) && letzterText == text) {
+  // A short key is compared as its word: most keys of many groups are not the one before.
+  const bool wieVorher =
+      kurz != kLang ? letzteKurz == kurz : letzteKurz == kLang && letzterText == text;
+  if (letzteGilt && (mitBuch || (letzte & kMarken) == 0) && wieVorher) {
     return letzte;
   }
   const std::uint64_t h = hashwert(text);
@@ -159,7 +217,10 @@ std::uint32_t Gruppierer::suche(std::string_view text, std::size_t zeile, bool m
     loese();  // the keys before are the batch's before this one
     letzte = static_cast<std::uint32_t>(imBatch(text, h, zeile));
   }
-  letzterText.assign(text);
+  letzteKurz = kurz;
+  if (kurz == kLang) {
+    letzterText.assign(text);
+  }
   letzteGilt = true;
   return letzte;
 }
@@ -222,49 +283,5 @@ void Gruppierer::nimmGruppen(Gruppenschub& ziel) {
 }
 
 Fehlende Gruppierer::nimmFehlende() { return std::exchange(fehlendJeListe, {}); }
-
-std::size_t Gruppenschub::fuegeAn(std::string_view text, std::uint64_t h, std::size_t zeile) {
-  const std::size_t g = anzahl();
-  texte.append(text);
-  enden.push_back(texte.size());
-  hashwerte.push_back(h);
-  zeilen.push_back(zeile);
-  tafel.fuegeEin(h, g);
-  return g;
-}
-
-void Gruppenschub::leere(std::size_t listen) {
-  spalten = listen;
-  texte.clear();
-  enden.clear();
-  hashwerte.clear();
-  zeilen.clear();
-  jeWert.resize(listen);
-  for (std::vector<std::uint32_t>& liste : jeWert) {
-    liste.clear();
-  }
-  ohneSchluessel = 0;
-  tafel.leere();
-}
-
-std::vector<std::string> alleSchluessel(const Gruppenschub& gruppen) {
-  std::vector<std::string> alle;
-  alle.reserve(gruppen.anzahl());
-  for (std::size_t g = 0; g < gruppen.anzahl(); ++g) {
-    alle.emplace_back(gruppen.schluessel(g));
-  }
-  return alle;
-}
-
-Werteschub jeSchluessel(const Werteschub& werte, const Gruppenschub& gruppen) {
-  const std::size_t spalten = gruppen.spalten;
-  Werteschub listen(gruppen.anzahl() * spalten);
-  for (std::size_t spalte = 0; spalte < spalten && spalte < werte.size(); ++spalte) {
-    for (std::size_t i = 0; i < werte[spalte].size(); ++i) {
-      listen[gruppen.jeWert[spalte][i] * spalten + spalte].push_back(werte[spalte][i]);
-    }
-  }
-  return listen;
-}
 
 }  // namespace messreihe

@@ -2,6 +2,7 @@
 #define MESSREIHE_LESEN_GRUPPEN_H
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -159,7 +160,11 @@ class Gruppierer {
   // A record begins.
   void beginne();
   void teil(std::size_t teil, std::string_view text) {
-    teile[teil].assign(text);
+    if (einfach && text.size() <= kKurzLaenge) {  // kept as a word, not copied into a string
+      kurz = kurzform(text);
+    } else {
+      teile[teil].assign(text);
+    }
     gesehen[teil] = 1;
   }
   void wert(std::size_t spalte, double wert) {
@@ -181,17 +186,28 @@ class Gruppierer {
 
  private:
   bool baueSchluessel();
+  void zaehleFehlende(std::uint32_t gruppe, Fehlende& fehlend);
   bool leseSpanne(std::size_t j);
   std::uint32_t suche(std::string_view text, std::size_t zeile, bool mitBuch);
   std::size_t imBatch(std::string_view text, std::uint64_t h, std::size_t zeile);
   void loese();
   void leereSchub();
 
+  [[nodiscard]] std::string_view text();
+  [[nodiscard]] std::uint32_t gruppeVon(std::size_t zeile, bool mitBuch);
+
   const std::size_t spalten;
   std::vector<char> zeit;  // each part: a span of time
+  // A key of one part that is no time stamp: a short one's text is its kurzform, kLang where
+  // the record's key is another; its bytes in kurzZeichen where they are asked for.
+  bool einfach = false;
+  std::uint64_t kurz = kLang;
+  std::array<char, kKurzLaenge> kurzZeichen{};
+  Kurzbuch kurzbuch;
   const Spanne je;
   const std::string format;
   bool begonnen = false;
+  bool sauber = false;  // the record before was taken: gesehen and hatWert are cleared
   bool frisch = false;  // the groups were taken: the next record starts a batch
   std::vector<std::string> teile;
   std::vector<char> gesehen;
@@ -218,7 +234,8 @@ class Gruppierer {
   std::vector<std::size_t> gepatcht;   // each list's values whose marks are replaced
   Fehlende fehlendJeListe;
   // The key of the record before, and what suche gave for it; none at a batch's start.
-  std::string letzterText;
+  std::string letzterText;  // where its kurzform is kLang
+  std::uint64_t letzteKurz = kLang;
   std::uint32_t letzte = 0;
   bool letzteGilt = false;
 };

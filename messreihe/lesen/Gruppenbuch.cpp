@@ -11,20 +11,6 @@ namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 16U;  // bytes of key text a block
 
-// A key of up to 7 bytes as one word, its length in the highest byte; kLang for a longer one,
-// whose text is then compared where it is kept.
-constexpr std::uint64_t kLang = std::uint64_t{0xff} << 56U;
-std::uint64_t kurzform(std::string_view text) {
-  if (text.size() > 7) {
-    return kLang;
-  }
-  std::uint64_t wort = 0;
-  if (!text.empty()) {  // an empty key's text may be no place at all
-    std::memcpy(&wort, text.data(), text.size());
-  }
-  return wort | (std::uint64_t{text.size()} << 56U);
-}
-
 }  // namespace
 
 // Room never written costs no memory: the many groups a run may have cost only those it has.

@@ -1,6 +1,7 @@
 #ifndef MESSREIHE_LESEN_GRUPPENBUCH_H
 #define MESSREIHE_LESEN_GRUPPENBUCH_H
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,48 @@
 #include <vector>
 
 namespace messreihe {
+
+// A key of up to 7 bytes as one word, its length in the highest byte, so that two such keys are
+// one where their words are; kLang for a longer one, whose text is then compared.
+constexpr std::uint64_t kLang = std::uint64_t{0xff} << 56U;
+constexpr std::size_t kKurzLaenge = 7;
+// Put together in a register: a word copied from its bytes in memory waited for them.
+inline std::uint64_t kurzform(std::string_view text) {
+  if (text.size() > kKurzLaenge) {
+    return kLang;
+  }
+  std::uint64_t wort = std::uint64_t{text.size()} << 56U;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    wort |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8U * i);
+  }
+  return wort;
+}
+
+// The run's groups of the short keys a parser found in the book lately, by their kurzform, one
+// place for each: a key of a few sensors is then found with one compare of a word, not hashed,
+// searched and its text compared for each record. A key's group in the run never changes, so a
+// place stays right until another key takes it.
+class Kurzbuch {
+ public:
+  static constexpr auto kKeine = static_cast<std::uint32_t>(-1);
+  Kurzbuch() { plaetze.fill({kLang, 0}); }
+  [[nodiscard]] std::uint32_t finde(std::uint64_t kurz) const {
+    const Platz& platz = plaetze[ort(kurz)];
+    return platz.kurz == kurz ? platz.gruppe : kKeine;
+  }
+  void merke(std::uint64_t kurz, std::uint32_t gruppe) { plaetze[ort(kurz)] = {kurz, gruppe}; }
+
+ private:
+  struct Platz {
+    std::uint64_t kurz;
+    std::uint32_t gruppe;
+  };
+  static constexpr unsigned kBits = 9;  // 512 places, 8 KiB
+  static std::size_t ort(std::uint64_t kurz) {
+    return static_cast<std::size_t>((kurz * 0x9E3779B97F4A7C15ULL) >> (64U - kBits));
+  }
+  std::array<Platz, std::size_t{1} << kBits> plaetze{};
+};
 
 // The run's keys so far, each by its group, which the parsers look up on their threads while the
 // sink adds to it, one key after the other in input order. A key the parser finds was added for

@@ -22,6 +22,9 @@ class Blattleser {
   // Writes more of the sheet into schrift.text(), or ends it (fertig); false at a fault, with
   // fehler. A step writes a bounded amount, so that what is held stays small.
   virtual bool schritt() = 0;
+  // About how many bytes of text the sheet comes to, as far as what it gave tells; 0 where it
+  // cannot tell.
+  [[nodiscard]] virtual std::size_t textGroesse() const { return 0; }
 
   bool fertig = false;
   std::string fehler;

@@ -1,5 +1,6 @@
 #include "mappe/Blattschrift.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,9 @@ struct Tag {
   unsigned tag = 0;
 };
 
+// The significant digits of a decimal a double keeps, whatever they are.
+constexpr std::size_t kHoechstensZiffern = 15;
+
 // Days since 1970-01-01 as a civil date (proleptic Gregorian).
 Tag ausTagen(long long tage) {
   tage += 719468;
@@ -37,6 +41,32 @@ Tag ausTagen(long long tage) {
   datum.monat = m < 10 ? m + 3 : m - 9;
   datum.jahr = static_cast<long long>(jahrDerAera) + aera * 400 + (datum.monat <= 2 ? 1 : 0);
   return datum;
+}
+
+// Whether text from von on is a number as a shortest text without an exponent has it: 0 or a
+// digit not 0 and at most 14 more before the point, and after it digits that end in one not 0.
+bool festGeschrieben(std::string_view text, std::size_t von) {
+  const auto ziffer = [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; };
+  std::size_t i = von;
+  while (i < text.size() && ziffer(text[i])) {
+    ++i;
+  }
+  const std::size_t ganz = i - von;  // digits before the point
+  if (ganz == 0 || ganz > kHoechstensZiffern || (ganz > 1 && text[von] == '0')) {
+    return false;
+  }
+  if (i == text.size()) {
+    return true;
+  }
+  if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') {
+    return false;
+  }
+  for (++i; i < text.size(); ++i) {
+    if (!ziffer(text[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -153,6 +183,33 @@ std::string Blattschrift::zahl(double wert) {
   std::array<char, 32> text{};
   const auto ergebnis = std::to_chars(text.data(), text.data() + text.size(), wert);
   return {text.data(), ergebnis.ptr};
+}
+
+bool Blattschrift::istKuerzeste(std::string_view text) {
+  const std::size_t minus = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (!festGeschrieben(text, minus)) {
+    return false;
+  }
+  // The significant digits, from the first not 0 to the last, the point left out.
+  const std::size_t erste = text.find_first_not_of("-0.");
+  if (erste == std::string_view::npos) {
+    return true;  // 0 or -0
+  }
+  const std::size_t letzte = text.find_last_not_of("0.");
+  const std::size_t punkt = std::min(text.find('.'), text.size());
+  const auto stellen = [punkt](std::size_t von, std::size_t bis) {
+    return bis - von + 1 - (von < punkt && punkt < bis ? 1 : 0);
+  };
+  const std::size_t signifikant = stellen(erste, letzte);
+  if (signifikant > kHoechstensZiffern) {
+    return false;
+  }
+  // The form with an exponent: d.ddde+XX, or e+XXX from 100 on.
+  const long exponent =
+      erste < punkt ? static_cast<long>(punkt - erste) - 1 : -static_cast<long>(erste - punkt);
+  const std::size_t mitExponent = minus + signifikant + (signifikant > 1 ? 1 : 0) + 2 +
+                                  (exponent >= 100 || exponent <= -100 ? 3 : 2);
+  return text.size() <= mitExponent;
 }
 
 std::string Blattschrift::datum(double serie, bool basis1904) {

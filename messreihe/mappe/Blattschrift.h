@@ -41,6 +41,11 @@ class Blattschrift {
 
   // The shortest text that reads back as wert.
   static std::string zahl(double wert);
+  // Whether text is what zahl() writes of the number it reads as, so that it needs no reading:
+  // where it is written without an exponent, that form not longer than the one with it, with at
+  // most 15 significant digits (a double keeps any 15 of a decimal, so no fewer read back as
+  // it) and 15 before the point (a whole number under 2^53 is written exactly).
+  static bool istKuerzeste(std::string_view text);
   // A date from a serial number of days since 1899-12-30 (1904-01-01 with basis1904): 2024-03-01,
   // with T12:00:00 where it has a time of day.
   static std::string datum(double serie, bool basis1904);

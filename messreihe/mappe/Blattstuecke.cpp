@@ -14,18 +14,6 @@ namespace {
 // workbook writer's.
 constexpr std::size_t kMaxKopf = std::size_t{1} << 20U;
 
-// Whether a '<' in text starts a comment, a CDATA section, a processing instruction or a
-// DOCTYPE: inside those a "<row" is no tag. von: where to look from.
-bool hatSonderteil(std::string_view text, std::size_t von = 0) {
-  for (std::size_t i = text.find('<', von); i != std::string_view::npos;
-       i = text.find('<', i + 1)) {
-    if (i + 1 < text.size() && (text[i + 1] == '!' || text[i + 1] == '?')) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool endetName(char zeichen) {
   return zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n' ||
          zeichen == '>' || zeichen == '/';
@@ -71,23 +59,40 @@ Blattstuecke::Blattstuecke(Zipteile& teile, const Xlsxwissen& mappe, Blattschrif
           hilfe.schar != nullptr ? *hilfe.schar : ohneHelfer) {}
 
 void Blattstuecke::arbeite(Stueck& stueck) const {
-  stueck.schrift.emplace(komma, true);
   stueck.gut = false;
-  if (hatSonderteil(stueck.xml)) {
+  if (!kuerzeZeilenkoepfe(stueck.xml, zeilenTag, stueck.kurz)) {
     return;
   }
+  // A piece between the first and the last, of a sheet whose rows have no prefix, is parsed
+  // without namespaces first: names without the namespace's URI before them are less work for
+  // the parser and for what takes them. Where a name needs them (Excel's rows have
+  // x14ac:dyDescent), it stops there, mostly at the first row, and the piece is parsed with them.
+  if (stueck.fortsetzung && !stueck.letztes && zeilenTag == "<row" && parse(stueck, true)) {
+    return;
+  }
+  parse(stueck, false);
+}
+
+// Parses the piece into its text, setting gut; false where it stopped at a name that needs
+// namespaces (only ohneRaeume), true where it is done with it.
+bool Blattstuecke::parse(Stueck& stueck, bool ohneRaeume) const {
+  // The place's text keeps its room from piece to piece.
+  if (stueck.schrift) {
+    stueck.schrift->setzeZurueck();
+  } else {
+    stueck.schrift.emplace(komma, true);
+  }
   Blattteil blatt(wissen, *stueck.schrift, stueck.fortsetzung);
-  Stueckteil teil(blatt);
-  Xmlleser xml(teil);
+  Stueckteil teil(blatt, ohneRaeume);
+  Xmlleser xml(teil, !ohneRaeume);
   blatt.setze(xml);
   teil.setze(xml);
-  std::string kurz;
-  kuerzeZeilenkoepfe(stueck.xml, zeilenTag, kurz);
   using Weiter = Xmlleser::Stand;
   stueck.gut =
       xml.nimm(vorspann.data(), vorspann.size(), false) == Weiter::Weiter &&
-      xml.nimm(kurz.data(), kurz.size(), stueck.letztes) == Weiter::Weiter &&
+      xml.nimm(stueck.kurz.data(), stueck.kurz.size(), stueck.letztes) == Weiter::Weiter &&
       (stueck.letztes || xml.nimm(nachspann.data(), nachspann.size(), true) == Weiter::Weiter);
+  return !teil.brauchteRaeume();
 }
 
 // Finds the sheetData's start tag in offen, and the root's name before it.
@@ -189,8 +194,10 @@ bool Blattstuecke::gib(std::size_t laenge, bool letztes) {
 
 // Joins the oldest piece's text to the text so far.
 bool Blattstuecke::nimm() {
-  return band.nimmAeltestes(
-      [this](Stueck& stueck) { return stueck.gut && schrift.haengeAn(*stueck.schrift); });
+  return band.nimmAeltestes([this](Stueck& stueck) {
+    verbunden += stueck.xml.size();
+    return stueck.gut && schrift.haengeAn(*stueck.schrift);
+  });
 }
 
 Blattstuecke::Stand Blattstuecke::schritt() {

@@ -32,10 +32,13 @@ class Blattstuecke {
   // Writes more of the sheet into schrift.text(), up to kSchrittText or so; Fertig at its end,
   // Seriell where the part is to be read in one.
   Stand schritt();
+  // The bytes of XML of the pieces joined so far.
+  [[nodiscard]] std::size_t xmlVerbunden() const { return verbunden; }
 
  private:
   struct Stueck {
     std::string xml;
+    std::string kurz;  // xml with its tags cut (kuerzeZeilenkoepfe)
     bool letztes = false;
     bool fortsetzung = false;  // not the first: begins with a row's start tag
     std::optional<Blattschrift> schrift;
@@ -44,6 +47,7 @@ class Blattstuecke {
   enum class Kopf : unsigned char { Gefunden, Mehr, Nie };
 
   void arbeite(Stueck& stueck) const;
+  bool parse(Stueck& stueck, bool ohneRaeume) const;
   Kopf findeKopf();
   Kopf nimmKopf(std::size_t stelle, std::string_view name, const std::string& wurzel);
   [[nodiscard]] Kopf mehr() const;
@@ -63,6 +67,7 @@ class Blattstuecke {
   bool kopfGefunden = false;
   bool quelleLeer = false;
   std::size_t gegeben = 0;  // pieces handed over
+  std::size_t verbunden = 0;
   Helferschar ohneHelfer{0};
   Vorleser vorleser;
   Fliessband<Stueck> band;

@@ -169,6 +169,10 @@ ssize_t Mappe::lies(char* ziel, std::size_t anzahl) {
   return static_cast<ssize_t>(n);
 }
 
+std::size_t Mappe::textGroesse() const {
+  return leser->blatt != nullptr ? leser->blatt->textGroesse() : 0;
+}
+
 std::string Mappe::blattAnzeige() const {
   if (leser->blatt == nullptr || leser->blatt->blatt.empty()) {
     return "";

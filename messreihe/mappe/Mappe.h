@@ -55,6 +55,10 @@ class Mappe {
   // As read(2); -1 with the reason in fehler() when the workbook cannot be read.
   ssize_t lies(char* ziel, std::size_t anzahl);
   [[nodiscard]] const std::string& fehler() const { return grund; }
+  // About how many bytes of text the sheet comes to, from the text of the part's bytes read so
+  // far (an xlsx's sheet: its XML is some ten times its text, its zip a tenth); 0 where it is not
+  // known.
+  [[nodiscard]] std::size_t textGroesse() const;
   // The sheet read, as a message names it: Blatt „Messung“ (empty until it is known).
   [[nodiscard]] std::string blattAnzeige() const;
 

@@ -30,6 +30,8 @@ class Xlsxleser : public Blattleser {
       if (stand != Blattstuecke::Stand::Seriell) {
         fertig = stand == Blattstuecke::Stand::Fertig;
         geschrieben += schrift.text().size();
+        xmlBisher = stuecke->xmlVerbunden();
+        textBisher = geschrieben;
         return true;
       }
       // Read again in one from the part's start, past the text handed on already; what this
@@ -44,6 +46,15 @@ class Xlsxleser : public Blattleser {
     return liesSeriell();
   }
 
+  [[nodiscard]] std::size_t textGroesse() const override {
+    if (xmlBisher == 0 || teile == nullptr) {
+      return 0;
+    }
+    return static_cast<std::size_t>(static_cast<double>(teile->teilGroesse()) *
+                                    static_cast<double>(textBisher) /
+                                    static_cast<double>(xmlBisher));
+  }
+
  private:
   // The text of the part read in one, past what was written already.
   void ueberspringe() {
@@ -54,6 +65,7 @@ class Xlsxleser : public Blattleser {
 
   bool liesSeriell() {
     std::array<char, 1U << 16U> block{};
+    std::size_t vorher = 0;  // of the text, counted
     while (schrift.text().size() < kSchrittText) {
       const ssize_t n = teile->lies(block.data(), block.size());
       if (n < 0) {
@@ -62,7 +74,10 @@ class Xlsxleser : public Blattleser {
         return false;
       }
       const Xmlleser::Stand stand = xml->nimm(block.data(), static_cast<std::size_t>(n), n == 0);
+      xmlBisher += static_cast<std::size_t>(n);
+      textBisher += schrift.text().size() - vorher;
       ueberspringe();
+      vorher = schrift.text().size();
       if (stand != Xmlleser::Stand::Weiter) {
         fehler = pfad + ": " + xml->fehler();
         return false;
@@ -138,6 +153,8 @@ class Xlsxleser : public Blattleser {
   std::unique_ptr<Xmlleser> xml;
   std::size_t geschrieben = 0;    // text handed on, read in pieces
   std::size_t ueberspringen = 0;  // of the text read in one, written already
+  std::size_t xmlBisher = 0;      // of the part's XML, read into text
+  std::size_t textBisher = 0;     // that text
 };
 
 }  // namespace

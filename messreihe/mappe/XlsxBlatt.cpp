@@ -4,28 +4,35 @@
 #include <charconv>
 
 #include "mappe/Mappe.h"
+#include "mappe/Zeilenkopf.h"
 
 namespace messreihe {
 
 namespace {
 
-// A cell reference's column (B2: 1) and whether it had one.
-bool spalteAus(std::string_view bezug, std::size_t& spalte) {
-  std::size_t wert = 0;
-  std::size_t i = 0;
-  for (; i < bezug.size() && bezug[i] >= 'A' && bezug[i] <= 'Z' && wert <= kMaxMappenSpalten; ++i) {
-    wert = wert * 26 + static_cast<std::size_t>(bezug[i] - 'A' + 1);
-  }
-  if (i == 0) {
-    return false;
-  }
-  spalte = wert - 1;
-  return true;
-}
-
 bool zahlAus(std::string_view text, std::size_t& wert) {
   const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
   return fehler == std::errc() && ende == text.data() + text.size();
+}
+
+// Whether a start tag's names need namespaces: a prefix, or a namespace declared. The prefix
+// xml, which no document declares, is bound alike with and without them where only attributes
+// the reader does not take have it (xml:space="preserve" of a text), not of a row or a cell.
+bool mitNamensraum(std::string_view name, const char** attribute) {
+  if (name.find(':') != std::string_view::npos) {
+    return true;
+  }
+  const bool zeileOderZelle = name == "row" || name == "c";
+  for (const char** a = attribute; *a != nullptr; a += 2) {
+    const std::string_view attributName(*a);
+    const std::size_t doppelpunkt = attributName.find(':');
+    if (attributName == "xmlns" || (doppelpunkt != std::string_view::npos &&
+                                    (zeileOderZelle || attributName.substr(0, 4) != "xml:" ||
+                                     attributName.find(':', 4) != std::string_view::npos))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ void Blattteil::beginneZelle(const char** attribute) {
   }
   const auto [bezug, typ, stil] = werte;
   std::size_t neu = 0;
-  if (bezug != nullptr && spalteAus(bezug, neu)) {
+  if (bezug != nullptr && spalteAusBezug(bezug, neu)) {
     spalte = neu;
   }
   zellTyp = typAus(typ);
@@ -155,17 +162,21 @@ void Blattteil::schreibe() {
 bool Blattteil::schreibeZahl() {
   using Zellart = Blattschrift::Zellart;
   const std::size_t zeilenNummer = begonnen ? zeile : 0;
-  double zahl = 0;
-  const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
-  if (fehler != std::errc() || ende != wert.data() + wert.size()) {
-    xml->brichAb("Zelle " + zellName() + ": keine Zahl „" + wert + "“");
-    return false;
-  }
   const bool datum = zellStil < wissen.datumsStile.size() && wissen.datumsStile[zellStil];
-  const bool gut =
-      datum ? schrift.zelle(zeilenNummer, spalte, Zellart::Datum,
-                            Blattschrift::datum(zahl, wissen.basis1904))
-            : schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, Blattschrift::zahl(zahl));
+  bool gut = true;
+  if (!datum && Blattschrift::istKuerzeste(wert)) {
+    gut = schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, wert);  // most numbers, as written
+  } else {
+    double zahl = 0;
+    const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+    if (fehler != std::errc() || ende != wert.data() + wert.size()) {
+      xml->brichAb("Zelle " + zellName() + ": keine Zahl „" + wert + "“");
+      return false;
+    }
+    gut = datum ? schrift.zelle(zeilenNummer, spalte, Zellart::Datum,
+                                Blattschrift::datum(zahl, wissen.basis1904))
+                : schrift.zelle(zeilenNummer, spalte, Zellart::Zahl, Blattschrift::zahl(zahl));
+  }
   if (!gut) {
     xml->brichAb("Zelle " + zellName() + ": " + schrift.fehler());
   }
@@ -184,6 +195,11 @@ void Stueckteil::pruefeAussen(std::string_view name) {
 }
 
 void Stueckteil::anfang(std::string_view name, const char** attribute) {
+  if (ohneNamensraeume && (tiefe > 0 || vorbei) && mitNamensraum(name, attribute)) {
+    raeume = true;
+    xml->brichAb("ein Name mit Präfix im Stück");  // to be parsed with namespaces
+    return;
+  }
   const bool blattdaten = lokal(name) == "sheetData";
   if (tiefe == 0 && (!blattdaten || vorbei)) {
     pruefeAussen(name);

@@ -56,11 +56,17 @@ class Blattteil : public Xmlleser::Ereignisse {
 // The events of a piece of a sheet's part parsed on its own: the part's start up to its
 // sheetData, a run of the sheet's rows, and its end or closing tags made up. Those in the
 // sheetData go to the Blattteil; a cell's element outside it, which the piece cannot place,
-// stops the parser (the part is then read whole, in one).
+// stops the parser (the part is then read whole, in one). ohneRaeume: parsed without namespaces,
+// which gives the same events where no name past the sheetData's start tag has a prefix and no
+// element there declares a namespace; one that does stops the parser too, to be parsed with
+// them. (The part's start, the same in every piece, is checked with namespaces in the first.)
 class Stueckteil : public Xmlleser::Ereignisse {
  public:
-  explicit Stueckteil(Blattteil& blatt) : ziel(blatt) {}
+  explicit Stueckteil(Blattteil& blatt, bool ohneRaeume = false)
+      : ziel(blatt), ohneNamensraeume(ohneRaeume) {}
   void setze(Xmlleser& leser) { xml = &leser; }
+  // Whether it stopped the parser at a name that needs namespaces.
+  [[nodiscard]] bool brauchteRaeume() const { return raeume; }
 
   void anfang(std::string_view name, const char** attribute) override;
   void ende(std::string_view name) override;
@@ -74,9 +80,11 @@ class Stueckteil : public Xmlleser::Ereignisse {
   void pruefeAussen(std::string_view name);
 
   Blattteil& ziel;
+  const bool ohneNamensraeume;
   Xmlleser* xml = nullptr;
   std::size_t tiefe = 0;  // sheetData elements open
   bool vorbei = false;    // the sheetData has ended
+  bool raeume = false;    // stopped at a name that needs namespaces
 };
 
 }  // namespace messreihe

@@ -290,14 +290,4 @@ std::unique_ptr<Zipquelle> libzipQuelle(int datei, Zipbibliothek bibliothek) {
 
 }  // namespace messreihe
 
-#else
-
-namespace messreihe {
-
-std::unique_ptr<Zipquelle> libzipQuelle(int /*datei*/, Zipbibliothek /*bibliothek*/) {
-  return nullptr;
-}
-
-}  // namespace messreihe
-
 #endif

@@ -62,6 +62,7 @@ bool Zipteile::naechster(std::string& name) {
   name = eintrag.name;
   teil = name;
   teilGelesen = 0;
+  groesse = eintrag.groesseBekannt ? eintrag.groesse : 0;
   if (!sichererPfad(name)) {
     return scheitere("ein Teil mit dem Pfad „" + name + "“, der aus dem Archiv führt");
   }
@@ -135,8 +136,8 @@ void beiDoctype(void* daten, const XML_Char* /*name*/, const XML_Char* /*system*
 
 }  // namespace
 
-Xmlleser::Xmlleser(Ereignisse& ereignisse) : parser(std::make_unique<Parser>()) {
-  parser->xml = XML_ParserCreateNS(nullptr, '|');
+Xmlleser::Xmlleser(Ereignisse& ereignisse, bool namensraeume) : parser(std::make_unique<Parser>()) {
+  parser->xml = namensraeume ? XML_ParserCreateNS(nullptr, '|') : XML_ParserCreate(nullptr);
   parser->ereignisse = &ereignisse;
   parser->leser = this;
   XML_SetUserData(parser->xml, parser.get());

@@ -42,6 +42,8 @@ class Zipteile {
   // Up to anzahl bytes of the part; 0 at its end, -1 at a fault.
   ssize_t lies(char* ziel, std::size_t anzahl);
   [[nodiscard]] const std::string& fehler() const { return grund; }
+  // What the part reached decompresses to as its directory entry says, 0 where it says nothing.
+  [[nodiscard]] std::uint64_t teilGroesse() const { return groesse; }
 
  private:
   bool scheitere(std::string text);
@@ -49,6 +51,7 @@ class Zipteile {
   std::unique_ptr<Zipquelle> quelle;
   std::uint64_t grenze;
   std::uint64_t teilGelesen = 0;
+  std::uint64_t groesse = 0;
   std::string teil;
   std::string grund;
 };
@@ -70,7 +73,9 @@ class Xmlleser {
     virtual void text(std::string_view /*text*/) {}
   };
 
-  explicit Xmlleser(Ereignisse& ereignisse);
+  // namensraeume: names as "namespace|local", prefixes checked; without, as they are written
+  // (for a piece of a sheet whose names show they need none).
+  explicit Xmlleser(Ereignisse& ereignisse, bool namensraeume = true);
   Xmlleser(const Xmlleser&) = delete;
   Xmlleser& operator=(const Xmlleser&) = delete;
   ~Xmlleser();

@@ -6,6 +6,7 @@
 #include <lesen/Gruppenbuch.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -35,6 +36,39 @@ TEST(Gruppenbuch, KeepsKeysThatDifferInLengthOrLateBytesApart) {
   EXPECT_EQ(buch.finde("S", messreihe::hashwert("T")), messreihe::Gruppenbuch::kKeine);
   EXPECT_EQ(buch.finde("abcdefgZ", messreihe::hashwert("abcdefgh")),
             messreihe::Gruppenbuch::kKeine);
+}
+
+// A parser's small table of short keys: keys that differ only in their length or a zero byte
+// are told apart, and of many keys, more than it has places for, each is found as its own group
+// or not at all, never as the group of another that took its place.
+TEST(Gruppenbuch, ShortKeysFoundAsTheirOwnGroupOrNotAtAll) {
+  using namespace std::string_literals;
+  const std::vector<std::string> kurze = {"", "S", "S\0"s, "\0S"s, "S\0\0"s, "abcdefg", "\xff"s};
+  messreihe::Kurzbuch kurzbuch;
+  for (std::size_t k = 0; k < kurze.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NE(messreihe::kurzform(kurze[k]), messreihe::kLang);
+    EXPECT_EQ(kurzbuch.finde(messreihe::kurzform(kurze[k])), messreihe::Kurzbuch::kKeine);
+    kurzbuch.merke(messreihe::kurzform(kurze[k]), static_cast<std::uint32_t>(k));
+  }
+  for (std::size_t k = 0; k < kurze.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::uint32_t gruppe = kurzbuch.finde(messreihe::kurzform(kurze[k]));
+    EXPECT_TRUE(gruppe == k || gruppe == messreihe::Kurzbuch::kKeine);
+  }
+  EXPECT_EQ(messreihe::kurzform("abcdefgh"), messreihe::kLang);
+  // 3000 keys in 512 places: most are pushed out, some stay, none is another's.
+  for (std::uint32_t k = 0; k < 3000; ++k) {
+    kurzbuch.merke(messreihe::kurzform("S" + std::to_string(k)), k);
+  }
+  std::size_t gefunden = 0;
+  for (std::uint32_t k = 0; k < 3000; ++k) {
+    SCOPED_TRACE(k);
+    const std::uint32_t gruppe = kurzbuch.finde(messreihe::kurzform("S" + std::to_string(k)));
+    EXPECT_TRUE(gruppe == k || gruppe == messreihe::Kurzbuch::kKeine);
+    gefunden += gruppe == k ? 1 : 0;
+  }
+  EXPECT_GT(gefunden, 100U);
 }
 
 // What one of the threads looking keys up counts: keys found as another group than they were

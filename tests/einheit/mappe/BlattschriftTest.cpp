@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mappe/Blattschrift.h"
@@ -170,6 +174,64 @@ TEST(Blattschrift, WritesANumberAsItsShortestExactText) {
   for (const auto& [wert, text] : faelle) {
     EXPECT_EQ(Blattschrift::zahl(wert), text);
   }
+}
+
+// A number's text that is as zahl() would write it needs no reading: by hand, the common ones
+// are; none is taken that std::to_chars would write otherwise, over texts of every shape (signs,
+// leading and trailing zeros, up to 18 digits on either side of the point).
+TEST(Blattschrift, TakesANumbersTextAsItIsOnlyWhereItIsItsShortest) {
+  const std::pair<const char*, bool> faelle[] = {{"24.3025", true},
+                                                 {"1011.93", true},
+                                                 {"0", true},
+                                                 {"-0", true},
+                                                 {"0.001", true},
+                                                 {"-7.5", true},
+                                                 {"123456789012345", true},
+                                                 {"10000", true},
+                                                 {"100000", false},
+                                                 {"0.0001", false},
+                                                 {"1e5", false},
+                                                 {"0.50", false},
+                                                 {"05", false},
+                                                 {"5.", false},
+                                                 {".5", false},
+                                                 {"+5", false},
+                                                 {"-", false},
+                                                 {"", false},
+                                                 {"1234567890123456", false},
+                                                 {"0.1234567890123456", false},
+                                                 {"1.5 ", false}};
+  for (const auto& [text, erwartet] : faelle) {
+    EXPECT_EQ(Blattschrift::istKuerzeste(text), erwartet) << text;
+  }
+  std::mt19937_64 zufall(20261226);
+  const auto ziffern = [&zufall](std::size_t anzahl, bool null) {
+    std::string text;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+      text += null && zufall() % 3 == 0 ? '0' : static_cast<char>('0' + zufall() % 10);
+    }
+    return text;
+  };
+  std::size_t genommen = 0;
+  for (int runde = 0; runde < 200000; ++runde) {
+    std::string text = zufall() % 4 == 0 ? "-" : "";
+    text += ziffern(zufall() % 19, zufall() % 2 == 0);
+    if (zufall() % 3 != 0) {
+      text += "." + ziffern(zufall() % 19, zufall() % 2 == 0);
+    }
+    if (!Blattschrift::istKuerzeste(text)) {
+      continue;
+    }
+    ++genommen;
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    ASSERT_TRUE(fehler == std::errc() && ende == text.data() + text.size()) << text;
+    std::array<char, 32> geschrieben{};
+    const auto aus =
+        std::to_chars(geschrieben.data(), geschrieben.data() + geschrieben.size(), wert);
+    ASSERT_EQ(std::string(geschrieben.data(), aus.ptr), text);
+  }
+  EXPECT_GT(genommen, 10000U);  // the texts taken are many, not a corner
 }
 
 // Serial numbers of days as Excel and LibreOffice count them, worked out with Python's

@@ -145,6 +145,74 @@ TEST(Blattstuecke, JoinsManyPiecesInTheirOrder) {
   EXPECT_TRUE(gleich(inStuecken(datei.nummer, 100000, 0), erwartet));
 }
 
+// LibreOffice's rows, whose tags are cut (each cell's r too where it names the next column),
+// with gaps, cells without r, empty ones and ones not cut among them, give in pieces the text
+// read in one, worked out by hand.
+TEST(Blattstuecke, CutsLibreOfficeRowsAsReadInOne) {
+  std::string zeilen;
+  std::string erwartet;
+  for (std::size_t i = 1; i <= kZeilen; ++i) {
+    const std::string r = std::to_string(i);
+    const auto zelle = [&r](const char* spalte, const std::string& rest) {
+      std::string tag = R"(<c r=")";
+      tag.append(spalte).append(r).append("\"").append(rest);
+      return tag;
+    };
+    zeilen.append(R"(<row r=")")
+        .append(r)
+        .append(R"(" customFormat="false" ht="12.8" hidden="false">)")
+        .append(zelle("A", R"( s="0" t="n"><v>)" + r + "</v></c>"));
+    erwartet += r;
+    switch (i % 4) {
+      case 0:
+        zeilen.append(zelle("B", R"( s="0" t="n"><v>0.50</v></c>)"))
+            .append(zelle("C", R"( s="0" t="s"><v>1</v></c>)"));
+        erwartet += "\t0.5\tungerade";
+        break;
+      case 1:
+        zeilen += zelle("C", "><v>2</v></c>");
+        erwartet += "\t\t2";
+        break;
+      case 2:
+        zeilen.append("<c><v>3</v></c><c r='D")
+            .append(r)
+            .append("'><v>4</v></c>")
+            .append(zelle("E", "><v>5</v></c>"));
+        erwartet += "\t3\t\t4\t5";
+        break;
+      default:
+        zeilen.append(zelle("B", R"( s="0"/>)")).append(zelle("C", "><v>6</v></c>"));
+        erwartet += "\t\t6";
+        break;
+    }
+    zeilen += "</row>";
+    erwartet += "\n";
+  }
+  const Speicherdatei datei(xlsxAus(blattAus(zeilen), kTexte));
+  EXPECT_TRUE(gleich(inEinem(datei.nummer), erwartet));
+  EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 4), erwartet));
+  EXPECT_TRUE(gleich(inStuecken(datei.nummer, 64, 0), erwartet));
+}
+
+// After a sheet's first text, its Mappe tells about how much text the whole sheet comes to, by
+// the size of its part in the zip's directory: the text worked out row by row, within a tenth,
+// read in pieces or in one (the zip, stored, is more than three times as long).
+TEST(Blattstuecke, TellsTheSheetsTextFromItsFirstText) {
+  const Speicherdatei datei(xlsxAus(gemachtesBlatt(), kTexte));
+  const auto text = static_cast<double>(gemachterText().size());
+  Helferschar schar(4);
+  for (const Mappenhilfe& hilfe : {Mappenhilfe{}, Mappenhilfe{&schar, 4, 4096}}) {
+    SCOPED_TRACE(hilfe.faeden);
+    lseek(datei.nummer, 0, SEEK_SET);
+    messreihe::Mappe mappe(messreihe::Mappenart::Xlsx, datei.nummer, "", "", false, hilfe);
+    EXPECT_EQ(mappe.textGroesse(), 0U);
+    std::vector<char> block(std::size_t{1} << 16U);
+    ASSERT_GT(mappe.lies(block.data(), block.size()), 0);
+    EXPECT_NEAR(static_cast<double>(mappe.textGroesse()) / text, 1.0, 0.1);
+  }
+  EXPECT_GT(static_cast<double>(lseek(datei.nummer, 0, SEEK_END)), 3 * text);
+}
+
 // Where a "<row" need not be a tag, or a piece cannot place its rows, the part is read in one,
 // past the text written already: the same text, deep in the sheet as at its start.
 TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
@@ -177,6 +245,50 @@ TEST(Blattstuecke, ReadsInOneWhatPiecesCannotShow) {
   const std::string text = inStuecken(datei.nummer, 4096, 4);
   EXPECT_TRUE(gleich(text, inEinem(datei.nummer)));
   EXPECT_NE(text.find("\n<row r='1'>\n"), std::string::npos);
+}
+
+// A piece amid the sheet is parsed without namespaces where it needs none: a prefix or a
+// namespace declared deep in the rows sends the part to the parser with them, which reads a
+// bound prefix as read in one and refuses an unbound one as read in one.
+TEST(Blattstuecke, ReadsPrefixesDeepInTheSheetWithNamespaces) {
+  struct Fall {
+    const char* was;
+    std::string zeile;
+    const char* inEinem;  // in the text read in one
+  };
+  std::string gebunden = zeile(15000, "15000");
+  for (std::size_t stelle = gebunden.find("<c "); stelle != std::string::npos;
+       stelle = gebunden.find("<c ", stelle)) {
+    gebunden.replace(stelle, 3, "<x:c ");
+  }
+  for (std::size_t stelle = gebunden.find("</c>"); stelle != std::string::npos;
+       stelle = gebunden.find("</c>", stelle)) {
+    gebunden.replace(stelle, 4, "</x:c>");
+  }
+  std::string ungebunden = gebunden;
+  ungebunden.replace(ungebunden.find("x:c"), 3, "y:c");
+  ungebunden.replace(ungebunden.find("x:c>"), 3, "y:c");
+  std::string anderer = zeile(15000, "15000");
+  anderer.insert(4, " xmlns='urn:anders'");
+  std::string attribut = zeile(15000, "15000");
+  attribut.replace(attribut.find("t='n'"), 5, "y:t='n'");
+  const Fall faelle[] = {
+      {"a prefix bound at the root", gebunden, "\n15000\t3750\tgerade\t"},
+      {"a prefix bound nowhere", ungebunden, "FEHLER: xl/worksheets/sheet1.xml: beschädigtes XML"},
+      {"a row in a namespace of its own", anderer, "\n15000\t3750\tgerade\t"},
+      {"an attribute's prefix bound nowhere", attribut, "beschädigtes XML (unbound prefix"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    std::string blatt = gemachtesBlatt(15000, fall.zeile);
+    blatt.insert(blatt.find("<worksheet ") + 11,
+                 "xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main' ");
+    const Speicherdatei datei(xlsxAus(blatt, kTexte));
+    const std::string erwartet = inEinem(datei.nummer);
+    EXPECT_NE(erwartet.find(fall.inEinem), std::string::npos);
+    EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 4), erwartet));
+    EXPECT_TRUE(gleich(inStuecken(datei.nummer, 4096, 0), erwartet));
+  }
 }
 
 // A cell refused deep in a later piece is refused as read in one, named by its cell, after the

@@ -13,12 +13,13 @@ using messreihe::Xlsxwissen;
 using messreihe::Xmlleser;
 
 // The text a piece's XML gives through a Stueckteil, or "FEHLER: " and why it stopped.
-std::string stueckText(const std::string& xml, bool fortsetzung) {
+// ohneRaeume: parsed without namespaces.
+std::string stueckText(const std::string& xml, bool fortsetzung, bool ohneRaeume = false) {
   const Xlsxwissen wissen;
   Blattschrift schrift(false, fortsetzung);
   Blattteil blatt(wissen, schrift, fortsetzung);
-  Stueckteil teil(blatt);
-  Xmlleser leser(teil);
+  Stueckteil teil(blatt, ohneRaeume);
+  Xmlleser leser(teil, !ohneRaeume);
   blatt.setze(leser);
   teil.setze(leser);
   if (leser.nimm(xml.data(), xml.size(), true) != Xmlleser::Stand::Weiter) {
@@ -55,6 +56,38 @@ TEST(XlsxBlatt, TakesOnlyTheSheetDatasRows) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.xml);
     EXPECT_EQ(stueckText(fall.xml, fall.fortsetzung), fall.text);
+  }
+}
+
+// Parsed without namespaces, a piece takes rows whose names have no prefix but the xml of an
+// attribute of neither a row nor a cell (xml:space of a text), with the root's namespaces
+// declared before the sheetData; any other prefix or declaration past the sheetData's start
+// stops it, to be read with namespaces.
+TEST(XlsxBlatt, StopsAPieceWithoutNamespacesWhereANameNeedsThem) {
+  const std::string kopf =
+      "<x:worksheet xmlns='urn:x' xmlns:x='urn:x' x:a='1'><dimension ref='A1'/><sheetData>";
+  const std::string schluss = "</sheetData><pageMargins/></x:worksheet>";
+  const char* const halt = "FEHLER: ein Name mit Präfix im Stück";
+  struct Fall {
+    const char* zeilen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {"<row r='3'><c r='B3' t='inlineStr'><is><t xml:space='preserve'> x </t></is></c></row>",
+       "\" x \""},
+      {"<row r='3'><c r='B3'><v>1</v></c><c xml:r='D3'><v>2</v></c></row>", halt},
+      {"<row r='3' xml:space='preserve'><c r='B3'><v>1</v></c></row>", halt},
+      {"<row r='3'><x:c r='B3'><v>1</v></x:c></row>", halt},
+      {"<row r='3'><c r='B3' x:t='n'><v>1</v></c></row>", halt},
+      {"<row r='3' xmlns='urn:y'><c r='B3'><v>1</v></c></row>", halt},
+      {"<row r='3'><c r='B3'><v xmlns:y='urn:y'>1</v></c></row>", halt},
+      {"<row r='3'><c r='B3'><v xml:a:b='1'>1</v></c></row>", halt},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.zeilen);
+    std::string xml = kopf;
+    xml.append(fall.zeilen).append(schluss);
+    EXPECT_EQ(stueckText(xml, true, true), fall.text);
   }
 }
 
