@@ -45,8 +45,6 @@
 #include <lesen/Gruppen.h>
 #include <lesen/Kopf.h>
 #include <lesen/Werteleser.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -58,6 +56,7 @@
 #include <utility>
 #include <vector>
 
+#include "Alsdatei.h"
 #include "Bloecke.h"
 #include "Fortsetzung.h"
 #include "Gzipzwei.h"
@@ -68,58 +67,9 @@
 
 namespace {
 
-[[noreturn]] void zeige(const char* was, std::string_view eingabe, std::size_t block,
-                        bool dezimalkomma) {
-  std::fprintf(stderr, "%s (block %zu, decimal comma %d), input: \"%s\"\n", was, block,
-               dezimalkomma ? 1 : 0, messreihe::sichtbar(eingabe).c_str());
-  std::abort();
-}
-
-// What leseEingaben makes of the input as a file read in blocks of the given size, on the
-// reading thread alone or, with helfer, parsed on three helpers: the message, then each
-// column's values.
-std::string alsDatei(std::string_view eingabe, const messreihe::Lesart& lesart, std::size_t block,
-                     messreihe::Werteschub& werte, messreihe::Helferschar* helfer = nullptr,
-                     messreihe::Fehlende* fehlend = nullptr,
-                     std::vector<std::string>* schluessel = nullptr) {
-  const int datei = memfd_create("eingabe", MFD_CLOEXEC);
-  if (datei < 0 ||
-      write(datei, eingabe.data(), eingabe.size()) != static_cast<ssize_t>(eingabe.size())) {
-    std::abort();
-  }
-  messreihe::Werteablage sammler;
-  std::string meldung =
-      messreihe::leseEingaben({"/proc/self/fd/" + std::to_string(datei)}, lesart,
-                              {block, helfer != nullptr ? std::size_t{3} : 0, helfer}, sammler);
-  // With groups, each key's lists, as a model of them has them.
-  werte = sammler.gruppen.spalten > 0 ? messreihe::jeSchluessel(sammler.werte, sammler.gruppen)
-                                      : std::move(sammler.werte);
-  if (fehlend != nullptr) {
-    *fehlend = std::move(sammler.fehlend);
-  }
-  if (schluessel != nullptr) {
-    *schluessel = messreihe::alleSchluessel(sammler.gruppen);
-  }
-  close(datei);
-  return meldung;
-}
-
-bool gleich(const messreihe::Werteschub& a, const messreihe::Werteschub& b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (a[k].size() != b[k].size()) {
-      return false;
-    }
-    for (std::size_t i = 0; i < a[k].size(); ++i) {
-      if (bits(a[k][i]) != bits(b[k][i])) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
+using fuzz::alsDatei;
+using fuzz::gleich;
+using fuzz::zeige;
 
 // Checks the file's answer against the plain reading, where it applies.
 void vergleicheMitModell(std::string_view datei, const messreihe::Lesart& lesart,
