@@ -83,8 +83,7 @@ std::string pruefeGrundzahlen(std::int64_t anzahl, const std::string& spalte,
 
 }  // namespace
 
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* /*schar*/) {
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen) {
   if (reihe.getSize() > 0) {
     mittelUndStreuung(reihe, grundzahlen);
   }
@@ -96,7 +95,7 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
                                 Helferschar& schar, const std::function<void()>& daneben) {
   constexpr int kLang = 1 << 16;
   if (reihe.getSize() < kLang || !std::isfinite(reihe.mittelwert()) || !streutGewoehnlich(reihe)) {
-    std::string fehler = berechneGrundzahlen(reihe, spalte, grundzahlen, &schar);
+    std::string fehler = berechneGrundzahlen(reihe, spalte, grundzahlen);
     if (fehler.empty()) {
       daneben();
     }

@@ -68,9 +68,8 @@ struct Grundzahlen {
 
 // Works out a series' mean and spread; "" when its report can be written, else why not. The
 // mean is the series' sum kept as its values came (Reihe::mittelwert), so one pass over the
-// values, for the spread, is left; schar is not needed for it.
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar* schar = nullptr);
+// values, for the spread, is left.
+std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
 // The same, and daneben, which needs only the mean, when the figures can be reported. The
 // spread's sum is one addition after the other, so for a long series whose spread surely passes
 // the checks it runs on a helper beside daneben, which then sees no quadratsumme.

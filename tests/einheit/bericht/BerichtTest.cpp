@@ -53,7 +53,10 @@ TEST(Bericht, WorksOutALongSeriesAlikeWithAndWithoutAHelper) {
        {&zwei, &keiner, static_cast<messreihe::Helferschar*>(nullptr)}) {
     SCOPED_TRACE(schar == &zwei ? "helpers" : schar == &keiner ? "none to be had" : "none asked");
     messreihe::Grundzahlen grundzahlen;
-    EXPECT_EQ(messreihe::berechneGrundzahlen(lang, "", grundzahlen, schar), "");
+    EXPECT_EQ(schar != nullptr
+                  ? messreihe::berechneGrundzahlen(lang, "", grundzahlen, *schar, [] {})
+                  : messreihe::berechneGrundzahlen(lang, "", grundzahlen),
+              "");
     EXPECT_EQ(grundzahlen.mittelwert, 2.00006103515625);
     EXPECT_EQ(grundzahlen.streuung, 6.103492341891226e-05);  // sqrt(64 - 2^-11) / 2^17
   }
