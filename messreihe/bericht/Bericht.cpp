@@ -45,11 +45,18 @@ void Berichte::bereiteFigurenVor(std::size_t k, bool text) {
   }
   const bool bild = !art.bild.empty();
   const bool textHistogramm = art.histogramm && text;
-  if ((art.histogramm && (text || json(art.format))) || bild) {
-    teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
-  }
+  // The box plot's least and greatest value are the histogram's bounds: worked out first, they
+  // spare the histogram its own pass over the values.
   if (textHistogramm || bild) {
     teil.lage = lage(reihen[k].alleWerte(), teil);
+  }
+  if ((art.histogramm && (text || json(art.format))) || bild) {
+    if (teil.lage) {
+      teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen,
+                           Histogramm::Bereich{teil.lage->minimum, teil.lage->maximum});
+    } else {
+      teil.klassen.emplace(helferschar, faeden, reihen[k].alleWerte(), art.klassen);
+    }
   }
   if (textHistogramm) {
     teil.histogramm = '\n' + teil.klassen->zeichne({art.breite, art.stellen}) + '\n' +
