@@ -122,7 +122,7 @@ inline std::uint64_t vierZiffern(std::uint64_t zahl) {
 template <int kStellen>
 struct Ziffern {
   static_assert(kStellen >= 1 && kStellen <= 9, "eight digits in a word, the ninth on its own");
-  static constexpr int kImWort = kStellen < 8 ? kStellen : 8;
+  static constexpr int kImWort = std::min(kStellen, 8);
   std::uint64_t wort = 0;
   char neunte = '0';
 
@@ -159,9 +159,10 @@ struct Ziffern {
 };
 
 // The integer way for kStellen digits (see schreibeZahl); nullptr where it does not take the
-// number. betrag is |zahl|, from 1e-4 up to 1e9.
+// number. |zahl| is from 1e-4 up to 1e9.
 template <int kStellen>
-char* schreibeKurz(char* ziel, double zahl, double betrag) {
+char* schreibeKurz(char* ziel, double zahl) {
+  const double betrag = std::fabs(zahl);
   int exponent = zehnerExponent(betrag);
   if (exponent > kStellen - 1) {
     return nullptr;  // written with an exponent
@@ -184,7 +185,8 @@ char* schreibeKurz(char* ziel, double zahl, double betrag) {
   }
   if (exponent < 0) {
     const int nullen = 1 - exponent;  // "0." and the zeros after the point
-    std::memcpy(ziel, "0.000000", 8);
+    constexpr char kNullen[] = {'0', '.', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(ziel, kNullen, sizeof kNullen);
     text.schreibe(ziel + nullen, 0);
     return ziel + nullen + genutzt;
   }
@@ -201,12 +203,12 @@ char* schreibeKurz(char* ziel, double zahl, double betrag) {
 // schreibeKurz for stellen digits, found among kStellen and more, up to 9: each length is a
 // loop of its own, known when compiled.
 template <int kStellen>
-char* schreibeKurzMit(char* ziel, double zahl, double betrag, int stellen) {
+char* schreibeKurzMit(char* ziel, double zahl, int stellen) {
   if (stellen == kStellen) {
-    return schreibeKurz<kStellen>(ziel, zahl, betrag);
+    return schreibeKurz<kStellen>(ziel, zahl);
   }
   if constexpr (kStellen < 9) {
-    return schreibeKurzMit<kStellen + 1>(ziel, zahl, betrag, stellen);
+    return schreibeKurzMit<kStellen + 1>(ziel, zahl, stellen);
   }
   return nullptr;
 }
@@ -220,7 +222,7 @@ inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStelle
   const double betrag = std::fabs(zahl);
   char* ende = nullptr;
   if (betrag >= 1e-4 && betrag < 1e9) {
-    ende = detail::schreibeKurzMit<1>(ziel, zahl, betrag, stellen);
+    ende = detail::schreibeKurzMit<1>(ziel, zahl, stellen);
   }
   if (ende != nullptr) {
     return ende;
