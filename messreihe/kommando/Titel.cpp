@@ -20,7 +20,7 @@ struct Eingabenteil {
   const std::string* datei = nullptr;  // with --je-datei, else nullptr
   std::string dateiUeberschrift;
   std::string dateiPruefName;
-  bool spalten = false;  // with --spalte
+  bool spalten = false;                     // with --spalte
   std::vector<std::string> ueberschriften;  // each column's, with --spalte
   std::vector<std::string> pruefNamen;
   std::vector<std::string> namen;
