@@ -142,8 +142,6 @@ void titelDesSchluessels(const Optionen& optionen, const Eingabenteil& eingaben,
     if (!gelesen.schluessel.empty()) {
       if (spalte + 1 < eingaben.jeGruppe) {
         titel.gruppe = teile;
-      } else {
-        titel.gruppe = std::move(teile);  // the last column's: not copied once more
       }
       titel.gruppenteile = eingaben.teilNamen;
       titel.bezug = eingaben.erste + spalte;
@@ -152,6 +150,8 @@ void titelDesSchluessels(const Optionen& optionen, const Eingabenteil& eingaben,
       titel.name = alleDateien;
     }
   }
+  // The last column's: not copied once more.
+  liste[eingaben.erste + (s + 1) * eingaben.jeGruppe - 1].gruppe = std::move(teile);
 }
 
 }  // namespace
