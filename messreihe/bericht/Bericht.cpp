@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -36,7 +37,7 @@ bool unterlaeuft(const std::vector<double>& werte, const Grundzahlen& grundzahle
 void mittelUndStreuung(Reihe& reihe, Grundzahlen& grundzahlen) {
   grundzahlen.mittelwert = reihe.mittelwert();
   const double quadratsumme = abweichungsQuadrate(reihe.alleWerte(), grundzahlen.mittelwert);
-  grundzahlen.quadratsumme = quadratsumme;
+  grundzahlen.quadratsumme = std::make_shared<Quadratsumme>(quadratsumme);
   grundzahlen.streuung = std::sqrt(quadratsumme) / static_cast<double>(reihe.getSize());
 }
 
@@ -104,17 +105,17 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
   const double mittelwert = reihe.mittelwert();
   const std::vector<double>& werte = reihe.alleWerte();
   grundzahlen.mittelwert = mittelwert;
-  grundzahlen.quadratsumme = std::nullopt;  // not yet, while daneben runs
-  double quadratsumme = 0;
+  grundzahlen.quadratsumme = std::make_shared<Quadratsumme>();  // daneben may wait for it
+  Quadratsumme& summe = *grundzahlen.quadratsumme;
   {
     const Nebenlauf summen(
-        schar, [&] { quadratsumme = abweichungsQuadrate(werte, mittelwert); }, [] {});
+        schar, [&] { summe.setze(abweichungsQuadrate(werte, mittelwert)); }, [] {});
     if (!summen.laeuft()) {
-      quadratsumme = abweichungsQuadrate(werte, mittelwert);
+      summe.setze(abweichungsQuadrate(werte, mittelwert));
     }
     daneben();
   }  // waits for the sum, also when daneben throws
-  grundzahlen.quadratsumme = quadratsumme;
+  const double quadratsumme = summe.warte();
   grundzahlen.streuung = std::sqrt(quadratsumme) / static_cast<double>(reihe.getSize());
   return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
                            [&] { return unterlaeuft(werte, grundzahlen); });
@@ -139,7 +140,7 @@ void Berichte::bereiteFigurenVor(std::size_t k, bool text) {
   Teil& teil = teile[k];
   if (art.statistik || art.vergleich) {
     teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
-                                 faeden, art.quantile, teil.grundzahlen.quadratsumme);
+                                 faeden, art.quantile, teil.grundzahlen.quadratsumme.get());
     teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {

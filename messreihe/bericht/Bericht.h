@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,8 +63,8 @@ struct Reihentitel {
 struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;
-  // What the spread is the root of (abweichungsQuadrate), where it was summed for it.
-  std::optional<double> quadratsumme = std::nullopt;
+  // What the spread is the root of (abweichungsQuadrate), where it is summed for it.
+  std::shared_ptr<Quadratsumme> quadratsumme = nullptr;
 };
 
 // Works out a series' mean and spread; "" when its report can be written, else why not. The
@@ -72,7 +73,7 @@ struct Grundzahlen {
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
 // The same, and daneben, which needs only the mean, when the figures can be reported. The
 // spread's sum is one addition after the other, so for a long series whose spread surely passes
-// the checks it runs on a helper beside daneben, which then sees no quadratsumme.
+// the checks it runs on a helper beside daneben, which may wait for quadratsumme.
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
                                 Helferschar& schar, const std::function<void()>& daneben);
 
