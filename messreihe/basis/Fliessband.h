@@ -71,7 +71,8 @@ class Fliessband {
   void holeAlleHelfer() { holeHelfer(hoechstens); }
 
   // Waits for the oldest piece to be worked, or works it, and passes it to nimm; returns what
-  // nimm returns. Rethrows what working it threw, with the piece taken back. Not while leer().
+  // nimm returns. Rethrows what working it or nimm threw, with the piece taken back. Not while
+  // leer().
   template <typename Nimm>
   bool nimmAeltestes(Nimm&& nimm) {
     bool selbst = false;
@@ -98,7 +99,13 @@ class Fliessband {
       gibFrei();
       std::rethrow_exception(std::exchange(platz->fehler, nullptr));
     }
-    const bool weiter = nimm(platz->stueck);
+    bool weiter = false;
+    try {
+      weiter = nimm(platz->stueck);
+    } catch (...) {
+      gibFrei();  // taken back all the same: the band may be emptied after the failure
+      throw;
+    }
     gibFrei();
     return weiter;
   }

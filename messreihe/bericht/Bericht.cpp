@@ -37,7 +37,7 @@ void Berichte::bereiteFigurenVor(std::size_t k, bool text) {
   Teil& teil = teile[k];
   if (art.statistik || art.vergleich) {
     teil.kennzahlen = kennzahlen(helferschar, reihen[k].alleWerte(), teil.grundzahlen.mittelwert,
-                                 faeden, art.quantile, teil.grundzahlen.quadratsumme);
+                                 faeden, art.quantile, teil.grundzahlen.quadratsumme.get());
     teil.kennzahlen.fehlend = static_cast<std::int64_t>(reihen[k].fehlend);
   }
   if (art.statistik && text) {

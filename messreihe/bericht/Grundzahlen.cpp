@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "basis/Helfer.h"
@@ -36,7 +37,7 @@ bool streutGewoehnlich(Reihe& reihe) {
 
 // The squared deviations summed, and the spread from them.
 void setzeStreuung(Grundzahlen& grundzahlen, double quadratsumme, std::int64_t anzahl) {
-  grundzahlen.quadratsumme = quadratsumme;
+  grundzahlen.quadratsumme = std::make_shared<Quadratsumme>(quadratsumme);
   grundzahlen.streuung = streuungAus(quadratsumme, anzahl);
 }
 
@@ -96,17 +97,17 @@ std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundza
   const double mittelwert = reihe.mittelwert();
   const std::vector<double>& werte = reihe.alleWerte();
   grundzahlen.mittelwert = mittelwert;
-  grundzahlen.quadratsumme = std::nullopt;  // not yet, while daneben runs
-  double quadratsumme = 0;
+  grundzahlen.quadratsumme = std::make_shared<Quadratsumme>();  // daneben may wait for it
+  Quadratsumme& summe = *grundzahlen.quadratsumme;
   {
     const Nebenlauf summen(
-        schar, [&] { quadratsumme = abweichungsQuadrate(werte, mittelwert); }, [] {});
+        schar, [&] { summe.setze(abweichungsQuadrate(werte, mittelwert)); }, [] {});
     if (!summen.laeuft()) {
-      quadratsumme = abweichungsQuadrate(werte, mittelwert);
+      summe.setze(abweichungsQuadrate(werte, mittelwert));
     }
     daneben();
   }  // waits for the sum, also when daneben throws
-  setzeStreuung(grundzahlen, quadratsumme, reihe.getSize());
+  grundzahlen.streuung = streuungAus(summe.warte(), reihe.getSize());
   return pruefeGrundzahlen(reihe.getSize(), spalte, grundzahlen,
                            [&] { return unterlaeuft(werte, grundzahlen); });
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "bericht/Reihe.h"
@@ -11,13 +11,14 @@
 namespace messreihe {
 
 class Helferschar;
+class Quadratsumme;
 
 // The mean and spread of a series, as its report gives them.
 struct Grundzahlen {
   double mittelwert = 0;
   double streuung = 0;
-  // What the spread is the root of (abweichungsQuadrate), where it was summed for it.
-  std::optional<double> quadratsumme = std::nullopt;
+  // What the spread is the root of (abweichungsQuadrate), where it is summed for it.
+  std::shared_ptr<Quadratsumme> quadratsumme = nullptr;
 };
 
 // The spread of anzahl values whose squared deviations from the mean sum to quadratsumme, as the
@@ -30,7 +31,7 @@ double streuungAus(double quadratsumme, std::int64_t anzahl);
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
 // The same, and daneben, which needs only the mean, when the figures can be reported. The
 // spread's sum is one addition after the other, so for a long series whose spread surely passes
-// the checks it runs on a helper beside daneben, which then sees no quadratsumme.
+// the checks it runs on a helper beside daneben, which may wait for quadratsumme.
 std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
                                 Helferschar& schar, const std::function<void()>& daneben);
 

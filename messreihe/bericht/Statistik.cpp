@@ -25,10 +25,23 @@ double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert) 
   return summe;
 }
 
+void Quadratsumme::setze(double summe) {
+  const std::lock_guard<std::mutex> sperre(mutex);
+  wert = summe;
+  da = true;
+  gesetzt.notify_all();  // under the mutex: the waiter may let this go as soon as it is free
+}
+
+double Quadratsumme::warte() {
+  std::unique_lock<std::mutex> sperre(mutex);
+  gesetzt.wait(sperre, [this] { return da; });
+  return wert;
+}
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a mean and a count of threads
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
                       std::size_t helfer, const std::vector<double>& p,
-                      std::optional<double> quadratsumme) {
+                      Quadratsumme* quadratsumme) {
   Kennzahlen k;
   k.anzahl = static_cast<std::int64_t>(werte.size());
   k.mittelwert = mittelwert;
@@ -37,9 +50,9 @@ Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, doub
   std::vector<double> wahrscheinlichkeiten = {0, 0.25, 0.5, 0.75, 1};
   wahrscheinlichkeiten.insert(wahrscheinlichkeiten.end(), p.begin(), p.end());
   std::vector<double> q;
-  if (quadratsumme) {
-    k.quadratsumme = *quadratsumme;
+  if (quadratsumme != nullptr) {
     q = quantile(schar, werte, wahrscheinlichkeiten, helfer);
+    k.quadratsumme = quadratsumme->warte();  // by now, or soon: it was summed beside the selection
   } else {
     const Nebenlauf nebenher(schar, summen, [] {});
     if (!nebenher.laeuft()) {

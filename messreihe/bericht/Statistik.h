@@ -1,9 +1,10 @@
 #ifndef MESSREIHE_BERICHT_STATISTIK_H
 #define MESSREIHE_BERICHT_STATISTIK_H
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <mutex>
 #include <vector>
 
 namespace messreihe {
@@ -46,12 +47,31 @@ double tQuantil(double freiheitsgrade);
 // rounding for the product and one for the sum: the very sum the report's spread is the root of.
 double abweichungsQuadrate(const std::vector<double>& werte, double mittelwert);
 
+// abweichungsQuadrate of a series where the report's spread sums it, which the other figures
+// then take rather than summing it again: known, or still summed on a helper and waited for.
+// Neither setting nor waiting allocates, so a run short of memory cannot fail between the two.
+class Quadratsumme {
+ public:
+  Quadratsumme() = default;
+  explicit Quadratsumme(double summe) : wert(summe), da(true) {}
+
+  void setze(double summe);  // once, by the one that sums it
+  double warte();            // the sum, once it is set
+
+ private:
+  std::mutex mutex;
+  std::condition_variable gesetzt;
+  double wert = 0;  // guarded by mutex, as da
+  bool da = false;
+};
+
 // Every figure of a series that is not empty; mittelwert is the report's mean of it, p the
-// probabilities of the further quantiles, quadratsumme abweichungsQuadrate of the values where
-// it is known already (the spread's).
+// probabilities of the further quantiles, quadratsumme the spread's sum of its values where that
+// is summed for the report: the quantiles are found while it is summed, and the sum is not taken
+// again. Without it, it is summed on a helper beside the quantiles.
 Kennzahlen kennzahlen(Helferschar& schar, const std::vector<double>& werte, double mittelwert,
                       std::size_t helfer, const std::vector<double>& p = {},
-                      std::optional<double> quadratsumme = std::nullopt);
+                      Quadratsumme* quadratsumme = nullptr);
 
 // Welch's t test of the mean of b against the mean of a, which does not take their variances as
 // equal. Undefined (NaN) where a series has fewer than two values or neither has any spread.

@@ -28,7 +28,7 @@ bool faulteEin(const char* von, std::size_t laenge) {
 
 }  // namespace
 
-Vorlauf::~Vorlauf() { nebenlauf.reset(); }  // before the mutex it waits on goes
+Vorlauf::~Vorlauf() { nebenlaeufe.clear(); }  // before the mutex they wait on goes
 
 void Vorlauf::melde(const Stand& stand) {
   const char* const bisher = stand.bisher;
@@ -37,13 +37,18 @@ void Vorlauf::melde(const Stand& stand) {
       return;
     }
     gestartet = true;
-    nebenlauf = std::make_unique<Nebenlauf>(
-        helfer, [this] { lauf(); },
-        [this] {
-          const std::lock_guard<std::mutex> sperre(mutex);
-          halt = true;
-          arbeitDa.notify_all();
-        });
+    for (std::size_t i = 0; i < kFaeden; ++i) {
+      nebenlaeufe.push_back(std::make_unique<Nebenlauf>(
+          helfer, [this] { lauf(); },
+          [this] {
+            const std::lock_guard<std::mutex> sperre(mutex);
+            halt = true;
+            arbeitDa.notify_all();
+          }));
+      if (!nebenlaeufe.back()->laeuft()) {
+        break;  // the helpers had are all there are
+      }
+    }
   }
   {
     const std::lock_guard<std::mutex> sperre(mutex);
@@ -64,17 +69,14 @@ void Vorlauf::lauf() {
     if (halt) {
       return;
     }
-    const char* const store = anfang;
     const char* const von = std::max(vorbereitet, geschrieben);
     const std::size_t laenge = std::min(kStueck, static_cast<std::size_t>(ziel - von));
+    vorbereitet = von + laenge;  // taken: the other helpers take the pieces after it
     sperre.unlock();
     const bool gefaultet = faulteEin(von, laenge);
     sperre.lock();
     if (!gefaultet) {
       return;  // the writer faults its pages itself
-    }
-    if (store == anfang) {
-      vorbereitet = std::max(vorbereitet, von + laenge);
     }
   }
 }

@@ -79,16 +79,29 @@ class Durchlaeufe {
         band(
             2 * helfer + 1, [](Anteil& teil) { (*teil.arbeit)(teil); }, helfer, schar) {}
 
+  // A pass that fails (a share's memory) leaves no share on a helper: the work and what it reads
+  // are the caller's, and go with the failure, while the band lives on for the next pass.
   template <typename Dazu>
   void operator()(const Arbeit& arbeit, Dazu&& dazu) {
-    inTeilen(
-        band, werte, jeTeil,
-        [&arbeit](Anteil& teil, Abschnitt abschnitt) {
-          teil.von = abschnitt.von;
-          teil.bis = abschnitt.bis;
-          teil.arbeit = &arbeit;
-        },
-        std::forward<Dazu>(dazu));
+    try {
+      inTeilen(
+          band, werte, jeTeil,
+          [&arbeit](Anteil& teil, Abschnitt abschnitt) {
+            teil.von = abschnitt.von;
+            teil.bis = abschnitt.bis;
+            teil.arbeit = &arbeit;
+          },
+          std::forward<Dazu>(dazu));
+    } catch (...) {
+      while (!band.leer()) {
+        try {
+          band.nimmAeltestes([](const Anteil& /*teil*/) { return true; });
+        } catch (...) {  // the first failure is the one passed on
+          continue;
+        }
+      }
+      throw;
+    }
   }
 
  private:

@@ -19,6 +19,8 @@ chmod 755 "$work"
 # A copy the unprivileged user can reach, wherever the build tree is.
 cp "$1" "$work/messreihe"
 seq 1 1000000 >"$work/v.txt"
+# Enough values that the statistics fault in their store on helpers and select on them.
+seq 1 2000000 >"$work/s.txt"
 awk 'NR == 150000 { print "x"; next } { print }' "$work/v.txt" >"$work/falsch.txt"
 
 # 1 to 10^6: the mean is 500000.5, printed to six digits; the spread, sqrt(sum of (x - m)^2) / n,
@@ -28,6 +30,8 @@ report=$'AnzahlA=1000000\nMittelwert der Messwerte: 500000\nStreuung der Messwer
 refusal="messreihe: $work/falsch.txt:150000: kein Messwert: „x“ (fehlender Wert? Option --fehlwert=x)"
 memory="messreihe: zu wenig Speicher für die Messwerte"
 failed=0
+# The same figures, or the refusal, under every limit as without one.
+statistics=$("$work/messreihe" -k --statistik "$work/s.txt")
 
 # run NAME EXPECTED-OUT EXPECTED-ERR STATUS [MEMORY-ALLOWED] -- COMMAND...
 run() {
@@ -62,6 +66,8 @@ for round in 1 2 3; do
       prlimit --nproc="$nproc" "${nobody[@]}" "$work/messreihe" -k "$work/v.txt"
     run "nproc=$nproc, a bad line, round $round" "" "$refusal" 1 no -- \
       prlimit --nproc="$nproc" "${nobody[@]}" "$work/messreihe" -k "$work/falsch.txt"
+    run "nproc=$nproc, statistics, round $round" "$statistics" "" 0 no -- \
+      prlimit --nproc="$nproc" "${nobody[@]}" "$work/messreihe" -k --statistik "$work/s.txt"
   done
   for kib in 250000 100000 50000 20000; do
     run "ulimit -v $kib, round $round" "$report" "" 0 yes -- \
@@ -69,6 +75,9 @@ for round in 1 2 3; do
     run "ulimit -v $kib, a bad line, round $round" "" "$refusal" 1 yes -- \
       bash -c 'ulimit -v "$1" && exec "$2" -k "$3"' sh "$kib" "$work/messreihe" \
       "$work/falsch.txt"
+    run "ulimit -v $kib, statistics, round $round" "$statistics" "" 0 yes -- \
+      bash -c 'ulimit -v "$1" && exec "$2" -k --statistik "$3"' sh "$kib" "$work/messreihe" \
+      "$work/s.txt"
   done
 done
 # A count guessed from the start of a file is only a hint: 2^19 values, then 600 MB of one comment

@@ -160,6 +160,10 @@ TEST(Mangel, MemoryThatRunsOutEndsWithOneLineWhereverItRunsOut) {
   const KleineDateien dateien;
   pruefeJedesVersagen("", dateien.namen, erwarteterBericht());
   pruefeJedesVersagen(grosseEingabe(), {"--kurz"}, kGrosserKurzbericht);
+  // A long series' statistics: the selection's passes on helpers, the spread summed beside them.
+  const std::vector<std::string> grosseStatistik = {"--kurz", "--statistik"};
+  pruefeJedesVersagen(grosseEingabe(), grosseStatistik,
+                      ohneMangel(grosseStatistik, grosseEingabe()));
   // A plain file read twice, its values not held; and its columns as rows.
   const Ordner ordner;
   const std::string grosseDatei = ordner.datei("gross.txt", grosseEingabe().c_str());

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,26 @@ TEST(Statistik, GivesTheFiguresOfTheFourValuesWorkedByHand) {
   nahe(k.variationskoeffizient, 0.85615816257682908, 1e-15, "cv");  // R: sd(x) / mean(x)
   nahe(k.schiefe, 1.3599405880084494, 1e-14, "skewness");           // datamash sskew
   nahe(k.exzess, 1.4149266895884267, 1e-14, "kurtosis");            // datamash skurt
+}
+
+// The report's sum of squared deviations, set on another thread while the quantiles are found:
+// the figures wait for it and take it as it is. 30 is not these values' sum (22.1675), so a sum
+// taken again would show.
+TEST(Statistik, WaitsForTheReportsSumOfSquaresAndTakesIt) {
+  const std::vector<double> werte = {1, 7, 3.2, 1.5};
+  messreihe::Quadratsumme quadratsumme;
+  std::thread summierer([&quadratsumme] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    quadratsumme.setze(30);
+  });
+  const messreihe::Kennzahlen k =
+      messreihe::kennzahlen(helferschar(), werte, 3.175, 3, {}, &quadratsumme);
+  summierer.join();
+  EXPECT_EQ(k.quadratsumme, 30);
+  EXPECT_EQ(k.abweichungN, std::sqrt(7.5));    // 30 / 4
+  EXPECT_EQ(k.abweichungN1, std::sqrt(10.0));  // 30 / 3
+  EXPECT_DOUBLE_EQ(k.median, 2.35);
+  EXPECT_DOUBLE_EQ(k.summe, 12.7);
 }
 
 TEST(Statistik, LeavesWhatNeedsTwoValuesUndefinedForOne) {

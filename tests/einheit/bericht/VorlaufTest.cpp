@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,25 +44,32 @@ bool wirdDa(const Bereich& bereich, std::size_t versatz) {
   return bereich.da(versatz);
 }
 
+// With one helper, and with several, which take the pieces between them.
 TEST(Vorlauf, FaultsInThePagesAheadOfTheWriterAndNoFurther) {
-  const Bereich bereich;
-  ASSERT_NE(bereich.anfang, MAP_FAILED);
-  constexpr std::size_t kGeschrieben = std::size_t{4} << 20U;
-  constexpr std::size_t kVoraus = messreihe::Vorlauf::kVoraus;
-  messreihe::Helferschar schar(1);
-  {
-    messreihe::Vorlauf vorlauf(schar);
-    std::memset(bereich.anfang, 7, kGeschrieben);
-    vorlauf.melde({bereich.anfang, bereich.anfang + kGeschrieben, bereich.anfang + kGroesse});
-    EXPECT_TRUE(wirdDa(bereich, kGeschrieben + kVoraus - 1));
+  for (const std::size_t helfer : {std::size_t{1}, messreihe::Vorlauf::kFaeden}) {
+    SCOPED_TRACE(std::to_string(helfer) + " helpers");
+    const Bereich bereich;
+    ASSERT_NE(bereich.anfang, MAP_FAILED);
+    constexpr std::size_t kGeschrieben = std::size_t{4} << 20U;
+    constexpr std::size_t kVoraus = messreihe::Vorlauf::kVoraus;
+    messreihe::Helferschar schar(helfer);
+    {
+      messreihe::Vorlauf vorlauf(schar);
+      std::memset(bereich.anfang, 7, kGeschrieben);
+      vorlauf.melde({bereich.anfang, bereich.anfang + kGeschrieben, bereich.anfang + kGroesse});
+      for (std::size_t versatz = kGeschrieben; versatz < kGeschrieben + kVoraus;
+           versatz += kSeite) {
+        ASSERT_TRUE(wirdDa(bereich, versatz)) << versatz;  // no page between left out
+      }
+    }
+    // A huge page may come whole where the system gives them unasked.
+    EXPECT_FALSE(bereich.da(kGeschrieben + kVoraus + (std::size_t{2} << 20U)));
+    EXPECT_FALSE(bereich.da(kGroesse - 1));
+    for (const std::size_t versatz : {std::size_t{0}, kGeschrieben - 1}) {
+      EXPECT_EQ(bereich.anfang[versatz], 7);
+    }
+    EXPECT_EQ(bereich.anfang[kGeschrieben], 0);  // faulted in, not written
   }
-  // A huge page may come whole where the system gives them unasked.
-  EXPECT_FALSE(bereich.da(kGeschrieben + kVoraus + (std::size_t{2} << 20U)));
-  EXPECT_FALSE(bereich.da(kGroesse - 1));
-  for (const std::size_t versatz : {std::size_t{0}, kGeschrieben - 1}) {
-    EXPECT_EQ(bereich.anfang[versatz], 7);
-  }
-  EXPECT_EQ(bereich.anfang[kGeschrieben], 0);  // faulted in, not written
 }
 
 // Without a helper, or for a store too small to be worth one, no page is touched.
