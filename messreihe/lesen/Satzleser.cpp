@@ -44,6 +44,12 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   wahlGesehen = false;
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
+  if (!anfuehrung && offen.empty() && gruppenArt == nullptr) {
+    ordneWahl();
+    if (schlichtMoeglich() && !liesSchlicht(block, werte)) {
+      return false;
+    }
+  }
   while (!block.empty() && !gescheitert) {
     const char* const blockEnde = block.data() + block.size();
     const char* zeilenende = naechstesByte(block.data(), blockEnde, '\n');

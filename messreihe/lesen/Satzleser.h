@@ -95,6 +95,12 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  // The short way (SatzleserSchlicht.cpp) for a block without quotes: reads its whole lines
+  // from the block's start, and leaves the block at the first line without an end in it.
+  enum class Schlicht : unsigned char { Gelesen, Anders, Offen };
+  [[nodiscard]] bool schlichtMoeglich() const;
+  bool liesSchlicht(std::string_view& block, Werteschub& werte);
+  Schlicht schlichteZeile(const char* anfang, const char* ende, const char*& zeilenende);
   bool liesSatz(std::string_view zeile, Werteschub& werte);
   bool schliesseGruppe(Werteschub& werte);
   void setzeFort();
@@ -133,6 +139,7 @@ class Satzleser {
   std::string ungruppiert;
   std::string_view satz;  // the record being read
   std::vector<std::size_t> fehlend;
+  std::vector<double> schlichtGelesen;  // a line's values, by nachFeld, until it is taken
   // With luecken under a header: each column's values and skipped ones before the record.
   std::vector<std::size_t> standWerte;
   std::vector<std::size_t> standFehlend;
