@@ -44,13 +44,14 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   wahlGesehen = false;
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  if (!anfuehrung && offen.empty() && gruppenArt == nullptr) {
-    ordneWahl();
-    if (schlichtMoeglich() && !liesSchlicht(block, werte)) {
-      return false;
-    }
-  }
+  const bool schlicht = schlichtMoeglich();
   while (!block.empty() && !gescheitert) {
+    if (schlicht && offen.empty()) {
+      liesSchlicht(block, anfuehrung, werte);
+      if (block.empty()) {
+        break;
+      }
+    }
     const char* const blockEnde = block.data() + block.size();
     const char* zeilenende = naechstesByte(block.data(), blockEnde, '\n');
     zeilenende = zeilenende == blockEnde ? nullptr : zeilenende;

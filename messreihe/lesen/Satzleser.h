@@ -95,11 +95,14 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
-  // The short way (SatzleserSchlicht.cpp) for a block without quotes: reads its whole lines
-  // from the block's start, and leaves the block at the first line without an end in it.
+  // The short way (SatzleserSchlicht.cpp): whole lines whose selected fields are plain values,
+  // quoted or not, and whose fields are as many as the header's, read in one pass over their
+  // bytes; any other line is left to liesZeile, which reads it as if the short way were not
+  // there.
   enum class Schlicht : unsigned char { Gelesen, Anders, Offen };
-  [[nodiscard]] bool schlichtMoeglich() const;
-  bool liesSchlicht(std::string_view& block, Werteschub& werte);
+  [[nodiscard]] bool schlichtMoeglich();
+  void liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte);
+  template <bool kAnfuehrung>
   Schlicht schlichteZeile(const char* anfang, const char* ende, const char*& zeilenende);
   bool liesSatz(std::string_view zeile, Werteschub& werte);
   bool schliesseGruppe(Werteschub& werte);

@@ -34,21 +34,27 @@ inline std::uint64_t lies8(const char* zeichen) {
   return wort;
 }
 
-// The first separator or line end from zeichen on; ende when neither comes. Fields are a few
-// bytes: eight are looked at at a time.
+// The first byte trenner or line end from zeichen on, or with kQuote also the first quote; ende
+// when none comes. Fields are a few bytes: eight are looked at at a time.
+template <bool kQuote = false>
 inline const char* trennerOderEnde(const char* zeichen, const char* ende, char trenner) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   const std::uint64_t t = kEins * static_cast<unsigned char>(trenner);
   const std::uint64_t n = kEins * static_cast<unsigned char>('\n');
+  const std::uint64_t q = kEins * static_cast<unsigned char>('"');
   for (; ende - zeichen >= 8; zeichen += 8) {
     const std::uint64_t wort = lies8(zeichen);
-    const std::uint64_t treffer = nullBytes(wort ^ t) | nullBytes(wort ^ n);
+    std::uint64_t treffer = nullBytes(wort ^ t) | nullBytes(wort ^ n);
+    if (kQuote) {
+      treffer |= nullBytes(wort ^ q);
+    }
     if (treffer != 0) {
       return zeichen + (__builtin_ctzll(treffer) / 8);
     }
   }
 #endif
-  for (; zeichen < ende && *zeichen != trenner && *zeichen != '\n'; ++zeichen) {
+  for (; zeichen < ende && *zeichen != trenner && *zeichen != '\n' && (!kQuote || *zeichen != '"');
+       ++zeichen) {
   }
   return zeichen;
 }
@@ -81,15 +87,59 @@ inline std::size_t trennerBisEnde(const char* zeichen, const char* ende, char tr
   return anzahl;
 }
 
+// Where the field from anfang ends: at its separator or the line's end, ende when the block ends
+// first, nullptr when the walk over the fields is to read the line. Its content goes to inhalt.
+// With quotes in the block, a field in quotes holds no line end, and its closing quote is
+// followed by the separator or the line's end; a quote in a field without them, where a
+// record's quotes could pair otherwise, is the walk's. verdoppelt: a "" in it.
+template <bool kAnfuehrung>
+const char* schlichtesFeld(const char* anfang, const char* ende, char trenner,
+                           std::string_view& inhalt, bool& verdoppelt) {
+  if (!kAnfuehrung || anfang == ende || *anfang != '"') {
+    const char* const stelle = trennerOderEnde<kAnfuehrung>(anfang, ende, trenner);
+    if (kAnfuehrung && stelle != ende && *stelle != trenner && *stelle != '\n') {
+      return nullptr;
+    }
+    inhalt = {anfang, static_cast<std::size_t>(stelle - anfang)};
+    return stelle;
+  }
+  for (const char* zeichen = anfang + 1;;) {
+    const char* const quote = trennerOderEnde(zeichen, ende, '"');
+    if (quote == ende || quote + 1 == ende) {
+      return ende;
+    }
+    if (*quote == '\n') {
+      return nullptr;
+    }
+    if (quote[1] == '"') {
+      verdoppelt = true;
+      zeichen = quote + 2;
+      continue;
+    }
+    if (quote[1] != trenner && quote[1] != '\n') {
+      return nullptr;
+    }
+    inhalt = {anfang + 1, static_cast<std::size_t>(quote - anfang - 1)};
+    return quote + 1;
+  }
+}
+
 }  // namespace
 
 // Not with groups, markers, grouped thousands or luecken, whose fields the walk looks at, nor
-// with a CR as the separator, which ends a line's last field there.
-bool Satzleser::schlichtMoeglich() const {
-  return trennung.eigenesZeichen() && trennung.zeichen != '\r' && gruppenArt == nullptr &&
+// with a CR or a quote as the separator, which end or open a field there.
+bool Satzleser::schlichtMoeglich() {
+  if (gruppenArt != nullptr) {
+    return false;  // the key's parts are decided with the first record
+  }
+  if (!wahlGesehen) {
+    ordneWahl();
+  }
+  return trennung.eigenesZeichen() && trennung.zeichen != '\r' && trennung.zeichen != '"' &&
          fehlwerte == nullptr && tausender == 0 && !luecken && !nachFeld.empty();
 }
 
+template <bool kAnfuehrung>
 Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* ende,
                                               const char*& zeilenende) {
   const char trenner = trennung.zeichen;
@@ -97,41 +147,63 @@ Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* en
   const char* feldEnde = nullptr;  // of field feld, once read
   std::size_t feld = 0;
   double wert = 0;
+  std::string_view inhalt;
+  bool verdoppelt = false;
+  // The fields up to gesucht, which then is read; feldEnde at its end.
+  const auto geheZu = [&](std::size_t gesucht) {
+    for (;; ++feld) {
+      feldEnde = schlichtesFeld<kAnfuehrung>(feldAnfang, ende, trenner, inhalt, verdoppelt);
+      if (feldEnde == nullptr || feldEnde == ende) {
+        return feldEnde == nullptr ? Schlicht::Anders : Schlicht::Offen;
+      }
+      if (feld == gesucht) {
+        return Schlicht::Gelesen;
+      }
+      if (*feldEnde != trenner) {
+        return Schlicht::Anders;  // the line ends before the field
+      }
+      feldAnfang = feldEnde + 1;
+    }
+  };
   for (std::size_t k = 0; k < nachFeld.size(); ++k) {
     const std::size_t gesucht = nachFeld[k].first;
     if (feldEnde == nullptr || gesucht != feld) {
       if (feldEnde != nullptr) {
         if (*feldEnde != trenner) {
-          return Schlicht::Anders;  // the line ends before the field
+          return Schlicht::Anders;
         }
         feldAnfang = feldEnde + 1;
         ++feld;
       }
-      for (; feld < gesucht; ++feld) {
-        const char* const stelle = trennerOderEnde(feldAnfang, ende, trenner);
-        if (stelle == ende) {
-          return Schlicht::Offen;
-        }
-        if (*stelle != trenner) {
-          return Schlicht::Anders;
-        }
-        feldAnfang = stelle + 1;
+      const Schlicht gegangen = geheZu(gesucht);
+      if (gegangen != Schlicht::Gelesen) {
+        return gegangen;
       }
-      feldEnde = trennerOderEnde(feldAnfang, ende, trenner);
-      if (feldEnde == ende) {
-        return Schlicht::Offen;
-      }
-      // Blanks, a CR, a longer token or anything alsZahl reads the long way: liesZeile's.
-      if (feldEnde - feldAnfang > static_cast<std::ptrdiff_t>(kMaxZahlLaenge) ||
-          schlichteZahl(feldAnfang, feldEnde, dezimalzeichen, wert) != feldEnde) {
+      // Blanks, a CR, a "", a longer token or anything alsZahl reads the long way: the walk's.
+      const char* const inhaltEnde = inhalt.data() + inhalt.size();
+      if (verdoppelt || inhalt.size() > kMaxZahlLaenge ||
+          schlichteZahl(inhalt.data(), inhaltEnde, dezimalzeichen, wert) != inhaltEnde) {
         return Schlicht::Anders;
       }
     }
     schlichtGelesen[k] = wert;
   }
-  const std::size_t felder = feld + 1 + trennerBisEnde(feldEnde, ende, trenner, zeilenende);
-  if (zeilenende == ende) {
-    return Schlicht::Offen;
+  std::size_t felder = feld + 1;
+  if (kAnfuehrung) {  // the rest field by field, as a quoted one may hold a separator
+    while (*feldEnde == trenner) {
+      feldAnfang = feldEnde + 1;
+      feldEnde = schlichtesFeld<kAnfuehrung>(feldAnfang, ende, trenner, inhalt, verdoppelt);
+      if (feldEnde == nullptr || feldEnde == ende) {
+        return feldEnde == nullptr ? Schlicht::Anders : Schlicht::Offen;
+      }
+      ++felder;
+    }
+    zeilenende = feldEnde;
+  } else {
+    felder += trennerBisEnde(feldEnde, ende, trenner, zeilenende);
+    if (zeilenende == ende) {
+      return Schlicht::Offen;
+    }
   }
   // As many fields as the header has named, or more up to all of its fields, are what the walk
   // takes without a look at the rest; fewer or more are its to refuse or take.
@@ -143,34 +215,30 @@ Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* en
   return Schlicht::Gelesen;
 }
 
-bool Satzleser::liesSchlicht(std::string_view& block, Werteschub& werte) {
+// The lines from the block's start as far as they are plain; the block then starts at the first
+// that is not, or has no end in it.
+void Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte) {
   schlichtGelesen.resize(nachFeld.size());
   const char* zeichen = block.data();
   const char* const ende = block.data() + block.size();
   while (zeichen < ende) {
     const char* zeilenende = nullptr;
-    const Schlicht art = schlichteZeile(zeichen, ende, zeilenende);
-    if (art == Schlicht::Offen) {
+    const Schlicht art = anfuehrung ? schlichteZeile<true>(zeichen, ende, zeilenende)
+                                    : schlichteZeile<false>(zeichen, ende, zeilenende);
+    if (art != Schlicht::Gelesen) {
       break;
     }
-    if (art == Schlicht::Gelesen) {
-      for (std::size_t k = 0; k < nachFeld.size(); ++k) {
-        werte[nachFeld[k].second].push_back(schlichtGelesen[k]);
-      }
-    } else {
-      zeilenende = naechstesByte(zeichen, ende, '\n');
-      if (zeilenende == ende) {
-        break;
-      }
-      if (!liesZeile({zeichen, static_cast<std::size_t>(zeilenende - zeichen)}, werte)) {
-        return false;
-      }
+    for (std::size_t k = 0; k < nachFeld.size(); ++k) {
+      werte[nachFeld[k].second].push_back(schlichtGelesen[k]);
     }
     ++aktuelleZeile;
     zeichen = zeilenende + 1;
   }
+  // A count of skipped values for each column once a record came, as liesSatz keeps them.
+  if (zeichen != block.data() && fehlend.size() < wahl->feldnummern.size()) {
+    fehlend.resize(wahl->feldnummern.size());
+  }
   block.remove_prefix(static_cast<std::size_t>(zeichen - block.data()));
-  return true;
 }
 
 }  // namespace messreihe
