@@ -28,6 +28,8 @@ struct Satzart {
   const Lesart* gruppen = nullptr;
   // With groups: where they go (Gruppierer's ablage); the reader's own without.
   Gruppenschub* ablage = nullptr;
+  // Plain lines the short way (Satzleser::liesSchlicht); false only to set it beside the walk.
+  bool abkuerzen = true;
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
@@ -63,6 +65,7 @@ class Satzleser {
                                                                              : nullptr),
         gruppenArt(satzart.gruppen),
         ablage(satzart.ablage),
+        abkuerzen(satzart.abkuerzen),
         wahl(&spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
@@ -129,6 +132,7 @@ class Satzleser {
   const Fehlwerte* const fehlwerte;
   const Lesart* const gruppenArt;
   Gruppenschub* const ablage;
+  const bool abkuerzen;
   const Spaltenwahl* wahl;
   std::size_t wertSpalten = 0;  // the selected columns before the key's parts
   std::size_t aktuelleZeile = 1;

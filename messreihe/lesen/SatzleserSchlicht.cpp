@@ -129,7 +129,7 @@ const char* schlichtesFeld(const char* anfang, const char* ende, char trenner,
 // Not with groups, markers, grouped thousands or luecken, whose fields the walk looks at, nor
 // with a CR or a quote as the separator, which end or open a field there.
 bool Satzleser::schlichtMoeglich() {
-  if (gruppenArt != nullptr) {
+  if (gruppenArt != nullptr || !abkuerzen) {
     return false;  // the key's parts are decided with the first record
   }
   if (!wahlGesehen) {
