@@ -44,10 +44,12 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   wahlGesehen = false;
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  const bool schlicht = schlichtMoeglich();
   while (!block.empty() && !gescheitert) {
-    if (schlicht && offen.empty()) {
-      liesSchlicht(block, anfuehrung, werte);
+    // Looked at for each line the walk reads: with groups, the first record makes the way.
+    if (offen.empty() && schlichtMoeglich()) {
+      if (!liesSchlicht(block, anfuehrung, werte)) {
+        return false;
+      }
       if (block.empty()) {
         break;
       }

@@ -104,7 +104,9 @@ class Satzleser {
   // there.
   enum class Schlicht : unsigned char { Gelesen, Anders, Offen };
   [[nodiscard]] bool schlichtMoeglich();
-  void liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte);
+  bool liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte);
+  [[nodiscard]] bool schlichterSchluessel(std::string_view text) const;
+  bool nimmSchlichtGruppe(Werteschub& werte);
   template <bool kAnfuehrung>
   Schlicht schlichteZeile(const char* anfang, const char* ende, const char*& zeilenende);
   bool liesSatz(std::string_view zeile, Werteschub& werte);
@@ -146,7 +148,8 @@ class Satzleser {
   std::string ungruppiert;
   std::string_view satz;  // the record being read
   std::vector<std::size_t> fehlend;
-  std::vector<double> schlichtGelesen;  // a line's values, by nachFeld, until it is taken
+  std::vector<double> schlichtGelesen;          // a line's values, by nachFeld, until it is taken
+  std::vector<std::string_view> schlichtTexte;  // and its key's parts
   // With luecken under a header: each column's values and skipped ones before the record.
   std::vector<std::size_t> standWerte;
   std::vector<std::size_t> standFehlend;

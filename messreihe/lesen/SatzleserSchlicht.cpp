@@ -1,10 +1,12 @@
-// The short way through a block without quotes: a line whose selected fields are plain values
-// and whose fields are as many as its header's is read in one pass over its bytes, without the
-// walk over its fields. Every other line goes to liesZeile, which reads it as if this were not
-// there, refusals and skipped fields alike.
+// The short way through plain lines: a line whose selected fields are plain values, in quotes
+// or not, and whose fields are as many as its header's is read in one pass over its bytes,
+// without the walk over its fields. At the first other line it stops, and Satzleser::lies reads
+// that one as if this were not there, refusals and skipped fields alike, before it goes on.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "lesen/Satzleser.h"
 #include "lesen/Zahl.h"
@@ -95,6 +97,7 @@ inline std::size_t trennerBisEnde(const char* zeichen, const char* ende, char tr
 template <bool kAnfuehrung>
 const char* schlichtesFeld(const char* anfang, const char* ende, char trenner,
                            std::string_view& inhalt, bool& verdoppelt) {
+  verdoppelt = false;
   if (!kAnfuehrung || anfang == ende || *anfang != '"') {
     const char* const stelle = trennerOderEnde<kAnfuehrung>(anfang, ende, trenner);
     if (kAnfuehrung && stelle != ende && *stelle != trenner && *stelle != '\n') {
@@ -126,11 +129,12 @@ const char* schlichtesFeld(const char* anfang, const char* ende, char trenner,
 
 }  // namespace
 
-// Not with groups, markers, grouped thousands or luecken, whose fields the walk looks at, nor
-// with a CR or a quote as the separator, which end or open a field there.
+// Not with markers, grouped thousands or luecken, whose fields the walk looks at, nor with a CR
+// or a quote as the separator, which end or open a field there. With groups, once the first
+// record has made the Gruppierer: the key's parts are decided with it.
 bool Satzleser::schlichtMoeglich() {
-  if (gruppenArt != nullptr || !abkuerzen) {
-    return false;  // the key's parts are decided with the first record
+  if (!abkuerzen || (gruppenArt != nullptr && !gruppierer)) {
+    return false;
   }
   if (!wahlGesehen) {
     ordneWahl();
@@ -179,13 +183,24 @@ Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* en
       if (gegangen != Schlicht::Gelesen) {
         return gegangen;
       }
-      // Blanks, a CR, a "", a longer token or anything alsZahl reads the long way: the walk's.
+      if (verdoppelt) {
+        return Schlicht::Anders;
+      }
+      if (nachFeld[k].second >= wertSpalten) {  // a part of the key, as its text
+        if (!schlichterSchluessel(inhalt)) {
+          return Schlicht::Anders;
+        }
+        schlichtTexte[k] = inhalt;
+        continue;
+      }
+      // Blanks, a CR, a longer token or anything alsZahl reads the long way: the walk's.
       const char* const inhaltEnde = inhalt.data() + inhalt.size();
-      if (verdoppelt || inhalt.size() > kMaxZahlLaenge ||
+      if (inhalt.size() > kMaxZahlLaenge ||
           schlichteZahl(inhalt.data(), inhaltEnde, dezimalzeichen, wert) != inhaltEnde) {
         return Schlicht::Anders;
       }
     }
+    schlichtTexte[k] = inhalt;
     schlichtGelesen[k] = wert;
   }
   std::size_t felder = feld + 1;
@@ -216,9 +231,10 @@ Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* en
 }
 
 // The lines from the block's start as far as they are plain; the block then starts at the first
-// that is not, or has no end in it.
-void Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte) {
+// that is not, or has no end in it. False once a record is refused (a key that is no time stamp).
+bool Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte) {
   schlichtGelesen.resize(nachFeld.size());
+  schlichtTexte.resize(nachFeld.size());
   const char* zeichen = block.data();
   const char* const ende = block.data() + block.size();
   while (zeichen < ende) {
@@ -228,8 +244,15 @@ void Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschu
     if (art != Schlicht::Gelesen) {
       break;
     }
-    for (std::size_t k = 0; k < nachFeld.size(); ++k) {
-      werte[nachFeld[k].second].push_back(schlichtGelesen[k]);
+    if (gruppierer) {
+      satz = {zeichen, static_cast<std::size_t>(zeilenende - zeichen)};
+      if (!nimmSchlichtGruppe(werte)) {
+        return false;
+      }
+    } else {
+      for (std::size_t k = 0; k < nachFeld.size(); ++k) {
+        werte[nachFeld[k].second].push_back(schlichtGelesen[k]);
+      }
     }
     ++aktuelleZeile;
     zeichen = zeilenende + 1;
@@ -239,6 +262,29 @@ void Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschu
     fehlend.resize(wahl->feldnummern.size());
   }
   block.remove_prefix(static_cast<std::size_t>(zeichen - block.data()));
+  return true;
+}
+
+// A key's part that the walk would take as it stands: no blank at its start, where the walk
+// skips them, nor a blank or CR at its end, where it leaves them out.
+bool Satzleser::schlichterSchluessel(std::string_view text) const {
+  const char trenner = trennung.zeichen;
+  return text.empty() || (!leerImFeld(text.front(), trenner) && !leerImFeld(text.back(), trenner) &&
+                          text.back() != '\r');
+}
+
+// A plain line's values and key to its group, in the order the walk gives them.
+bool Satzleser::nimmSchlichtGruppe(Werteschub& werte) {
+  gruppierer->beginne();
+  for (std::size_t k = 0; k < nachFeld.size(); ++k) {
+    const std::size_t i = nachFeld[k].second;
+    if (i >= wertSpalten) {
+      gruppierer->teil(i - wertSpalten, schlichtTexte[k]);
+    } else {
+      gruppierer->wert(i, schlichtGelesen[k]);
+    }
+  }
+  return schliesseGruppe(werte);
 }
 
 }  // namespace messreihe

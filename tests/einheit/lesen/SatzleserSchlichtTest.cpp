@@ -2,6 +2,7 @@
 // fields reads them, whatever the block size, and a fault after any of them on its own line.
 
 #include <gtest/gtest.h>
+#include <lesen/Gruppen.h>
 #include <lesen/Satzleser.h>
 
 #include <string>
@@ -69,6 +70,33 @@ TEST(Satzleser, ReadsRecordsOfEveryFormInOrderUnderAHeader) {
       EXPECT_EQ(ergebnis.zeile, fall.zeile);
       EXPECT_EQ(ergebnis.art, fall.art);
     }
+  }
+}
+
+// Grouped by the last field: a key read plain, with blanks about it, a CR after it or quoted with
+// the separator inside goes to the group the walk gives it, whatever the block size.
+TEST(Satzleser, PutsPlainRecordsInTheGroupsTheWalkGives) {
+  messreihe::Spaltenwahl wahl;
+  wahl.feldnummern = {0, 1};
+  wahl.namen = {"", ""};
+  messreihe::Lesart lesart;
+  lesart.gruppen.resize(1);
+  messreihe::Satzart art;
+  art.trennung = messreihe::Trennung::mit(';');
+  art.gruppen = &lesart;
+  const std::string eingabe = "1;B\n2;A\n3;B \n4;\"A;x\"\n5;A\r\n6; A\n7;B\n";
+  for (std::size_t block = 1; block <= eingabe.size(); ++block) {
+    SCOPED_TRACE(block);
+    messreihe::Satzleser leser(art, wahl);
+    messreihe::Werteschub werte(2);
+    for (std::size_t i = 0; i < eingabe.size(); i += block) {
+      ASSERT_TRUE(leser.lies(std::string_view(eingabe).substr(i, block), werte));
+    }
+    ASSERT_TRUE(leser.ende(werte));
+    const messreihe::Gruppenschub gruppen = leser.nimmGruppen();
+    EXPECT_EQ(messreihe::alleSchluessel(gruppen), (std::vector<std::string>{"B", "A", "A;x"}));
+    EXPECT_EQ(messreihe::jeSchluessel(werte, gruppen),
+              (messreihe::Werteschub{{1, 3, 7}, {2, 5, 6}, {4}}));
   }
 }
 
