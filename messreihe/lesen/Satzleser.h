@@ -32,6 +32,33 @@ struct Satzart {
   bool abkuerzen = true;
 };
 
+// How a line went the short way (Satzleser::liesSchlicht): read; one for the walk over its
+// fields; or without its end in the block.
+enum class Zeilenart : unsigned char { Gelesen, Anders, Offen };
+
+// The short way over one line's fields: field feld starts at feldAnfang and, once read, ends at
+// feldEnde (its separator or the line's end), its content in inhalt, verdoppelt with a "".
+struct Zeilengang {
+  const char* ende = nullptr;  // the block's
+  char trenner = 0;
+  const char* feldAnfang = nullptr;
+  const char* feldEnde = nullptr;
+  std::size_t feld = 0;
+  std::string_view inhalt;
+  bool verdoppelt = false;
+
+  template <bool kAnfuehrung>
+  Zeilenart lies();
+  // On to the next field; false where the line ends.
+  bool weiter();
+  // The fields up to gesucht, which is read.
+  template <bool kAnfuehrung>
+  Zeilenart geheZu(std::size_t gesucht);
+  // The line's fields, and where it ends.
+  template <bool kAnfuehrung>
+  Zeilenart zaehleRest(std::size_t& felder, const char*& zeilenende);
+};
+
 // Reads records, line by line and block by block as the input comes: the values of the selected
 // columns, each column's own. A line split across blocks reads as if the input came whole, and
 // what is kept of a line between blocks is bounded by kMaxZeilenLaenge.
@@ -100,15 +127,16 @@ class Satzleser {
   bool liesZeile(std::string_view zeile, Werteschub& werte);
   // The short way (SatzleserSchlicht.cpp): whole lines whose selected fields are plain values,
   // quoted or not, and whose fields are as many as the header's, read in one pass over their
-  // bytes; any other line is left to liesZeile, which reads it as if the short way were not
-  // there.
-  enum class Schlicht : unsigned char { Gelesen, Anders, Offen };
+  // bytes; at any other line it stops, and the walk over the fields reads that one as if the
+  // short way were not there. Not while a line is open from the block before.
   [[nodiscard]] bool schlichtMoeglich();
   bool liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte);
+  template <bool kAnfuehrung>
+  Zeilenart schlichteZeile(std::string_view rest, const char*& zeilenende);
+  [[nodiscard]] bool schlichterInhalt(std::size_t spalte, const Zeilengang& gang,
+                                      double& wert) const;
   [[nodiscard]] bool schlichterSchluessel(std::string_view text) const;
   bool nimmSchlichtGruppe(Werteschub& werte);
-  template <bool kAnfuehrung>
-  Schlicht schlichteZeile(const char* anfang, const char* ende, const char*& zeilenende);
   bool liesSatz(std::string_view zeile, Werteschub& werte);
   bool schliesseGruppe(Werteschub& werte);
   void setzeFort();

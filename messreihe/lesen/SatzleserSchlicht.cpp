@@ -129,6 +129,56 @@ const char* schlichtesFeld(const char* anfang, const char* ende, char trenner,
 
 }  // namespace
 
+template <bool kAnfuehrung>
+Zeilenart Zeilengang::lies() {
+  feldEnde = schlichtesFeld<kAnfuehrung>(feldAnfang, ende, trenner, inhalt, verdoppelt);
+  if (feldEnde == nullptr) {
+    return Zeilenart::Anders;
+  }
+  return feldEnde == ende ? Zeilenart::Offen : Zeilenart::Gelesen;
+}
+
+bool Zeilengang::weiter() {
+  if (*feldEnde != trenner) {
+    return false;
+  }
+  feldAnfang = feldEnde + 1;
+  ++feld;
+  return true;
+}
+
+template <bool kAnfuehrung>
+Zeilenart Zeilengang::geheZu(std::size_t gesucht) {
+  for (;;) {
+    const Zeilenart art = lies<kAnfuehrung>();
+    if (art != Zeilenart::Gelesen || feld == gesucht) {
+      return art;
+    }
+    if (!weiter()) {
+      return Zeilenart::Anders;
+    }
+  }
+}
+
+// With quotes, the rest field by field, as a quoted one may hold a separator; without, counted
+// by the separators up to the line's end.
+template <bool kAnfuehrung>
+Zeilenart Zeilengang::zaehleRest(std::size_t& felder, const char*& zeilenende) {
+  if (kAnfuehrung) {
+    while (weiter()) {
+      const Zeilenart art = lies<kAnfuehrung>();
+      if (art != Zeilenart::Gelesen) {
+        return art;
+      }
+    }
+    felder = feld + 1;
+    zeilenende = feldEnde;
+    return Zeilenart::Gelesen;
+  }
+  felder = feld + 1 + trennerBisEnde(feldEnde, ende, trenner, zeilenende);
+  return zeilenende == ende ? Zeilenart::Offen : Zeilenart::Gelesen;
+}
+
 // Not with markers, grouped thousands or luecken, whose fields the walk looks at, nor with a CR
 // or a quote as the separator, which end or open a field there. With groups, once the first
 // record has made the Gruppierer: the key's parts are decided with it.
@@ -143,105 +193,80 @@ bool Satzleser::schlichtMoeglich() {
          fehlwerte == nullptr && tausender == 0 && !luecken && !nachFeld.empty();
 }
 
+// Whether a selected field's content is taken the short way: a part of the key as its text,
+// a value as schlichteZahl reads it (into wert). Blanks, a CR, a "", a longer token or anything
+// alsZahl reads the long way are the walk's.
+bool Satzleser::schlichterInhalt(std::size_t spalte, const Zeilengang& gang, double& wert) const {
+  const std::string_view inhalt = gang.inhalt;
+  if (gang.verdoppelt) {
+    return false;
+  }
+  if (spalte >= wertSpalten) {
+    return schlichterSchluessel(inhalt);
+  }
+  const char* const inhaltEnde = inhalt.data() + inhalt.size();
+  return inhalt.size() <= kMaxZahlLaenge &&
+         schlichteZahl(inhalt.data(), inhaltEnde, dezimalzeichen, wert) == inhaltEnde;
+}
+
 template <bool kAnfuehrung>
-Satzleser::Schlicht Satzleser::schlichteZeile(const char* anfang, const char* ende,
-                                              const char*& zeilenende) {
-  const char trenner = trennung.zeichen;
-  const char* feldAnfang = anfang;
-  const char* feldEnde = nullptr;  // of field feld, once read
-  std::size_t feld = 0;
+Zeilenart Satzleser::schlichteZeile(std::string_view rest, const char*& zeilenende) {
+  Zeilengang gang{};
+  gang.ende = rest.data() + rest.size();
+  gang.trenner = trennung.zeichen;
+  gang.feldAnfang = rest.data();
+  bool gelesen = false;  // field gang.feld is read
   double wert = 0;
-  std::string_view inhalt;
-  bool verdoppelt = false;
-  // The fields up to gesucht, which then is read; feldEnde at its end.
-  const auto geheZu = [&](std::size_t gesucht) {
-    for (;; ++feld) {
-      feldEnde = schlichtesFeld<kAnfuehrung>(feldAnfang, ende, trenner, inhalt, verdoppelt);
-      if (feldEnde == nullptr || feldEnde == ende) {
-        return feldEnde == nullptr ? Schlicht::Anders : Schlicht::Offen;
-      }
-      if (feld == gesucht) {
-        return Schlicht::Gelesen;
-      }
-      if (*feldEnde != trenner) {
-        return Schlicht::Anders;  // the line ends before the field
-      }
-      feldAnfang = feldEnde + 1;
-    }
-  };
   for (std::size_t k = 0; k < nachFeld.size(); ++k) {
     const std::size_t gesucht = nachFeld[k].first;
-    if (feldEnde == nullptr || gesucht != feld) {
-      if (feldEnde != nullptr) {
-        if (*feldEnde != trenner) {
-          return Schlicht::Anders;
-        }
-        feldAnfang = feldEnde + 1;
-        ++feld;
+    if (!gelesen || gesucht != gang.feld) {
+      if (gelesen && !gang.weiter()) {
+        return Zeilenart::Anders;  // the line ends before the field
       }
-      const Schlicht gegangen = geheZu(gesucht);
-      if (gegangen != Schlicht::Gelesen) {
-        return gegangen;
+      const Zeilenart art = gang.geheZu<kAnfuehrung>(gesucht);
+      if (art != Zeilenart::Gelesen) {
+        return art;
       }
-      if (verdoppelt) {
-        return Schlicht::Anders;
-      }
-      if (nachFeld[k].second >= wertSpalten) {  // a part of the key, as its text
-        if (!schlichterSchluessel(inhalt)) {
-          return Schlicht::Anders;
-        }
-        schlichtTexte[k] = inhalt;
-        continue;
-      }
-      // Blanks, a CR, a longer token or anything alsZahl reads the long way: the walk's.
-      const char* const inhaltEnde = inhalt.data() + inhalt.size();
-      if (inhalt.size() > kMaxZahlLaenge ||
-          schlichteZahl(inhalt.data(), inhaltEnde, dezimalzeichen, wert) != inhaltEnde) {
-        return Schlicht::Anders;
+      gelesen = true;
+      if (!schlichterInhalt(nachFeld[k].second, gang, wert)) {
+        return Zeilenart::Anders;
       }
     }
-    schlichtTexte[k] = inhalt;
+    schlichtTexte[k] = gang.inhalt;
     schlichtGelesen[k] = wert;
   }
-  std::size_t felder = feld + 1;
-  if (kAnfuehrung) {  // the rest field by field, as a quoted one may hold a separator
-    while (*feldEnde == trenner) {
-      feldAnfang = feldEnde + 1;
-      feldEnde = schlichtesFeld<kAnfuehrung>(feldAnfang, ende, trenner, inhalt, verdoppelt);
-      if (feldEnde == nullptr || feldEnde == ende) {
-        return feldEnde == nullptr ? Schlicht::Anders : Schlicht::Offen;
-      }
-      ++felder;
-    }
-    zeilenende = feldEnde;
-  } else {
-    felder += trennerBisEnde(feldEnde, ende, trenner, zeilenende);
-    if (zeilenende == ende) {
-      return Schlicht::Offen;
-    }
-  }
+  std::size_t felder = 0;
+  const Zeilenart art =
+      gelesen ? gang.zaehleRest<kAnfuehrung>(felder, zeilenende) : Zeilenart::Anders;
   // As many fields as the header has named, or more up to all of its fields, are what the walk
   // takes without a look at the rest; fewer or more are its to refuse or take.
+  if (art != Zeilenart::Gelesen) {
+    return art;
+  }
   const bool felderPassen =
       wahl->kopfFelder == 0 || (felder >= wahl->kopfBenannt && felder <= wahl->kopfFelder);
-  if (!felderPassen || static_cast<std::size_t>(zeilenende - anfang) > kMaxZeilenLaenge) {
-    return Schlicht::Anders;
+  if (!felderPassen || static_cast<std::size_t>(zeilenende - rest.data()) > kMaxZeilenLaenge) {
+    return Zeilenart::Anders;
   }
-  return Schlicht::Gelesen;
+  return Zeilenart::Gelesen;
 }
 
 // The lines from the block's start as far as they are plain; the block then starts at the first
 // that is not, or has no end in it. False once a record is refused (a key that is no time stamp).
 bool Satzleser::liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte) {
+  if (!offen.empty() || !schlichtMoeglich()) {
+    return true;
+  }
   schlichtGelesen.resize(nachFeld.size());
   schlichtTexte.resize(nachFeld.size());
   const char* zeichen = block.data();
   const char* const ende = block.data() + block.size();
   while (zeichen < ende) {
     const char* zeilenende = nullptr;
-    const Schlicht art = anfuehrung ? schlichteZeile<true>(zeichen, ende, zeilenende)
-                                    : schlichteZeile<false>(zeichen, ende, zeilenende);
-    if (art != Schlicht::Gelesen) {
+    const std::string_view rest(zeichen, static_cast<std::size_t>(ende - zeichen));
+    const Zeilenart art = anfuehrung ? schlichteZeile<true>(rest, zeilenende)
+                                     : schlichteZeile<false>(rest, zeilenende);
+    if (art != Zeilenart::Gelesen) {
       break;
     }
     if (gruppierer) {
