@@ -23,7 +23,8 @@
 // declares '#' (--kommentar), bit 1 '%' instead, bit 2 makes '#' the separator. Without a header
 // or a separator to find, the answer must also be the one of a plain sequential reading of the
 // same rules: the line ends made LF and comment lines blanked out line by line as written here,
-// then one record reader over the whole input.
+// then one record reader over the whole input, which gives it with the short way through plain
+// lines as without, under a header as long as the first line, too.
 // For records of plain ASCII without quotes, comments and CR, a plain reading of the rules
 // counts the records, the gaps of each column (a record with fewer fields than its header names
 // counts in every column, else an empty or missing field) and finds the first short record:
@@ -106,6 +107,25 @@ bool nichtAlsBytes(std::string_view datei) {
          datei.rfind("Rar!", 0) == 0 || datei.rfind("\xd0\xcf\x11\xe0", 0) == 0;
 }
 
+// The short way through plain lines reads them as the walk over their fields does: without a
+// header, and under one as long as the first line, whose field counts are then looked at.
+bool abgekuerztWieGegangen(std::string_view text, messreihe::Satzart art,
+                           messreihe::Spaltenwahl wahl) {
+  for (int kopf = 0; kopf < 2; ++kopf) {
+    const Ergebnis kurz = liesSaetzeInBloecken(text, text.size() + 1, art, wahl);
+    art.abkuerzen = false;
+    if (!(liesSaetzeInBloecken(text, text.size() + 1, art, wahl) == kurz)) {
+      return false;
+    }
+    art.abkuerzen = true;
+    const std::string_view erste = text.substr(0, text.find('\n'));
+    wahl.kopfFelder =
+        1 + static_cast<std::size_t>(std::count(erste.begin(), erste.end(), art.trennung.zeichen));
+    wahl.kopfBenannt = wahl.kopfFelder;
+  }
+  return true;
+}
+
 // Whether the file's answer is the plain sequential reading's: the same values, and a refusal
 // on the same line. Only for what the reading here models: no header, a separator given, and no
 // byte order mark, compression or archive to look at first.
@@ -121,6 +141,9 @@ bool wieSequentiell(std::string_view datei, const messreihe::Lesart& lesart,
   const std::string text = fuzz::ohneKommentare(datei, lesart);
   const Ergebnis ergebnis =
       liesSaetzeInBloecken(text, text.size() + 1, art, messreihe::ohneKopf(lesart.spalten));
+  if (!abgekuerztWieGegangen(text, art, messreihe::ohneKopf(lesart.spalten))) {
+    return false;
+  }
   std::vector<double> flach;
   for (const std::vector<double>& spalte : werte) {
     flach.insert(flach.end(), spalte.begin(), spalte.end());

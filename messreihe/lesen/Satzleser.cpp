@@ -44,7 +44,9 @@ bool Satzleser::lies(std::string_view block, Werteschub& werte) {
   wahlGesehen = false;
   // Without a quote in the block, no line end in it can be inside quotes, but one left open.
   const bool anfuehrung = std::memchr(block.data(), '"', block.size()) != nullptr;
-  while (!block.empty() && !gescheitert) {
+  // The short way is looked at again after each line the walk reads: with groups, the first
+  // record makes it.
+  while (liesSchlicht(block, anfuehrung, werte) && !block.empty() && !gescheitert) {
     const char* const blockEnde = block.data() + block.size();
     const char* zeilenende = naechstesByte(block.data(), blockEnde, '\n');
     zeilenende = zeilenende == blockEnde ? nullptr : zeilenende;

@@ -28,6 +28,35 @@ struct Satzart {
   const Lesart* gruppen = nullptr;
   // With groups: where they go (Gruppierer's ablage); the reader's own without.
   Gruppenschub* ablage = nullptr;
+  // Plain lines the short way (Satzleser::liesSchlicht); false only to set it beside the walk.
+  bool abkuerzen = true;
+};
+
+// How a line went the short way (Satzleser::liesSchlicht): read; one for the walk over its
+// fields; or without its end in the block.
+enum class Zeilenart : unsigned char { Gelesen, Anders, Offen };
+
+// The short way over one line's fields: field feld starts at feldAnfang and, once read, ends at
+// feldEnde (its separator or the line's end), its content in inhalt, verdoppelt with a "".
+struct Zeilengang {
+  const char* ende = nullptr;  // the block's
+  char trenner = 0;
+  const char* feldAnfang = nullptr;
+  const char* feldEnde = nullptr;
+  std::size_t feld = 0;
+  std::string_view inhalt;
+  bool verdoppelt = false;
+
+  template <bool kAnfuehrung>
+  Zeilenart lies();
+  // On to the next field; false where the line ends.
+  bool weiter();
+  // The fields up to gesucht, which is read.
+  template <bool kAnfuehrung>
+  Zeilenart geheZu(std::size_t gesucht);
+  // The line's fields, and where it ends.
+  template <bool kAnfuehrung>
+  Zeilenart zaehleRest(std::size_t& felder, const char*& zeilenende);
 };
 
 // Reads records, line by line and block by block as the input comes: the values of the selected
@@ -63,6 +92,7 @@ class Satzleser {
                                                                              : nullptr),
         gruppenArt(satzart.gruppen),
         ablage(satzart.ablage),
+        abkuerzen(satzart.abkuerzen),
         wahl(&spalten) {}
 
   // Appends the block's values to werte, which has a list for each selected column. False once
@@ -95,6 +125,18 @@ class Satzleser {
 
  private:
   bool liesZeile(std::string_view zeile, Werteschub& werte);
+  // The short way (SatzleserSchlicht.cpp): whole lines whose selected fields are plain values,
+  // quoted or not, and whose fields are as many as the header's, read in one pass over their
+  // bytes; at any other line it stops, and the walk over the fields reads that one as if the
+  // short way were not there. Not while a line is open from the block before.
+  [[nodiscard]] bool schlichtMoeglich();
+  bool liesSchlicht(std::string_view& block, bool anfuehrung, Werteschub& werte);
+  template <bool kAnfuehrung>
+  Zeilenart schlichteZeile(std::string_view rest, const char*& zeilenende);
+  [[nodiscard]] bool schlichterInhalt(std::size_t spalte, const Zeilengang& gang,
+                                      double& wert) const;
+  [[nodiscard]] bool schlichterSchluessel(std::string_view text) const;
+  bool nimmSchlichtGruppe(Werteschub& werte);
   bool liesSatz(std::string_view zeile, Werteschub& werte);
   bool schliesseGruppe(Werteschub& werte);
   void setzeFort();
@@ -120,6 +162,7 @@ class Satzleser {
   const Fehlwerte* const fehlwerte;
   const Lesart* const gruppenArt;
   Gruppenschub* const ablage;
+  const bool abkuerzen;
   const Spaltenwahl* wahl;
   std::size_t wertSpalten = 0;  // the selected columns before the key's parts
   std::size_t aktuelleZeile = 1;
@@ -133,6 +176,8 @@ class Satzleser {
   std::string ungruppiert;
   std::string_view satz;  // the record being read
   std::vector<std::size_t> fehlend;
+  std::vector<double> schlichtGelesen;          // a line's values, by nachFeld, until it is taken
+  std::vector<std::string_view> schlichtTexte;  // and its key's parts
   // With luecken under a header: each column's values and skipped ones before the record.
   std::vector<std::size_t> standWerte;
   std::vector<std::size_t> standFehlend;
