@@ -139,6 +139,7 @@ class Eingabelauf {
 
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
+  void gibWeiter(Stueck& stueck, bool geben, bool abgebrochen, bool fortsetzbar);
   // Each byte read, once, before it is cut into pieces: the first line looked for, and the
   // comments declared blanked out.
   void vorher(char* text, std::size_t laenge) {
