@@ -125,18 +125,9 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     // Decided before its bytes are seen, none of them blanked: a reading can go on behind it.
     const bool fortsetzbar = ersteZeile.erledigt() && ersteGesehen && !kopfWartet;
     // Nothing left to see in the bytes: the parsers may read them, each its own piece.
-    if (!allein && fortsetzbar && !kommentare) {
-      const Stueckschneider::Geplant geplant = schneider.plane(stueck);
-      if (geplant == Stueckschneider::Geplant::Lesefehler) {
-        return {Gefuellt::Lesefehler, errno, &stueck, nullptr};
-      }
-      if (geplant == Stueckschneider::Geplant::Ja) {
-        gibWeiter(stueck, true, false, true);
-        continue;
-      }
-    }
-    const Gefuellt gefuellt =
-        schneider.fuelle(stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); });
+    const bool planbar = !allein && fortsetzbar && !kommentare;
+    const Gefuellt gefuellt = schneider.fuelle(
+        stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); }, planbar);
     const int grund = errno;
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};
@@ -150,25 +141,17 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
       entscheideKopf();
       return {};
     }
-    const bool abgebrochen = gefuellt == Gefuellt::Lesefehler;
-    gibWeiter(stueck,
-              gefuellt == Gefuellt::Zeilen ||
-                  ((gefuellt == Gefuellt::Ende || abgebrochen) && stueck.laenge > 0),
-              abgebrochen, fortsetzbar);
+    stueck.form = form;
+    stueck.spalten = spaltenJeSchub();
+    stueck.abgebrochen = gefuellt == Gefuellt::Lesefehler;
+    stueck.fortsetzbar = fortsetzbar && !stueck.abgebrochen;
+    if (gefuellt == Gefuellt::Zeilen ||
+        ((gefuellt == Gefuellt::Ende || stueck.abgebrochen) && stueck.laenge > 0)) {
+      band.gib();
+    }
     if (gefuellt != Gefuellt::Zeilen) {
       return {gefuellt, grund, &stueck, nullptr};
     }
-  }
-}
-
-// Sets what a piece is read with; given: handed over to be parsed.
-void Eingabelauf::gibWeiter(Stueck& stueck, bool geben, bool abgebrochen, bool fortsetzbar) {
-  stueck.form = form;
-  stueck.spalten = spaltenJeSchub();
-  stueck.abgebrochen = abgebrochen;
-  stueck.fortsetzbar = fortsetzbar && !abgebrochen;
-  if (geben) {
-    band.gib();
   }
 }
 

@@ -40,7 +40,9 @@ struct Fortsetzung {
 // read; what follows the last line end is kept for the next piece. A line longer than a block
 // would have to be gathered whole, so from such a line on the rest of the input is read in
 // order, block by block, on this thread. The first line with content is looked at here, before
-// any piece after it is handed on: it may be the header that says where the columns are.
+// any piece after it is handed on: it may be the header that says where the columns are. From
+// then on a plain file's pieces are only marked out, where nothing is left to see in their
+// bytes, and read by their parsers (Stueckschneider::plane): the copy runs on every helper.
 class Eingabelauf {
  public:
   // ziel must outlive it; datei is the input's name, as its messages show it. ab: a place in
@@ -139,7 +141,6 @@ class Eingabelauf {
 
   bool liesParallel(Stueckschneider& schneider, Erzeugt& erzeugt);
   Erzeugt erzeuge(Stueckschneider& schneider, bool allein);
-  void gibWeiter(Stueck& stueck, bool geben, bool abgebrochen, bool fortsetzbar);
   // Each byte read, once, before it is cut into pieces: the first line looked for, and the
   // comments declared blanked out.
   void vorher(char* text, std::size_t laenge) {

@@ -169,7 +169,13 @@ const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungera
 }  // namespace
 
 Stueckschneider::Gefuellt Stueckschneider::fuelle(
-    Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher) {
+    Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher, bool planbar) {
+  if (planbar) {
+    const Geplant plan = plane(stueck);
+    if (plan != Geplant::Nein) {
+      return plan == Geplant::Ja ? Gefuellt::Zeilen : Gefuellt::Lesefehler;
+    }
+  }
   if (!anfangGesehen) {
     // What stays of the look for a byte order mark may hold a quote ("Ze... of a quoted header).
     anfangGesehen = true;
@@ -211,6 +217,8 @@ Stueckschneider::Gefuellt Stueckschneider::fuelle(
 }
 
 Stueckschneider::Geplant Stueckschneider::plane(Stueck& stueck) {
+  stueck.roh = {};
+  stueck.laenge = 0;
   if (!geplant) {
     // Where what is left over begins: its text is the file's bytes, as nothing is held (a CR
     // at a block's end may be, until a later block).
@@ -244,7 +252,6 @@ Stueckschneider::Geplant Stueckschneider::plane(Stueck& stueck) {
   }
   const off_t ende = bis - static_cast<off_t>(blick) + (zeilenende - fenster.data()) + 1;
   stueck.roh = {&datei, rohAb, static_cast<std::size_t>(ende - rohAb)};
-  stueck.laenge = 0;
   rohAb = ende;
   return Geplant::Ja;
 }

@@ -128,12 +128,15 @@ class Stueckschneider {
   // why), or the piece holds more than a block without a line end (LangeZeile).
   // vorher, where given, sees each byte read once, before the piece is cut, and may change it
   // (the header blanked out): the cut then counts the quotes the parsers will see.
-  Gefuellt fuelle(Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher = {});
+  // planbar: vorher has nothing more to see, and the piece may be planned (plane) instead.
+  Gefuellt fuelle(Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher = {},
+                  bool planbar = false);
 
-  // With a plain file, text read as it is and nothing in it to see first (no vorher): the next
-  // piece as a Dateistueck, its lines' end found near its block's end, for its parser to read.
-  // Once this cannot (a line longer than the look back, the file's last block, an input that
-  // is changed as it is read), false, and fuelle goes on behind the last piece planned.
+  // With a plain file, its text read as it is: the next piece as a Dateistueck, its lines' end
+  // found near its block's end, for its parser to read. Nein where it cannot (a line longer
+  // than the look back, the file's last block, a text changed as it is read): fuelle then goes
+  // on behind the last piece planned, and plans no more. Lesefehler, with errno, when it cannot
+  // go on there.
   enum class Geplant { Ja, Nein, Lesefehler };
   Geplant plane(Stueck& stueck);
 
