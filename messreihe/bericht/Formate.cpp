@@ -176,17 +176,11 @@ std::string jsonHistogramm(const Histogramm& histogramm) {
 }  // namespace
 
 bool leseFormat(std::string_view text, Format& format) {
-  if (text == "tsv") {
-    format = Format::Tsv;
-  } else if (text == "csv") {
-    format = Format::Csv;
-  } else if (text == "json") {
-    format = Format::Json;
-  } else if (text == "jsonl") {
-    format = Format::Jsonl;
-  } else {
+  const std::size_t stelle = stelleDesWorts(kFormatwoerter, text);
+  if (stelle == std::string_view::npos) {
     return false;
   }
+  format = kFormatfolge[stelle];
   return true;
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "basis/Woerter.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Statistik.h"
 
@@ -16,7 +18,12 @@ namespace messreihe {
 // spreadsheets.
 enum class Format : unsigned char { Bericht, Tsv, Csv, Json, Jsonl };
 
-// FORMAT of --ausgabe; false when it is none of tsv, csv, json and jsonl.
+// The formats of --ausgabe, by name and in the same order.
+inline constexpr std::string_view kFormatwoerter = "tsv csv json jsonl";
+inline constexpr Format kFormatfolge[] = {Format::Tsv, Format::Csv, Format::Json, Format::Jsonl};
+static_assert(anzahlWoerter(kFormatwoerter) == std::size(kFormatfolge));
+
+// FORMAT of --ausgabe; false when it is none of kFormatwoerter.
 bool leseFormat(std::string_view text, Format& format);
 
 // Whether the format writes JSON: an array, or an object a line.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basis/EinAus.h"
+#include "basis/Woerter.h"
 
 namespace messreihe {
 
@@ -22,11 +23,9 @@ std::string namen(const Optionseintrag& eintrag) {
   if (eintrag.auchName != nullptr) {
     text += std::string(", --") + eintrag.auchName;
   }
-  std::string platzhalter(eintrag.platzhalter);
-  if (platzhalter.empty()) {  // the words themselves: stunde|tag|...
-    platzhalter = eintrag.woerter;
-    std::replace(platzhalter.begin(), platzhalter.end(), ' ', '|');
-  }
+  // Without a placeholder, the words themselves: stunde|tag|...
+  const std::string platzhalter =
+      !eintrag.platzhalter.empty() ? std::string(eintrag.platzhalter) : zurWahl(eintrag.woerter);
   if (eintrag.argument == Argument::Pflicht) {
     text += "=" + platzhalter;
   } else if (eintrag.argument == Argument::Wahl) {

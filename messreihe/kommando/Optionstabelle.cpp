@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "basis/Meldung.h"
+#include "basis/Woerter.h"
 #include "bericht/Formate.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Zahlschrift.h"
@@ -89,7 +90,7 @@ std::string setzeQuantile(const char* argument, Optionen& optionen) {
 
 std::string setzeAusgabe(const char* argument, Optionen& optionen) {
   return gelesenOder(leseFormat(argument, optionen.bericht.format), "ungültiges Ausgabeformat",
-                     argument, "erlaubt sind tsv, csv, json und jsonl");
+                     argument, "erlaubt sind " + aufgezaehlt(kFormatwoerter));
 }
 
 std::string setzeJe(const char* argument, Optionen& optionen) {
@@ -189,8 +190,7 @@ constexpr Optionseintrag kTabelle[] = {
      "Monat oder Jahr der Zeitstempel in SPALTE\n"
      "(2026-12-22T13:05, 22.12.2026 13:05), in ihrer eigenen\n"
      "Zeit, ohne Zeitzonen umzurechnen"},
-    {"je", nullptr, 0, kPflicht, "", Ergaenzung::Woerter, "stunde tag woche monat jahr", setzeJe,
-     kBericht, ""},
+    {"je", nullptr, 0, kPflicht, "", Ergaenzung::Woerter, kSpannenwoerter, setzeJe, kBericht, ""},
     {"zeitformat", nullptr, 0, kPflicht, "FORMAT", kNichts, "",
      [](const char* a, Optionen& o) { return leseZeitformat(a, o.lesart.zeitformat); }, kBericht,
      "die Zeitstempel im Format FORMAT von strptime(3)\n"
@@ -201,8 +201,8 @@ constexpr Optionseintrag kTabelle[] = {
      "Differenz der Mittelwerte, ihr 95-%-Vertrauensbereich\n"
      "und ob sie sich unterscheiden (Welch-t-Test); braucht\n"
      "zwei Reihen oder mehr (Spalten oder --je-datei)"},
-    {"ausgabe", nullptr, 0, kPflicht, "FORMAT", Ergaenzung::Woerter, "tsv csv json jsonl",
-     setzeAusgabe, kBericht,
+    {"ausgabe", nullptr, 0, kPflicht, "FORMAT", Ergaenzung::Woerter, kFormatwoerter, setzeAusgabe,
+     kBericht,
      "statt des Berichts eine Zeile je Reihe für Skripte und\n"
      "Tabellen: tsv, csv (Semikolon, Dezimalkomma, UTF-8 mit\n"
      "BOM), json oder jsonl (ein Objekt je Zeile); Zahlen\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/Meldung.h"
+#include "basis/Woerter.h"
 #include "kommando/Argumente.h"
 
 namespace messreihe {
@@ -30,8 +31,9 @@ std::string pruefeGruppen(const Optionen& optionen) {
            " braucht --spalte: die Spalten, deren Werte je Gruppe eine Reihe sind";
   }
   if (zeit != optionen.jeGegeben) {
-    return zeit ? "--zeit braucht --je=stunde|tag|woche|monat|jahr: die Zeitspanne einer Gruppe"
-                : "--je gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel";
+    return zeit
+               ? "--zeit braucht --je=" + zurWahl(kSpannenwoerter) + ": die Zeitspanne einer Gruppe"
+               : "--je gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel";
   }
   if (!zeit && !lesart.zeitformat.empty()) {
     return "--zeitformat gilt nur mit --zeit=SPALTE, der Spalte der Zeitstempel";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basis/Meldung.h"
+#include "basis/Woerter.h"
 #include "kommando/Argumente.h"
 
 namespace messreihe {
@@ -123,19 +124,13 @@ std::string leseGruppe(std::string_view text, bool zeit, Lesart& lesart) {
 }
 
 std::string leseSpanne(std::string_view text, Spanne& je) {
-  constexpr std::pair<std::string_view, Spanne> kSpannen[] = {{"stunde", Spanne::Stunde},
-                                                              {"tag", Spanne::Tag},
-                                                              {"woche", Spanne::Woche},
-                                                              {"monat", Spanne::Monat},
-                                                              {"jahr", Spanne::Jahr}};
-  for (const auto& [name, spanne] : kSpannen) {
-    if (text == name) {
-      je = spanne;
-      return "";
-    }
+  const std::size_t stelle = stelleDesWorts(kSpannenwoerter, text);
+  if (stelle == std::string_view::npos) {
+    return "ungültige Zeitspanne „" + sichtbar(text) + "“ für --je: erlaubt sind " +
+           aufgezaehlt(kSpannenwoerter);
   }
-  return "ungültige Zeitspanne „" + sichtbar(text) +
-         "“ für --je: erlaubt sind stunde, tag, woche, monat und jahr";
+  je = kSpannenfolge[stelle];
+  return "";
 }
 
 std::string leseZeitformat(std::string_view text, std::string& format) {

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "basis/Woerter.h"
 #include "lesen/Zahl.h"
 
 namespace messreihe {
@@ -106,6 +109,12 @@ struct Spaltenwahl {
 // The span of time a record's group is (--zeit, --je): the hour, day, ISO week, month or year
 // its time stamp falls in.
 enum class Spanne { Stunde, Tag, Woche, Monat, Jahr };
+
+// The spans of --je, by name and in the same order.
+inline constexpr std::string_view kSpannenwoerter = "stunde tag woche monat jahr";
+inline constexpr Spanne kSpannenfolge[] = {Spanne::Stunde, Spanne::Tag, Spanne::Woche,
+                                           Spanne::Monat, Spanne::Jahr};
+static_assert(anzahlWoerter(kSpannenwoerter) == std::size(kSpannenfolge));
 
 // A part of a record's group key: the text of a column (--gruppe), or the span its time stamp
 // falls in (--zeit).

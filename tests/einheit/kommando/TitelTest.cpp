@@ -59,4 +59,35 @@ TEST(Titel, NamesTheFileThenTheGroupThenTheColumn) {
   EXPECT_EQ(bezug, (std::vector<std::size_t>{0, 1, 2, 3, 2, 3}));
 }
 
+// A file without records between two with keys has one series of its column and no group; the
+// file after it counts its series from its own first, as each file's are made from its own
+// columns.
+TEST(Titel, CountsEachFilesSeriesFromItsOwnFirst) {
+  messreihe::Optionen optionen;
+  optionen.dateien = {"a.csv", "b.csv", "c.csv"};
+  optionen.jeDatei = true;
+  optionen.lesart.spalten = {{3, ""}};
+  optionen.lesart.gruppen = {{{1, ""}, false}};
+  const messreihe::Gelesen a{wahl({2, 0}, {"T", "S"}), {"S1", "S2"}};
+  const messreihe::Gelesen b{wahl({2, 0}, {"T", "S"}), {}};
+  const messreihe::Gelesen c{wahl({2, 0}, {"U", "S"}), {"S3"}};
+  const std::vector<messreihe::Reihentitel> liste = messreihe::titel(optionen, {a, b, c}, 4);
+  ASSERT_EQ(liste.size(), 4U);
+  std::vector<std::string> ueberschriften;
+  std::vector<std::size_t> bezug;
+  for (const messreihe::Reihentitel& titel : liste) {
+    ueberschriften.push_back(titel.ueberschrift);
+    bezug.push_back(titel.bezug);
+  }
+  EXPECT_EQ(ueberschriften,
+            (std::vector<std::string>{
+                "Datei: a.csv, Gruppe „S1“, Spalte 3: T", "Datei: a.csv, Gruppe „S2“, Spalte 3: T",
+                "Datei: b.csv, Spalte 3: T", "Datei: c.csv, Gruppe „S3“, Spalte 3: U"}));
+  EXPECT_EQ(bezug, (std::vector<std::size_t>{0, 0, 0, 3}));
+  EXPECT_TRUE(liste[2].gruppe.empty());
+  EXPECT_EQ(liste[3].pruefName, "Datei c.csv, Gruppe „S3“, Spalte 3 („U“)");
+  EXPECT_EQ(liste[3].gruppe, (std::vector<std::string>{"S3"}));
+  EXPECT_EQ(liste[3].gruppenteile, (std::vector<std::string>{"S"}));
+}
+
 }  // namespace
