@@ -252,6 +252,9 @@ Stueckschneider::Geplant Stueckschneider::plane(Stueck& stueck) {
   }
   const off_t ende = bis - static_cast<off_t>(blick) + (zeilenende - fenster.data()) + 1;
   stueck.roh = {&datei, rohAb, static_cast<std::size_t>(ende - rohAb)};
+  // The room fuelle gives a piece, made here, untouched: pieces a few bytes longer than the
+  // piece's last would each have taken fresh memory on its parser, twice the page faults.
+  stueck.text.mindestens(2 * groesse + 3);
   rohAb = ende;
   return Geplant::Ja;
 }
