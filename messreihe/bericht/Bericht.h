@@ -11,6 +11,7 @@
 
 #include "bericht/Boxplot.h"
 #include "bericht/Formate.h"
+#include "bericht/Grundzahlen.h"
 #include "bericht/Histogramm.h"
 #include "bericht/Reihe.h"
 #include "bericht/Statistik.h"
@@ -57,24 +58,6 @@ struct Reihentitel {
   // first group's series of the same column.
   std::size_t bezug = 0;
 };
-
-// The mean and spread of a series, as its report gives them.
-struct Grundzahlen {
-  double mittelwert = 0;
-  double streuung = 0;
-  // What the spread is the root of (abweichungsQuadrate), where it was summed for it.
-  std::optional<double> quadratsumme = std::nullopt;
-};
-
-// Works out a series' mean and spread; "" when its report can be written, else why not. The
-// mean is the series' sum kept as its values came (Reihe::mittelwert), so one pass over the
-// values, for the spread, is left.
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen);
-// The same, and daneben, which needs only the mean, when the figures can be reported. The
-// spread's sum is one addition after the other, so for a long series whose spread surely passes
-// the checks it runs on a helper beside daneben, which then sees no quadratsumme.
-std::string berechneGrundzahlen(Reihe& reihe, const std::string& spalte, Grundzahlen& grundzahlen,
-                                Helferschar& schar, const std::function<void()>& daneben);
 
 // What the report without the listing needs of a series whose values were not held (a file read
 // twice, kommando/Zweipass): the count, the values skipped, the mean and the spread as

@@ -50,8 +50,7 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
   if (werte.empty()) {
     return;
   }
-  double kleinster = werte.front();
-  double groesster = werte.front();
+  Bereich bereich{werte.front(), werte.front()};
   werteInTeilen(
       werte, schar, helfer,
       [&](Teil& teil) {
@@ -62,14 +61,27 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
         teil.groesster = *gross;
       },
       [&](const Teil& teil) {
-        kleinster = std::min(kleinster, teil.kleinster);
-        groesster = std::max(groesster, teil.groesster);
+        bereich.kleinster = std::min(bereich.kleinster, teil.kleinster);
+        bereich.groesster = std::max(bereich.groesster, teil.groesster);
       });
-  raster = rundesRaster(kleinster, groesster, klassen > 0 ? klassen : sturges(werte.size()));
+  zaehle(schar, helfer, werte, klassen, bereich);
+}
+
+Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte,
+                       int klassen, Bereich bereich) {
+  if (!werte.empty()) {
+    zaehle(schar, helfer, werte, klassen, bereich);
+  }
+}
+
+void Histogramm::zaehle(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte,
+                        int klassen, Bereich bereich) {
+  raster = rundesRaster(bereich.kleinster, bereich.groesster,
+                        klassen > 0 ? klassen : sturges(werte.size()));
   for (int k = 0; k <= raster.klassen(); ++k) {
     grenzen.push_back(raster.grenze(k));
   }
-  schritt = raster.schritt();
+  jeSchritt = 1 / raster.schritt();
   anzahlen.assign(static_cast<std::size_t>(raster.klassen()), 0);
   werteInTeilen(
       werte, schar, helfer,
@@ -89,7 +101,7 @@ Histogramm::Histogramm(Helferschar& schar, std::size_t helfer, const std::vector
 int Histogramm::klasseVon(double wert) const {
   const int letzte = klassen() - 1;
   // A first guess from the step, then the bounds themselves decide.
-  const double lage = wert / schritt - static_cast<double>(raster.von);
+  const double lage = wert * jeSchritt - static_cast<double>(raster.von);
   int klasse = lage >= letzte ? letzte : (lage > 0 ? static_cast<int>(lage) : 0);
   while (klasse < letzte && grenze(klasse + 1) <= wert) {
     ++klasse;

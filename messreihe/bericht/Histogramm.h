@@ -31,6 +31,16 @@ class Histogramm {
   // ceil(log2 n) + 1.
   Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte, int klassen);
 
+  // The least and the greatest of the values.
+  struct Bereich {
+    double kleinster = 0;
+    double groesster = 0;
+  };
+  // The same where the values' least and greatest are known already (the box plot's quantiles
+  // have them): the pass that looked for them took about as long as the counting.
+  Histogramm(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte, int klassen,
+             Bereich bereich);
+
   [[nodiscard]] int klassen() const { return static_cast<int>(anzahlen.size()); }
   [[nodiscard]] std::int64_t anzahl(int klasse) const {
     return anzahlen[static_cast<std::size_t>(klasse)];
@@ -57,7 +67,12 @@ class Histogramm {
  private:
   Raster raster;
   std::vector<double> grenzen;  // raster.grenze(i), once
-  double schritt = 1;           // raster.schritt(), for a first guess of a value's class
+  // 1 / raster.schritt(), for a first guess of a value's class: the bounds decide, so a product
+  // serves, which costs less than a quotient.
+  double jeSchritt = 1;
+  // The raster for the values' bereich and each class's count.
+  void zaehle(Helferschar& schar, std::size_t helfer, const std::vector<double>& werte, int klassen,
+              Bereich bereich);
   std::vector<std::int64_t> anzahlen;
 };
 

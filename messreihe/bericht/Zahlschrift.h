@@ -73,74 +73,161 @@ constexpr char kPaare[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The doubles nearest to 10^-4 ... 10^12; exact from 10^0 on.
+constexpr double kPotenzen[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,  1e2,  1e3, 1e4,
+                                1e5,  1e6,  1e7,  1e8,  1e9, 1e10, 1e11, 1e12};
+constexpr int kMinExponent = -4;
+
+// The decimal exponent of a betrag from 1e-4 up to 1e9: the largest e with 10^e (the double) not
+// above it. floor(k log10 2) from the binary exponent k is e or one less, so one comparison
+// decides.
+inline int zehnerExponent(double betrag) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &betrag, sizeof bits);
+  const int zweier = static_cast<int>(bits >> 52U) - 1023;
+  // 78913 / 2^18 is log10 2 closely enough for |zweier| up to 1000: the shift floors.
+  const int schaetzung = (zweier * 78913) >> 18;  // NOLINT(hicpp-signed-bitwise)
+  return schaetzung + static_cast<int>(betrag >= kPotenzen[schaetzung + 1 - kMinExponent]);
+}
+
+// betrag * 10^s rounded as printf rounds. The product in double is off by less than 2^-53 of it,
+// below 1.2e-7 for a product below 10^9: unless its fraction is that close to a half, it rounds
+// as the exact product does, and only then is the exact product worked out.
+inline std::uint64_t gerundetSchnell(double betrag, int s) {
+  const double produkt = betrag * kPotenzen[s - kMinExponent];
+  const auto ganz = static_cast<std::uint64_t>(produkt);
+  const double bruch = produkt - static_cast<double>(ganz);  // exact: produkt < 2^52
+  constexpr double kSpiel = 1e-6;
+  if (bruch < 0.5 - kSpiel) {
+    return ganz;
+  }
+  if (bruch > 0.5 + kSpiel) {
+    return ganz + 1;
+  }
+  return gerundet(Zweierform(betrag), s);
+}
+
+// Four digits of a number below 10^4 as four bytes, the first in the lowest, as memory holds
+// them on a little-endian processor.
+inline std::uint64_t vierZiffern(std::uint64_t zahl) {
+  std::uint16_t vorne = 0;
+  std::uint16_t hinten = 0;
+  std::memcpy(&vorne, kPaare + 2 * (zahl / 100), 2);
+  std::memcpy(&hinten, kPaare + 2 * (zahl % 100), 2);
+  return vorne | (std::uint64_t{hinten} << 16U);
+}
+
+// The kStellen digits of a number (up to 9): the first eight as bytes of a word, the ninth on
+// its own, worked out in registers and written whole.
+template <int kStellen>
+struct Ziffern {
+  static_assert(kStellen >= 1 && kStellen <= 9, "eight digits in a word, the ninth on its own");
+  static constexpr int kImWort = std::min(kStellen, 8);
+  std::uint64_t wort = 0;
+  char neunte = '0';
+
+  explicit Ziffern(std::uint64_t zahl) {
+    if (kStellen == 9) {
+      neunte = static_cast<char>('0' + zahl % 10);
+      zahl /= 10;
+    }
+    // Eight digits, leading zeros first, which the shift drops.
+    const std::uint64_t acht = vierZiffern(zahl / 10000) | (vierZiffern(zahl % 10000) << 32U);
+    wort = acht >> (8U * static_cast<unsigned>(8 - kImWort));
+  }
+
+  // The digits left once trailing zeros go; the first digit is none.
+  [[nodiscard]] int ohneNullen() const {
+    if (kStellen == 9 && neunte != '0') {
+      return 9;
+    }
+    std::uint64_t nullen = wort ^ 0x3030303030303030U;  // a zero digit is a zero byte
+    if (kImWort < 8) {
+      nullen &= (std::uint64_t{1} << (8U * kImWort)) - 1;
+    }
+    return (64 - __builtin_clzll(nullen) + 7) / 8;
+  }
+
+  // The digits from von on at ziel, and up to eight bytes more.
+  void schreibe(char* ziel, int von) const {
+    const std::uint64_t rest = von < 8 ? wort >> (8U * static_cast<unsigned>(von)) : 0;
+    std::memcpy(ziel, &rest, sizeof rest);
+    if (kStellen == 9) {
+      ziel[8 - von] = neunte;
+    }
+  }
+};
+
+// The integer way for kStellen digits (see schreibeZahl); nullptr where it does not take the
+// number. |zahl| is from 1e-4 up to 1e9.
+template <int kStellen>
+char* schreibeKurz(char* ziel, double zahl) {
+  const double betrag = std::fabs(zahl);
+  int exponent = zehnerExponent(betrag);
+  if (exponent > kStellen - 1) {
+    return nullptr;  // written with an exponent
+  }
+  std::uint64_t ziffern = gerundetSchnell(betrag, kStellen - 1 - exponent);
+  if (ziffern == kZehner[kStellen]) {  // rounded up to the next power: 999999.5 is 1e+06
+    if (exponent == kStellen - 1) {
+      return nullptr;
+    }
+    ++exponent;
+    ziffern = kZehner[kStellen - 1];
+  }
+  if (ziffern < kZehner[kStellen - 1]) {
+    return nullptr;  // a guard: an exponent one too many rounds to the power, so never here
+  }
+  const Ziffern<kStellen> text(ziffern);
+  const int genutzt = text.ohneNullen();
+  if (std::signbit(zahl)) {
+    *ziel++ = '-';
+  }
+  if (exponent < 0) {
+    const int nullen = 1 - exponent;  // "0." and the zeros after the point
+    constexpr char kNullen[] = {'0', '.', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(ziel, kNullen, sizeof kNullen);
+    text.schreibe(ziel + nullen, 0);
+    return ziel + nullen + genutzt;
+  }
+  const int vorKomma = exponent + 1;
+  text.schreibe(ziel, 0);
+  if (genutzt <= vorKomma) {
+    return ziel + vorKomma;
+  }
+  ziel[vorKomma] = '.';
+  text.schreibe(ziel + vorKomma + 1, vorKomma);
+  return ziel + genutzt + 1;
+}
+
+// schreibeKurz for stellen digits, found among kStellen and more, up to 9: each length is a
+// loop of its own, known when compiled.
+template <int kStellen>
+char* schreibeKurzMit(char* ziel, double zahl, int stellen) {
+  if (stellen == kStellen) {
+    return schreibeKurz<kStellen>(ziel, zahl);
+  }
+  if constexpr (kStellen < 9) {
+    return schreibeKurzMit<kStellen + 1>(ziel, zahl, stellen);
+  }
+  return nullptr;
+}
+
 }  // namespace detail
 
 // Where %g writes the number without an exponent (10^-4 <= |zahl| < 10^stellen, after rounding)
 // and stellen is at most 9, it is worked out with integers: a long listing spends most of its
 // time here, and the general std::to_chars with a precision takes more than twice as long.
 inline char* schreibeZahl(char* ziel, double zahl, int stellen = kStandardStellen) {
-  using detail::kZehner;
-  const auto allgemein = [&] {
-    return std::to_chars(ziel, ziel + kZahlPlatz, zahl, std::chars_format::general, stellen).ptr;
-  };
-  constexpr int kMinExponent = -4;
-  constexpr int kMaxStellen = 9;
-  constexpr std::size_t kKurz = 16;  // bytes copied at once, more than kMaxStellen
   const double betrag = std::fabs(zahl);
-  if (stellen < 1 || stellen > kMaxStellen || !(betrag >= 1e-4) || !(betrag < 1e9)) {
-    return allgemein();
+  char* ende = nullptr;
+  if (betrag >= 1e-4 && betrag < 1e9) {
+    ende = detail::schreibeKurzMit<1>(ziel, zahl, stellen);
   }
-
-  // The decimal exponent: the largest power of ten not above the number, as far as comparing
-  // doubles tells. Only a number within an ulp below a power of ten can get one too many, and it
-  // rounds to that power either way.
-  constexpr double kAb[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  int exponent = kMinExponent;
-  while (exponent < stellen - 1 && betrag >= kAb[exponent - kMinExponent]) {
-    ++exponent;
+  if (ende != nullptr) {
+    return ende;
   }
-  std::uint64_t ziffern = detail::gerundet(detail::Zweierform(betrag), stellen - 1 - exponent);
-  if (ziffern == kZehner[stellen]) {  // rounded up to the next power: 999999.5 is 1e+06
-    ++exponent;
-    ziffern = kZehner[stellen - 1];
-  }
-  if (exponent > stellen - 1 || ziffern < kZehner[stellen - 1] || ziffern >= kZehner[stellen]) {
-    return allgemein();  // written with an exponent
-  }
-
-  // The digits two at a time, and every piece copied whole: copies of a few bytes of varying
-  // length were calls of memmove, a good share of a line of the listing. The room is there:
-  // the fast case writes 27 bytes at most.
-  char text[2 * kKurz] = {};
-  int rest = stellen;
-  for (; rest >= 2; rest -= 2) {
-    std::memcpy(text + rest - 2, detail::kPaare + 2 * (ziffern % 100), 2);
-    ziffern /= 100;
-  }
-  if (rest == 1) {
-    text[0] = static_cast<char>('0' + ziffern);
-  }
-  int genutzt = stellen;  // trailing zeros of a fraction are left out
-  while (text[genutzt - 1] == '0') {
-    --genutzt;
-  }
-  if (std::signbit(zahl)) {
-    *ziel++ = '-';
-  }
-  if (exponent < 0) {
-    const int nullen = 1 - exponent;  // "0." and the zeros after the point
-    std::memcpy(ziel, "0.000000", kKurz / 2);
-    std::memcpy(ziel + nullen, text, kKurz);
-    return ziel + nullen + genutzt;
-  }
-  const int vorKomma = exponent + 1;
-  std::memcpy(ziel, text, kKurz);
-  if (genutzt <= vorKomma) {
-    return ziel + vorKomma;
-  }
-  ziel[vorKomma] = '.';
-  std::memcpy(ziel + vorKomma + 1, text + vorKomma, kKurz);
-  return ziel + genutzt + 1;
+  return std::to_chars(ziel, ziel + kZahlPlatz, zahl, std::chars_format::general, stellen).ptr;
 }
 
 // The same as a string.

@@ -4,6 +4,7 @@
 #include <bericht/Histogramm.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -149,11 +150,18 @@ TEST(Histogramm, DrawsWholeHistogramsWorkedByHand) {
            "[0.5, 1]   1 " +
            balken(1) + "\n"},
   };
+  // Each case also with its least and greatest value given, as the box plot's quantiles give
+  // them: the histogram is the same without its own pass over the values.
   messreihe::Helferschar helferschar(2);
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     EXPECT_EQ(
         messreihe::Histogramm(helferschar, 2, fall.werte, fall.klassen).zeichne({fall.breite, 6}),
+        fall.bild);
+    const auto [kleinster, groesster] = std::minmax_element(fall.werte.begin(), fall.werte.end());
+    EXPECT_EQ(
+        messreihe::Histogramm(helferschar, 2, fall.werte, fall.klassen, {*kleinster, *groesster})
+            .zeichne({fall.breite, 6}),
         fall.bild);
   }
 }

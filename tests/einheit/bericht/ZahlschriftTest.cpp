@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -86,6 +87,56 @@ TEST(Ausgabe, AgreesWithPrintfForEveryNumberOfDigits) {
       ++abweichungen;
       ADD_FAILURE() << std::hexfloat << zahl << " with " << stellen << " digits: " << text
                     << ", printf: " << erwartet.data();
+    }
+  }
+}
+
+// Where the integer way starts and ends, and where a number's decimal exponent changes: a few
+// doubles either side of each power of ten and of each number just below one that rounds up to
+// it (9.5, 99.5, ... at the digits), and doubles of random bits, subnormal ones among them,
+// against glibc's printf with every number of digits the integer way takes and a few beyond.
+TEST(Ausgabe, AgreesWithPrintfAtThePowersOfTenAndOnRandomBits) {
+  const auto vergleiche = [](double zahl, int stellen) {
+    std::array<char, 64> erwartet{};
+    std::snprintf(erwartet.data(), erwartet.size(), "%.*g", stellen, zahl);
+    return geschrieben(zahl, stellen) == erwartet.data();
+  };
+  int abweichungen = 0;
+  const auto pruefe = [&](double zahl, int stellen) {
+    if (abweichungen < 10 && !vergleiche(zahl, stellen)) {
+      ++abweichungen;
+      ADD_FAILURE() << std::hexfloat << zahl << " with " << stellen
+                    << " digits: " << geschrieben(zahl, stellen);
+    }
+  };
+  for (int stellen = 1; stellen <= 11; ++stellen) {
+    for (int exponent = -6; exponent <= 11; ++exponent) {
+      const double potenz = std::pow(10.0, exponent);
+      const double aufgerundet = potenz * (1 - 0.5 * std::pow(10.0, -stellen));
+      for (const double mitte : {potenz, aufgerundet}) {
+        double zahl = mitte;
+        for (int i = 0; i < 4; ++i) {
+          zahl = std::nextafter(zahl, 0.0);
+        }
+        for (int i = 0; i < 8; ++i, zahl = std::nextafter(zahl, 1e300)) {
+          pruefe(zahl, stellen);
+          pruefe(-zahl, stellen);
+        }
+      }
+    }
+  }
+  std::mt19937_64 zufall(20261226);
+  for (int i = 0; i < 200000; ++i) {
+    // Random bits with the exponent mostly where the integer way works (2^-15 to 2^31).
+    std::uint64_t bits = zufall();
+    if (i % 4 != 0) {
+      bits =
+          (bits & 0x800fffffffffffffU) | (static_cast<std::uint64_t>(1008 + zufall() % 46) << 52U);
+    }
+    double zahl = 0;
+    std::memcpy(&zahl, &bits, sizeof zahl);
+    if (std::isfinite(zahl)) {
+      pruefe(zahl, 1 + i % 10);
     }
   }
 }
