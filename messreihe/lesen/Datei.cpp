@@ -66,6 +66,39 @@ ssize_t Datei::lies(char* ziel, std::size_t anzahl) const {
   return mappe != nullptr ? mappe->lies(ziel, anzahl) : wandler->lies(ziel, anzahl);
 }
 
+off_t Datei::rohStelle() const {
+  if (!eigene || !istDatei(nummer) || !weiche->alleGegeben() || !wandler->durchgereicht()) {
+    return -1;
+  }
+  return lseek(nummer, 0, SEEK_CUR);
+}
+
+off_t Datei::rohEnde() const {
+  struct stat daten {};
+  return fstat(nummer, &daten) == 0 ? daten.st_size : -1;
+}
+
+ssize_t Datei::liesAn(char* ziel, std::size_t anzahl, off_t stelle) const {
+  std::size_t gelesen = 0;
+  while (gelesen < anzahl) {
+    const ssize_t n =
+        pread(nummer, ziel + gelesen, anzahl - gelesen, stelle + static_cast<off_t>(gelesen));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return -1;
+    }
+    if (n == 0) {
+      break;
+    }
+    gelesen += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(gelesen);
+}
+
+bool Datei::setzeAuf(off_t stelle) const { return lseek(nummer, stelle, SEEK_SET) == stelle; }
+
 bool Datei::ueberspringe(std::uint64_t bytes) const {
   std::vector<char> puffer(std::size_t{1} << 16U);
   while (bytes > 0) {

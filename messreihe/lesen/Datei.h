@@ -50,6 +50,17 @@ class Datei {
   // there; the input's end before them is left to that reading. False, with errno, when a read
   // fails.
   [[nodiscard]] bool ueberspringe(std::uint64_t bytes) const;
+  // Where a plain file named on the command line is, as its descriptor's offset, when its text
+  // so far is its bytes as read, none of them held (Wandler::durchgereicht): the text after it
+  // may then be read with liesAn, from any thread. Else -1.
+  [[nodiscard]] off_t rohStelle() const;
+  // Its end as it is now, as an offset; -1 when unknown.
+  [[nodiscard]] off_t rohEnde() const;
+  // As pread(2), safe from signals, until anzahl bytes or the end: the raw bytes at stelle,
+  // without the Wandler. Leaves the offset for lies alone.
+  ssize_t liesAn(char* ziel, std::size_t anzahl, off_t stelle) const;
+  // The reads with lies go on at stelle, behind what liesAn read; false, with errno, if not.
+  [[nodiscard]] bool setzeAuf(off_t stelle) const;
   // Why a read failed where the Wandler (or the workbook) says, else "".
   [[nodiscard]] const std::string& fehlerText() const {
     return weiche->mappe() != nullptr ? weiche->mappe()->fehler() : wandler->fehler();

@@ -124,8 +124,10 @@ Eingabelauf::Erzeugt Eingabelauf::erzeuge(Stueckschneider& schneider, bool allei
     Stueck& stueck = band.naechstes();
     // Decided before its bytes are seen, none of them blanked: a reading can go on behind it.
     const bool fortsetzbar = ersteZeile.erledigt() && ersteGesehen && !kopfWartet;
-    const Gefuellt gefuellt =
-        schneider.fuelle(stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); });
+    // Nothing left to see in the bytes: the parsers may read them, each its own piece.
+    const bool planbar = !allein && fortsetzbar && !kommentare;
+    const Gefuellt gefuellt = schneider.fuelle(
+        stueck, [this](char* text, std::size_t laenge) { vorher(text, laenge); }, planbar);
     const int grund = errno;
     if (!sieh(nullptr, 0, gefuellt == Gefuellt::Ende)) {
       return {};

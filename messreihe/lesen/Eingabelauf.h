@@ -40,7 +40,9 @@ struct Fortsetzung {
 // read; what follows the last line end is kept for the next piece. A line longer than a block
 // would have to be gathered whole, so from such a line on the rest of the input is read in
 // order, block by block, on this thread. The first line with content is looked at here, before
-// any piece after it is handed on: it may be the header that says where the columns are.
+// any piece after it is handed on: it may be the header that says where the columns are. From
+// then on a plain file's pieces are only marked out, where nothing is left to see in their
+// bytes, and read by their parsers (Stueckschneider::plane): the copy runs on every helper.
 class Eingabelauf {
  public:
   // ziel must outlive it; datei is the input's name, as its messages show it. ab: a place in

@@ -1,11 +1,14 @@
 #include "lesen/Stuecke.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <utility>
 
 #include "lesen/Felder.h"
+#include "lesen/Zeilenenden.h"
 
 namespace messreihe {
 
@@ -57,12 +60,47 @@ void machePlatz(std::vector<double>& werte, std::size_t hoechstens) noexcept {
   }
 }
 
+// Reads a Dateistueck's bytes into the piece, its line ends made as the Wandler makes them: it
+// begins behind a line end and ends with one, so that nothing before or after it changes them.
+// False when a read fails or the file holds fewer bytes than when it was cut: the input changed
+// while it was read, and figures of part of it would be wrong.
+bool holeText(Stueck& stueck) {
+  const Dateistueck roh = std::exchange(stueck.roh, {});
+  stueck.text.mindestens(roh.laenge);
+  const ssize_t n = roh.datei->liesAn(stueck.text.data(), roh.laenge, roh.ab);
+  if (n < 0 || static_cast<std::size_t>(n) != roh.laenge) {
+    stueck.grund = Ablehnung{};
+    stueck.grund.fall = Ablehnung::Fall::Lesefehler;
+    stueck.grund.fehler = n < 0 ? errno : 0;
+    if (n >= 0) {
+      stueck.grund.grund =
+          "die Datei wurde beim Lesen kürzer (wird sie noch geschrieben? Erst danach lesen)";
+    }
+    return false;
+  }
+  bool da = true;  // the bytes are in place already: the Zeilenenden only changes them there
+  Zeilenenden enden([&da, &roh](char* /*ziel*/, std::size_t /*anzahl*/) {
+    return std::exchange(da, false) ? static_cast<ssize_t>(roh.laenge) : 0;
+  });
+  stueck.laenge = static_cast<std::size_t>(
+      std::max<ssize_t>(enden.lies(stueck.text.data(), std::max<std::size_t>(roh.laenge, 1)), 0));
+  return true;
+}
+
 }  // namespace
 
 void liesStueck(Stueck& stueck, const Lesart& lesart) {
   stueck.werte.resize(stueck.spalten);
   for (std::vector<double>& spalte : stueck.werte) {
     spalte.clear();
+  }
+  if (stueck.roh.datei != nullptr && !holeText(stueck)) {
+    stueck.laenge = 0;
+    stueck.angenommen = false;
+    stueck.fehlend = {};
+    stueck.gruppen.leere(0);
+    stueck.zeilenenden = 0;
+    return;
   }
   if (lesart.spalten.empty()) {
     machePlatz(stueck.werte.front(), stueck.laenge / 2 + 1);
@@ -131,7 +169,13 @@ const char* letztesZeilenende(const char* text, std::size_t laenge, bool& ungera
 }  // namespace
 
 Stueckschneider::Gefuellt Stueckschneider::fuelle(
-    Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher) {
+    Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher, bool planbar) {
+  if (planbar) {
+    const Geplant plan = plane(stueck);
+    if (plan != Geplant::Nein) {
+      return plan == Geplant::Ja ? Gefuellt::Zeilen : Gefuellt::Lesefehler;
+    }
+  }
   if (!anfangGesehen) {
     // What stays of the look for a byte order mark may hold a quote ("Ze... of a quoted header).
     anfangGesehen = true;
@@ -140,6 +184,7 @@ Stueckschneider::Gefuellt Stueckschneider::fuelle(
     }
     restUngerade = quotes && ungeradeAnfuehrung({rest.data(), restLaenge});
   }
+  stueck.roh = {};
   stueck.text.mindestens(2 * groesse + 3);
   std::copy_n(rest.data(), restLaenge, stueck.text.data());
   stueck.laenge = std::exchange(restLaenge, 0);
@@ -169,6 +214,49 @@ Stueckschneider::Gefuellt Stueckschneider::fuelle(
       return Gefuellt::LangeZeile;
     }
   }
+}
+
+Stueckschneider::Geplant Stueckschneider::plane(Stueck& stueck) {
+  stueck.roh = {};
+  stueck.laenge = 0;
+  if (!geplant) {
+    // Where what is left over begins: its text is the file's bytes, as nothing is held (a CR
+    // at a block's end may be, until a later block).
+    const off_t stelle = quotes ? -1 : datei.rohStelle();
+    if (stelle < static_cast<off_t>(restLaenge)) {
+      return Geplant::Nein;
+    }
+    geplant = true;
+    rohAb = stelle - static_cast<off_t>(restLaenge);
+    rohBis = datei.rohEnde();
+    restLaenge = 0;  // read again, with the piece it begins
+  }
+  if (rohAb < 0) {
+    return Geplant::Nein;
+  }
+  // The last line end in the block's last bytes, which only the one who cuts reads.
+  constexpr std::size_t kRueckblick = std::size_t{1} << 12U;
+  std::array<char, kRueckblick> fenster{};
+  const std::size_t blick = std::min(groesse, kRueckblick);
+  const off_t bis = rohAb + static_cast<off_t>(groesse);
+  const char* zeilenende = nullptr;
+  if (bis < rohBis && datei.liesAn(fenster.data(), blick, bis - static_cast<off_t>(blick)) ==
+                          static_cast<ssize_t>(blick)) {
+    zeilenende = static_cast<const char*>(memrchr(fenster.data(), '\n', blick));
+  }
+  if (zeilenende == nullptr) {
+    // Read on in order from here, as ever: the file's last block and its end, whatever it grew
+    // by, a long line.
+    const off_t weiter = std::exchange(rohAb, -1);
+    return datei.setzeAuf(weiter) ? Geplant::Nein : Geplant::Lesefehler;
+  }
+  const off_t ende = bis - static_cast<off_t>(blick) + (zeilenende - fenster.data()) + 1;
+  stueck.roh = {&datei, rohAb, static_cast<std::size_t>(ende - rohAb)};
+  // The room fuelle gives a piece, made here, untouched: pieces a few bytes longer than the
+  // piece's last would each have taken fresh memory on its parser, twice the page faults.
+  stueck.text.mindestens(2 * groesse + 3);
+  rohAb = ende;
+  return Geplant::Ja;
 }
 
 }  // namespace messreihe

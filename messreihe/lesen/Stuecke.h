@@ -1,6 +1,8 @@
 #ifndef MESSREIHE_LESEN_STUECKE_H
 #define MESSREIHE_LESEN_STUECKE_H
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -72,10 +74,19 @@ class Puffer {
   std::size_t platz = 0;
 };
 
+// Where a piece's lines are in a plain file, for its parser to read them itself: its bytes are
+// then copied on every parser's thread, not on the one that cuts the input.
+struct Dateistueck {
+  const Datei* datei = nullptr;  // none: the piece's text was read into it
+  off_t ab = 0;
+  std::size_t laenge = 0;  // up to and with a line end
+};
+
 // Whole lines of input, and what reading them gave.
 struct Stueck {
   Puffer text;  // room for what a block left open and the next block
   std::size_t laenge = 0;
+  Dateistueck roh;  // where its text is to be read from first, if it is not read yet
   // The input's form as known when it was handed over: how its records split, the columns.
   std::shared_ptr<const Eingabeform> form;
   std::size_t spalten = 1;  // the lists of werte: the columns, as known when it was handed over
@@ -117,7 +128,17 @@ class Stueckschneider {
   // why), or the piece holds more than a block without a line end (LangeZeile).
   // vorher, where given, sees each byte read once, before the piece is cut, and may change it
   // (the header blanked out): the cut then counts the quotes the parsers will see.
-  Gefuellt fuelle(Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher = {});
+  // planbar: vorher has nothing more to see, and the piece may be planned (plane) instead.
+  Gefuellt fuelle(Stueck& stueck, const std::function<void(char*, std::size_t)>& vorher = {},
+                  bool planbar = false);
+
+  // With a plain file, its text read as it is: the next piece as a Dateistueck, its lines' end
+  // found near its block's end, for its parser to read. Nein where it cannot (a line longer
+  // than the look back, the file's last block, a text changed as it is read): fuelle then goes
+  // on behind the last piece planned, and plans no more. Lesefehler, with errno, when it cannot
+  // go on there.
+  enum class Geplant { Ja, Nein, Lesefehler };
+  Geplant plane(Stueck& stueck);
 
   [[nodiscard]] std::size_t blockGroesse() const { return groesse; }
 
@@ -129,6 +150,9 @@ class Stueckschneider {
   std::size_t restLaenge = 0;
   bool restUngerade = false;   // a quoted field is open at the rest's end
   bool anfangGesehen = false;  // the bytes read to look for a byte order mark went to vorher
+  off_t rohAb = -1;            // where the next planned piece begins; -1: none planned
+  off_t rohBis = 0;            // the file's end when planning began
+  bool geplant = false;        // planning began, once for the input
   std::size_t bom = 0;
 };
 

@@ -223,6 +223,12 @@ std::size_t Wandler::textGroesse(std::size_t rohGroesse) const {
   return entpacker != nullptr ? entpacker->textGroesse(rohGroesse) : rohGroesse;
 }
 
+bool Wandler::durchgereicht() const {
+  return erkannt && entpacker == nullptr && archiv == nullptr && umkodierer == nullptr &&
+         grund.empty() && vorab.gegeben == vorab.bytes.size() &&
+         anfang.gegeben == anfang.bytes.size() && zeilen.haeltNichts();
+}
+
 ssize_t Wandler::liesText(char* ziel, std::size_t anzahl) {
   if (!erkannt && !erkenne()) {
     return -1;

@@ -53,6 +53,12 @@ class Wandler {
   // asked on another thread once the first bytes were read.
   [[nodiscard]] std::size_t textGroesse(std::size_t rohGroesse) const;
 
+  // Whether the text so far is the source's bytes as read, with none of them held back: not
+  // decompressed, converted or unpacked, the first bytes looked at all given. The bytes after
+  // it may then be read from the source directly (Datei::liesAn), their line ends through a
+  // Zeilenenden of their own.
+  [[nodiscard]] bool durchgereicht() const;
+
  private:
   struct Umkodierer;
   ssize_t liesText(char* ziel, std::size_t anzahl);

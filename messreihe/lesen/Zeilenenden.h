@@ -21,6 +21,10 @@ class Zeilenenden {
 
   // As read(2): 0 only at the input's end; a failure of the source is passed on.
   ssize_t lies(char* ziel, std::size_t anzahl);
+  // Whether every byte read so far was given on, nothing held for the bytes after it.
+  [[nodiscard]] bool haeltNichts() const {
+    return crs == 0 && !sub && gegeben >= vorrat.size() && !amEnde;
+  }
 
  private:
   std::size_t wandle(char* text, std::size_t laenge);

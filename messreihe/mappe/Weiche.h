@@ -25,6 +25,11 @@ class Weiche {
   [[nodiscard]] Mappe* mappe() const { return gefunden.get(); }
   // The input's bytes for anything else, as read(2): first those looked at.
   ssize_t roh(char* ziel, std::size_t anzahl);
+  // Whether every byte it looked at was given, without a fault waiting: the input's own
+  // offset is then where its bytes go on.
+  [[nodiscard]] bool alleGegeben() const {
+    return entschieden && gefunden == nullptr && lesefehler == 0 && vorabGelesen >= vorab.size();
+  }
 
  private:
   int nummer;

@@ -8,7 +8,9 @@
 //   MANGEL_UNTERBROCHEN=N      the first N calls of open fail with EINTR, as when a signal
 //                              interrupts them;
 //   MANGEL_GROSSSEITEN=nein    madvise refuses huge pages (MADV_HUGEPAGE) with EINVAL, as a
-//                              kernel without transparent huge pages does.
+//                              kernel without transparent huge pages does;
+//   MANGEL_LESEN=N             every pread of more than N bytes fails with EIO, as a disk's
+//                              read error does.
 // Counting starts at getopt_long, so that the C++ runtime's own start-up is left alone.
 
 #include <dlfcn.h>
@@ -39,6 +41,7 @@ std::atomic<bool> geschrieben{false};
 std::atomic<long> speicherRest{-1};  // allocations still to grant; -1: no limit
 std::atomic<long> faedenRest{-1};
 std::atomic<long> unterbrechungenRest{-1};
+std::atomic<long> lesenBis{-1};  // the most bytes a pread may ask for; -1: any
 
 // Counts down one of the limits; true when it had run out (0), so that the call fails.
 bool verbraucht(std::atomic<long>& rest) {
@@ -111,6 +114,7 @@ int getopt_long(int argc, char* const argv[], const char* kurz, const option* la
     speicherRest.store(nachSchreiben() ? -1 : zahlAus("MANGEL_SPEICHER"));
     faedenRest.store(zahlAus("MANGEL_FAEDEN"));
     unterbrechungenRest.store(zahlAus("MANGEL_UNTERBROCHEN"));
+    lesenBis.store(zahlAus("MANGEL_LESEN"));
     imProgramm.store(true);
   }
   return echt(argc, argv, kurz, lang, index);
@@ -150,6 +154,19 @@ int madvise(void* anfang, std::size_t laenge, int rat) {
     return -1;
   }
   return static_cast<int>(syscall(SYS_madvise, anfang, laenge, rat));
+}
+
+ssize_t pread(int datei, void* ziel, std::size_t anzahl, off_t stelle) {
+  const long bis = lesenBis.load();
+  if (imProgramm.load() && bis >= 0 && anzahl > static_cast<std::size_t>(bis)) {
+    errno = EIO;
+    return -1;
+  }
+  return syscall(SYS_pread64, datei, ziel, anzahl, stelle);
+}
+
+ssize_t pread64(int datei, void* ziel, std::size_t anzahl, off_t stelle) {
+  return pread(datei, ziel, anzahl, stelle);
 }
 
 ssize_t writev(int datei, const iovec* teile, int anzahl) {

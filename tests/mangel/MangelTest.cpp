@@ -3,7 +3,10 @@
 // status 1 and nothing on standard output, never other figures.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,39 @@ TEST(Mangel, HugePagesRefusedChangeNoAnswer) {
     EXPECT_EQ(lauf.ausgabe, kGrosserKurzbericht);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_TRUE(endeteMit(lauf, 0)) << "wait status " << lauf.status;
+  }
+}
+
+// The pieces of a plain file are read by the parsers, each its own: a read that fails there is a
+// refusal, one that fails while the file is cut into pieces leaves it to be read in order.
+TEST(Mangel, AFailedReadOfAPieceIsARefusal) {
+  cpu_set_t erlaubt;
+  CPU_ZERO(&erlaubt);
+  if (sched_getaffinity(0, sizeof erlaubt, &erlaubt) != 0 || CPU_COUNT(&erlaubt) < 2) {
+    GTEST_SKIP() << "one processor: the file is read in order, on no helper";
+  }
+  const Ordner ordner;
+  // 2^21 values, 8 MiB: more blocks than the file is read in order for. The mean is 1, the
+  // spread sqrt(2^21 * 0.25) / 2^21 = 0.000345267 (Python: 0.5 / math.sqrt(2**21)).
+  const std::string datei = ordner.datei("gross.txt", (grosseEingabe() + grosseEingabe()).c_str());
+  struct Fall {
+    const char* mangel;
+    std::string ausgabe;
+    std::string fehler;
+    int status;
+  };
+  const std::vector<Fall> faelle = {
+      {"MANGEL_LESEN=0",
+       "AnzahlA=2097152\nMittelwert der Messwerte: 1\nStreuung der Messwerte: 0.000345267\n", "",
+       0},
+      {"MANGEL_LESEN=65536", "", "messreihe: " + datei + ": " + std::strerror(EIO) + "\n", 1},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.mangel);
+    const Lauf lauf = unterMangel(fall.mangel, {"--kurz", datei}, "");
+    EXPECT_EQ(lauf.ausgabe, fall.ausgabe);
+    EXPECT_EQ(lauf.fehler, fall.fehler);
+    EXPECT_TRUE(endeteMit(lauf, fall.status)) << "wait status " << lauf.status;
   }
 }
 
