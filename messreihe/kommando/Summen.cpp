@@ -1,8 +1,9 @@
 #include "kommando/Summen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
+
+#include "bericht/Grundzahlen.h"
 
 namespace messreihe {
 
@@ -185,7 +186,7 @@ std::vector<Summenzahlen> Summen::zahlen(const std::vector<Spalte>& erster,
     z.anzahl = erster[k].anzahl;
     z.fehlend = erster[k].fehlend;
     z.grundzahlen.mittelwert = mittel[k];
-    z.grundzahlen.streuung = std::sqrt(zweiter[k].summe) / static_cast<double>(z.anzahl);
+    z.grundzahlen.streuung = streuungAus(zweiter[k].summe, z.anzahl);
     z.unterlaufen = zweiter[k].abweichend && zweiter[k].summe < std::numeric_limits<double>::min();
   }
   return liste;
